@@ -1,0 +1,104 @@
+#include "dict/dict.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "base/file_io.h"
+#include "text/code_page.h"
+#include "text/cp1251_literal.h"
+
+namespace lorvane {
+
+std::string_view CDict::SaveErrorMessage() const { return "Ошибка сохранения словаря!"_cp; }
+
+bool CDict::Save(UserPrompts& prompts) {
+    DictArchive archive;
+    try {
+        Serialize(archive);
+    } catch (const ArchiveError&) {
+        prompts.Warn(IoErrorMessage());
+        return false;
+    }
+    if (WriteFileAtomically(path_, archive.Bytes()) != WriteResult::kOk) {
+        prompts.Warn(SaveErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+bool CDict::Load(UserPrompts& prompts) {
+    const std::int64_t size = FileSize(path_);
+    std::ifstream file;
+    if (size >= 0) {
+        file.open(path_, std::ios::binary);
+    }
+    if (size < 0 || !file) {
+        prompts.Warn("Ошибка чтения словаря!"_cp);
+        return false;
+    }
+    DictArchive archive(file, size);
+    try {
+        Serialize(archive);
+    } catch (const ArchiveError&) {
+        prompts.Warn(IoErrorMessage());
+    }
+    return true;
+}
+
+void CDict::ExportText(UserPrompts& prompts) {
+    const std::optional<TextReportSpec> spec = TextReport();
+    if (!spec) {
+        return;
+    }
+    FileDialogRequest request;
+    request.filter = "Текстовые файлы(*.txt)|*.txt||"_cp;
+    request.default_extension = "txt";
+    request.default_name = spec->default_name;
+    const std::optional<std::string> file = prompts.ChooseFileToSave(request);
+    if (!file) {
+        return;
+    }
+    const std::optional<std::string> report = BuildTextReport();
+    std::string bytes;
+    bytes.reserve(report ? report->size() + report->size() / 16 : 0);
+    for (char c : report.value_or("")) {
+        if (c == '\n') {
+            bytes += '\r';
+        }
+        bytes += c;
+    }
+    switch (WriteFileAtomically(*file, bytes)) {
+        case WriteResult::kOk: break;
+        case WriteResult::kCannotCreate: prompts.Warn("Ошибка открытия файла!"_cp); break;
+        case WriteResult::kWriteFailed: prompts.Warn(spec->write_failure_message); break;
+    }
+}
+
+bool CDict::CreateNewFile(UserPrompts& prompts) {
+    std::optional<FileDialogRequest> request = CreateDialog();
+    if (!request) {
+        return false;
+    }
+    request->default_name = "untitled";
+    const std::optional<std::string> path = prompts.ChooseFileToSave(*request);
+    if (!path) {
+        return false;
+    }
+    Clear();
+    SetPath(*path);
+    return true;
+}
+
+std::string ReportFrame(std::string_view heading, std::string_view path_line,
+                        const std::string& path) {
+    std::string out(heading);
+    const std::size_t slot = path_line.find("%s");
+    out.append(path_line.substr(0, slot));
+    if (slot != std::string_view::npos) {
+        out.append(Utf8ToCp1251(path));
+        out.append(path_line.substr(slot + 2));
+    }
+    return out;
+}
+
+}  // namespace lorvane

@@ -1,0 +1,58 @@
+#pragma once
+
+// Reader and writer of the primitives every dictionary file is made of: little-endian int32,
+// length-prefixed strings and dates. A loading archive reads from a stream whose size it knows,
+// so that no length read from a damaged file can make it allocate more than the file holds.
+
+#include <cstdint>
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "base/ole_date.h"
+
+namespace lorvane {
+
+// A file that ends early or holds an impossible length.
+class ArchiveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DictArchive {
+public:
+    // Loading from `input`, which holds `size` bytes from its current position on.
+    DictArchive(std::istream& input, std::int64_t size);
+    // Storing into memory; Bytes() gives the result.
+    DictArchive();
+
+    bool IsLoading() const { return input_ != nullptr; }
+
+    std::int32_t ReadInt32();
+    std::string ReadString();
+    OleDate ReadDate();
+
+    void WriteInt32(std::int32_t value);
+    void WriteString(std::string_view text);
+    void WriteDate(const OleDate& date);
+
+    // Reads into or writes from the value, by the archive's direction.
+    void Serialize(std::int32_t& value);
+    void Serialize(std::string& text);
+    void Serialize(OleDate& date);
+
+    const std::string& Bytes() const { return stored_; }
+
+private:
+    void ReadBytes(void* out, std::int64_t count);
+    std::uint64_t ReadUnsigned(int width);
+    std::uint64_t ReadLength(bool& wide);
+    void WriteUnsigned(std::uint64_t value, int width);
+
+    std::istream* input_ = nullptr;
+    std::int64_t remaining_ = 0;
+    std::string stored_;
+};
+
+}  // namespace lorvane

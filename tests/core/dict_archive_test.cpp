@@ -1,0 +1,85 @@
+#include "dict/dict_archive.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace lorvane {
+namespace {
+
+std::string Stored(const std::string& text) {
+    DictArchive archive;
+    archive.WriteString(text);
+    return archive.Bytes();
+}
+
+std::string ReadOne(const std::string& bytes) {
+    std::istringstream in(bytes);
+    DictArchive archive(in, static_cast<std::int64_t>(bytes.size()));
+    return archive.ReadString();
+}
+
+TEST(DictArchive, StringPrefixesByLength) {
+    struct Case {
+        std::size_t length;
+        std::string prefix;
+    };
+    const Case cases[] = {
+        {0, std::string("\x00", 1)},
+        {254, "\xFE"},
+        {255, std::string("\xFF\xFF\x00", 3)},
+        {65533, "\xFF\xFD\xFF"},
+        {65534, std::string("\xFF\xFF\xFF\xFE\xFF\x00\x00", 7)},
+    };
+    for (const auto& c : cases) {
+        const std::string text(c.length, 'x');
+        const std::string bytes = Stored(text);
+        EXPECT_EQ(bytes.substr(0, c.prefix.size()), c.prefix) << c.length;
+        EXPECT_EQ(bytes.size(), c.prefix.size() + c.length);
+        EXPECT_EQ(ReadOne(bytes), text) << c.length;
+    }
+}
+
+TEST(DictArchive, ReadsWideStrings) {
+    EXPECT_EQ(ReadOne(std::string("\xFF\xFE\xFF\x02\x41\x00\x42\x00", 8)), "AB");
+    // Cyrillic Ж (U+0416) becomes its code page 1251 byte.
+    EXPECT_EQ(ReadOne(std::string("\xFF\xFE\xFF\x01\x16\x04", 6)), "\xC6");
+}
+
+TEST(DictArchive, NarrowStringIsCutAtZeroByte) {
+    EXPECT_EQ(ReadOne(std::string("\x03" "A\0B", 4)), "A");
+}
+
+TEST(DictArchive, DamagedLengthsFailBeforeAllocating) {
+    const std::string damaged[] = {
+        "",                                                   // nothing at all
+        "\x05" "AB",                                          // shorter than its length
+        std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 7),         // 8-byte length missing
+        std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x00\x00\x00\x00\x01\x00\x00\x00", 15),
+        std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F\x00\x00\x00\x00", 15),
+        std::string("\xFF\xFE\xFF\x7F", 4) + "AB",            // wide, too short
+    };
+    for (const auto& bytes : damaged) {
+        EXPECT_THROW(ReadOne(bytes), ArchiveError) << bytes.size();
+    }
+}
+
+TEST(DictArchive, IntegersAndDatesAreLittleEndian) {
+    DictArchive out;
+    out.WriteInt32(-1);
+    out.WriteInt32(0x01020304);
+    out.WriteDate(OleDate{OleDate::kNull, 1.5});
+    EXPECT_EQ(out.Bytes().substr(0, 8), std::string("\xFF\xFF\xFF\xFF\x04\x03\x02\x01", 8));
+    EXPECT_EQ(out.Bytes().substr(8, 4), std::string("\x02\x00\x00\x00", 4));
+    EXPECT_EQ(out.Bytes().substr(12), std::string("\x00\x00\x00\x00\x00\x00\xF8\x3F", 8));
+
+    std::istringstream in(out.Bytes());
+    DictArchive archive(in, static_cast<std::int64_t>(out.Bytes().size()));
+    EXPECT_EQ(archive.ReadInt32(), -1);
+    EXPECT_EQ(archive.ReadInt32(), 0x01020304);
+    EXPECT_EQ(archive.ReadDate(), (OleDate{OleDate::kNull, 1.5}));
+    EXPECT_THROW(archive.ReadInt32(), ArchiveError);
+}
+
+}  // namespace
+}  // namespace lorvane

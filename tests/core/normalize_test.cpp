@@ -1,0 +1,91 @@
+#include "text/normalize.h"
+
+#include <gtest/gtest.h>
+
+#include "text/cp1251_literal.h"
+
+namespace lorvane {
+namespace {
+
+struct NormalizeCase {
+    std::string input;
+    std::string expected;
+};
+
+TEST(NormalizeText, CollapsesTrimsAndUpperCases) {
+    const NormalizeCase cases[] = {
+        {std::string("  постановление   правительства  рф "_cp),
+         std::string("ПОСТАНОВЛЕНИЕ ПРАВИТЕЛЬСТВА РФ"_cp)},
+        {"ab", "AB"},
+        {" a", " A"},          // two bytes: not trimmed
+        {"a\tb", "A\tB"},      // tabs are not spaces
+        {"a\r", "A\r"},        // two bytes keep the carriage return
+        {"ab\r", "AB"},
+        {"\t a", "A"},
+        {"a \n", "A \n"},      // a line feed is not trimmed
+        {std::string("ёЁяЯ"_cp), std::string("ЁЁЯЯ"_cp)},
+        {"", ""},
+        {"     ", ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.input;
+        EXPECT_EQ(NormalizeText(text), c.expected) << c.input;
+        EXPECT_EQ(text, c.expected) << "argument normalised in place: " << c.input;
+    }
+}
+
+TEST(NormalizeText, CopyLeavesArgumentAlone) {
+    const std::string original = " abc  d ";
+    EXPECT_EQ(NormalizedCopy(original), "ABC D");
+    EXPECT_EQ(original, " abc  d ");
+}
+
+TEST(NormalizeText, WhitespaceVariantTurnsBreaksIntoSpaces) {
+    std::string text = "a\r\nb\tc";
+    EXPECT_EQ(NormalizeWhitespace(text), "A B C");
+    EXPECT_EQ(text, "a  b c");
+    std::string empty;
+    EXPECT_EQ(NormalizeWhitespace(empty), "");
+}
+
+TEST(SortTexts, ByUnsignedBytes) {
+    std::vector<std::string> texts = {std::string("б"_cp), std::string("Б"_cp), "A",
+                                      std::string("Ё"_cp)};
+    SortTexts(texts);
+    EXPECT_EQ(texts, (std::vector<std::string>{"A", std::string("Ё"_cp), std::string("Б"_cp),
+                                               std::string("б"_cp)}));
+    std::vector<std::string> prefixes = {"AB", "A", ""};
+    SortTexts(prefixes);
+    EXPECT_EQ(prefixes, (std::vector<std::string>{"", "A", "AB"}));
+}
+
+TEST(CountWords, CountsRunsOfNonSpaces) {
+    const std::pair<std::string, int> cases[] = {
+        {"", 0}, {"A", 1}, {" A B", 2}, {"A  ", 1}, {"AB  C ", 2}, {" ", 0},
+    };
+    for (const auto& [text, words] : cases) {
+        EXPECT_EQ(CountWords(text), words) << '"' << text << '"';
+    }
+}
+
+TEST(MaskWords, MasksWholeWordsButNeverTheLastByte) {
+    std::string text("ПРИКАЗ МИНФИНА РФ "_cp);
+    MaskWords(text, 0, 2);
+    EXPECT_EQ(text, std::string("****** ******* РФ "_cp));
+
+    std::string tail = "AB CD";
+    MaskWords(tail, 3, 5);
+    EXPECT_EQ(tail, "AB *D");
+}
+
+TEST(PrepareForMatching, FramesWithSpaces) {
+    std::string text("(ред. от 01.02.2002),<X>"_cp);
+    PrepareForMatching(text);
+    EXPECT_EQ(text, std::string(" РЕД. ОТ 01.02.2002 X "_cp));
+    std::string empty;
+    PrepareForMatching(empty);
+    EXPECT_EQ(empty, "  ");
+}
+
+}  // namespace
+}  // namespace lorvane
