@@ -1,0 +1,125 @@
+#pragma once
+
+// The single document: owns the thirteen dictionaries, the settings, the source reader, the
+// file list of the current check and its results, and runs checks.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/user_prompts.h"
+#include "check/check_progress.h"
+#include "check/check_results.h"
+#include "check/source_reader.h"
+#include "dict/comb_doc_dict.h"
+#include "dict/date_formats_dict.h"
+#include "dict/default_organ_dict.h"
+#include "dict/doc_dict.h"
+#include "dict/exeption_dict.h"
+#include "dict/frase_dict.h"
+#include "dict/organ_dict.h"
+#include "dict/right_num_dict.h"
+#include "dict/uni_dict.h"
+#include "dict/word_list_dict.h"
+#include "settings/settings_file.h"
+
+namespace lorvane {
+
+class CLorvaneDoc {
+public:
+    struct Options {
+        // Where lorvane.ini lives; the default dictionaries are looked for here too.
+        std::string settings_dir;
+        // Reads the settings and dictionaries but never writes a file (the command-line check).
+        bool read_only = false;
+    };
+
+    CLorvaneDoc(UserPrompts& prompts, Options options);
+    CLorvaneDoc(const CLorvaneDoc&) = delete;
+    CLorvaneDoc& operator=(const CLorvaneDoc&) = delete;
+
+    // Reads lorvane.ini (or applies and writes the defaults), then opens every dictionary.
+    void Startup();
+    // Writes lorvane.ini and saves every dictionary; nothing in read-only mode.
+    void Shutdown();
+
+    bool ReadSettings();
+    void ApplyDefaultSettings();
+    bool SaveSettings();
+    void OpenDictionaries();
+    void SaveDictionaries();
+    const std::string& SettingsPath() const { return settings_path_; }
+
+    // The check run.
+    void SetSourceFormat(bool rla);
+    bool IsRlaLayout() const { return rla_layout_; }
+    void SetDosEncoding(bool dos);
+    bool GetDosEncoding() const { return dos_encoding_; }
+    // Replaces the file list; sizes of the files that can be opened add up to FileListSize.
+    void SetFileList(std::vector<std::string> paths);
+    const std::vector<std::string>& FileList() const { return file_list_; }
+    std::int64_t FileListSize() const { return file_list_size_; }
+    void RunCheck(CheckProgress& progress);
+    void CheckSingleFile(const std::string& path, CheckProgress& progress);
+    // False when the run is to end.
+    bool CheckFile(const std::string& path, CheckProgress& progress);
+    bool ParseRecord(const SourceRecord& record, AttributeSet& set) const;
+
+    CheckResults& Results() { return results_; }
+    const CheckResults& Results() const { return results_; }
+    void SetListener(CheckResultsListener* listener);
+    UserPrompts& Prompts() { return prompts_; }
+
+    Settings& GetSettings() { return settings_; }
+    const Settings& GetSettings() const { return settings_; }
+
+    CDict& DictAt(DictSlot slot);
+    CDocDict& Kinds() { return kinds_; }
+    COrganDict& Bodies() { return bodies_; }
+    CRightNumDict& CorrectRecords() { return correct_records_; }
+    CCombDocDict& Combinations() { return combinations_; }
+    CExeptionDocDict& UncheckedKinds() { return unchecked_kinds_; }
+    CExeptionOrganDict& UncheckedBodies() { return unchecked_bodies_; }
+    CDictFrase& Phrases() { return phrases_; }
+    CUniDict& Universal() { return universal_; }
+    CDefaultOrganDict& DefaultBodies() { return default_bodies_; }
+    CHiddenErrorDict& HiddenErrors() { return hidden_errors_; }
+    CAcceptWordDict& AcceptingWords() { return accepting_words_; }
+    CDateFormatsDict& DateFormats() { return date_formats_; }
+    CIgnoreBracketDict& IgnoredBrackets() { return ignored_brackets_; }
+
+private:
+    UserPrompts& prompts_;
+    Options options_;
+    std::string settings_path_;
+    Settings settings_;
+
+    CDocDict kinds_;
+    COrganDict bodies_;
+    CRightNumDict correct_records_;
+    CCombDocDict combinations_;
+    CExeptionDocDict unchecked_kinds_;
+    CExeptionOrganDict unchecked_bodies_;
+    CDictFrase phrases_;
+    CUniDict universal_;
+    CDefaultOrganDict default_bodies_;
+    CHiddenErrorDict hidden_errors_;
+    CAcceptWordDict accepting_words_;
+    CDateFormatsDict date_formats_;
+    CIgnoreBracketDict ignored_brackets_;
+
+    SourceReader reader_;
+    SourceFormat source_format_;
+    bool rla_layout_ = false;
+    bool dos_encoding_ = true;
+    std::vector<std::string> file_list_;
+    std::int64_t file_list_size_ = 0;
+    std::int64_t bytes_done_ = 0;
+    bool keep_selection_ = true;
+    CheckResults results_;
+};
+
+// The part of a path after its last separator.
+std::string FileNameOf(const std::string& path);
+
+}  // namespace lorvane

@@ -1,0 +1,257 @@
+#include "check/compare_attributes.h"
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "check/check_results.h"
+#include "check/number_rules.h"
+#include "dict/doc_dict.h"
+#include "dict/exeption_dict.h"
+#include "dict/organ_dict.h"
+#include "text/cp1251_literal.h"
+
+namespace lorvane {
+namespace {
+
+// Pairs equal entries off: the record list is walked from its end, each entry taking the first
+// equal title entry. `on_pair` sees the record entry before both are removed.
+template <class T, class OnPair>
+void PairOff(std::vector<T>& record, std::vector<T>& title, OnPair on_pair) {
+    for (std::size_t r = record.size(); r-- > 0;) {
+        for (std::size_t t = 0; t < title.size(); ++t) {
+            if (record[r] == title[t]) {
+                on_pair(record[r]);
+                title.erase(title.begin() + static_cast<std::ptrdiff_t>(t));
+                record.erase(record.begin() + static_cast<std::ptrdiff_t>(r));
+                break;
+            }
+        }
+    }
+}
+
+template <class T>
+void PairOff(std::vector<T>& record, std::vector<T>& title) {
+    PairOff(record, title, [](const T&) {});
+}
+
+bool SameDay(const OleDate& a, const OleDate& b) { return a.value == b.value; }
+
+// Reports errors of one document with snapshots of both sets; the title snapshot is renewed
+// only after the title set changed.
+class ErrorSink {
+public:
+    ErrorSink(CheckResults& results, const AttributeSet& record, const AttributeSet& title,
+              std::int32_t number_in_base, const std::string& file_name, const OleDate& now)
+        : results_(results), record_(record), title_(title), number_in_base_(number_in_base),
+          file_name_(file_name), now_(now) {}
+
+    void TitleChanged() { title_snapshot_.reset(); }
+
+    void Add(std::int32_t kind, std::string message, std::string item) {
+        Add(kind, std::move(message), std::move(item), now_);
+    }
+    void Add(std::int32_t kind, std::string message, std::string item, const OleDate& date) {
+        if (!record_snapshot_) {
+            record_snapshot_ = std::make_shared<const AttributeSet>(record_);
+        }
+        if (!title_snapshot_) {
+            title_snapshot_ = std::make_shared<const AttributeSet>(title_);
+        }
+        results_.AddError(file_name_, record_snapshot_, title_snapshot_, kind, number_in_base_,
+                          std::move(message), std::move(item), date);
+    }
+
+private:
+    CheckResults& results_;
+    const AttributeSet& record_;
+    const AttributeSet& title_;
+    std::int32_t number_in_base_;
+    const std::string& file_name_;
+    OleDate now_;
+    std::shared_ptr<const AttributeSet> record_snapshot_;
+    std::shared_ptr<const AttributeSet> title_snapshot_;
+};
+
+std::string Concat(std::string_view a, std::string_view b, std::string_view c = {}) {
+    std::string out;
+    out.reserve(a.size() + b.size() + c.size());
+    out.append(a).append(b).append(c);
+    return out;
+}
+
+bool IsUnchecked(const ComparisonTables& tables, const AttributeSet& set) {
+    for (const std::string& kind : set.GetKinds()) {
+        if (tables.IsUncheckedKind(kind)) {
+            return true;
+        }
+    }
+    for (const std::string& body : set.GetBodies()) {
+        if (tables.IsUncheckedBody(body)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CompareKinds(const AttributeSet& record, AttributeSet& title, ErrorSink& sink) {
+    std::vector<std::string> record_kinds = record.GetKinds();
+    std::vector<std::string> title_kinds = title.GetKinds();
+    PairOff(record_kinds, title_kinds);
+
+    const std::string combination = title.GetCombinationKind();
+    bool found = false;
+    if (!combination.empty()) {
+        for (std::size_t r = record_kinds.size(); r-- > 0;) {
+            if (record_kinds[r] == combination) {
+                record_kinds.erase(record_kinds.begin() + static_cast<std::ptrdiff_t>(r));
+                found = true;
+            }
+        }
+        title.AddKind(combination);
+        sink.TitleChanged();
+        if (!found) {
+            sink.Add(MissingCombinationKind,
+                     Concat("Недостающий вид документа из словаря комбинаций видов документов: "_cp,
+                            combination),
+                     combination);
+        }
+    }
+    for (const std::string& kind : record_kinds) {
+        sink.Add(ExtraKind, Concat("Лишний вид документа: "_cp, kind), kind);
+    }
+    for (const std::string& kind : title_kinds) {
+        sink.Add(MissingKind, Concat("Недостающий вид документа: "_cp, kind), kind);
+    }
+}
+
+void CompareBodies(const AttributeSet& record, AttributeSet& title, ErrorSink& sink) {
+    std::vector<std::string> record_bodies = record.GetBodies();
+    std::vector<std::string> title_bodies = title.GetBodies();
+    PairOff(record_bodies, title_bodies);
+    for (const std::string& body : record_bodies) {
+        if (!title.GetCombinationKind().empty() && body == title.GetCombinationKind()) {
+            title.SetCombinationKind("");
+            sink.TitleChanged();
+            continue;
+        }
+        sink.Add(ExtraBody, Concat("Лишний принявший орган: "_cp, body), body);
+    }
+    for (const std::string& body : title_bodies) {
+        sink.Add(MissingBody, Concat("Недостающий принявший орган: "_cp, body), body);
+    }
+}
+
+void CompareDates(const AttributeSet& record, const AttributeSet& title, ErrorSink& sink) {
+    std::vector<OleDate> record_dates = record.GetDates();
+    std::vector<OleDate> title_dates = title.GetDates();
+    for (std::size_t r = record_dates.size(); r-- > 0;) {
+        for (std::size_t t = 0; t < title_dates.size(); ++t) {
+            if (SameDay(record_dates[r], title_dates[t])) {
+                title_dates.erase(title_dates.begin() + static_cast<std::ptrdiff_t>(t));
+                record_dates.erase(record_dates.begin() + static_cast<std::ptrdiff_t>(r));
+                break;
+            }
+        }
+    }
+    for (const OleDate& date : record_dates) {
+        sink.Add(ExtraDate, Concat("Лишняя дата: "_cp, date.Format()), "", date);
+    }
+    for (const OleDate& date : title_dates) {
+        sink.Add(MissingDate, Concat("Недостающая дата: "_cp, date.Format()), "", date);
+    }
+}
+
+void ReportIfSuspicious(const std::string& number, ErrorSink& sink) {
+    std::string message;
+    if (IsSuspiciousNumber(number, message)) {
+        sink.Add(SuspiciousNumber, std::move(message), number);
+    }
+}
+
+void CompareNumbers(const AttributeSet& record, const AttributeSet& title, ErrorSink& sink) {
+    std::vector<std::string> record_numbers = record.GetNumbers();
+    std::vector<std::string> title_numbers = title.GetNumbers();
+    PairOff(record_numbers, title_numbers,
+            [&](const std::string& number) { ReportIfSuspicious(number, sink); });
+    for (const std::string& number : title_numbers) {
+        sink.Add(MissingNumber, Concat("Недостающий номер: "_cp, number), number);
+        ReportIfSuspicious(number, sink);
+    }
+    for (const std::string& number : record_numbers) {
+        if (NumberCoveredByTitle(number, title.GetNumbers())) {
+            continue;
+        }
+        sink.Add(ExtraNumber, Concat("Лишний номер: "_cp, number), number);
+        ReportIfSuspicious(number, sink);
+    }
+}
+
+void CompareWithDictionaries(const ComparisonTables& tables, const AttributeSet& record,
+                             ErrorSink& sink) {
+    for (const std::string& kind : record.GetKinds()) {
+        if (!tables.IsKnownKind(kind)) {
+            sink.Add(UnknownKind,
+                     Concat("Вид документа \""_cp, kind,
+                            "\" не не найден в словаре видов документов"_cp),
+                     kind);
+        }
+    }
+    for (const std::string& body : record.GetBodies()) {
+        if (!tables.IsKnownBody(body)) {
+            sink.Add(UnknownBody,
+                     Concat("Принявший орган \""_cp, body,
+                            "\" не найден в словаре принявших органов"_cp),
+                     body);
+        }
+    }
+}
+
+}  // namespace
+
+ComparisonTables::ComparisonTables(const CExeptionDocDict& unchecked_kinds,
+                                   const CExeptionOrganDict& unchecked_bodies,
+                                   const CDocDict& kinds, const COrganDict& bodies)
+    : unchecked_kinds_(unchecked_kinds), unchecked_bodies_(unchecked_bodies) {
+    for (int i = 0; i < kinds.GetCount(); ++i) {
+        known_kinds_.insert(kinds.GetAt(i).GetCases().GetForm(1));
+    }
+    for (int i = 0; i < bodies.GetCount(); ++i) {
+        known_bodies_.insert(bodies.GetAt(i).GetCases().GetForm(1));
+    }
+}
+
+bool ComparisonTables::IsUncheckedKind(const std::string& kind) const {
+    return unchecked_kinds_.Contains(kind);
+}
+
+bool ComparisonTables::IsUncheckedBody(const std::string& body) const {
+    return unchecked_bodies_.Contains(body);
+}
+
+void CompareAttributes(const ComparisonTables& tables, CheckResults& results,
+                       const AttributeSet& record, AttributeSet& title,
+                       std::int32_t number_in_base, const std::string& file_name,
+                       const OleDate& now) {
+    if (IsUnchecked(tables, record) || IsUnchecked(tables, title)) {
+        return;
+    }
+    ErrorSink sink(results, record, title, number_in_base, file_name, now);
+    CompareKinds(record, title, sink);
+    CompareBodies(record, title, sink);
+    CompareDates(record, title, sink);
+    CompareNumbers(record, title, sink);
+    CompareWithDictionaries(tables, record, sink);
+}
+
+OleDate CurrentLocalDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local)) {
+        return OleDate::Invalid();
+    }
+    return OleDate::FromDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                 local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+}  // namespace lorvane

@@ -1,0 +1,52 @@
+#pragma once
+
+// Matches what a document's attribute fields say against what its title says and reports every
+// mismatch to the check results.
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+
+#include "base/ole_date.h"
+#include "check/attribute_set.h"
+
+namespace lorvane {
+
+class CheckResults;
+class CDocDict;
+class COrganDict;
+class CExeptionDocDict;
+class CExeptionOrganDict;
+
+// The dictionaries a comparison consults, with the nominatives of the kinds and bodies gathered
+// once per file so that each lookup is a hash probe rather than a scan.
+class ComparisonTables {
+public:
+    ComparisonTables(const CExeptionDocDict& unchecked_kinds,
+                     const CExeptionOrganDict& unchecked_bodies, const CDocDict& kinds,
+                     const COrganDict& bodies);
+
+    bool IsUncheckedKind(const std::string& kind) const;
+    bool IsUncheckedBody(const std::string& body) const;
+    bool IsKnownKind(const std::string& kind) const { return known_kinds_.count(kind) != 0; }
+    bool IsKnownBody(const std::string& body) const { return known_bodies_.count(body) != 0; }
+
+private:
+    const CExeptionDocDict& unchecked_kinds_;
+    const CExeptionOrganDict& unchecked_bodies_;
+    std::unordered_set<std::string> known_kinds_;
+    std::unordered_set<std::string> known_bodies_;
+};
+
+// Adds the errors of one document to `results`. `title` gains the combination kind among its
+// kinds and may lose its combination kind, as later errors of the document show. `now` is the
+// date given to errors that are not about a date.
+void CompareAttributes(const ComparisonTables& tables, CheckResults& results,
+                       const AttributeSet& record, AttributeSet& title,
+                       std::int32_t number_in_base, const std::string& file_name,
+                       const OleDate& now);
+
+// The local date and time, as errors that are not about a date carry it.
+OleDate CurrentLocalDate();
+
+}  // namespace lorvane

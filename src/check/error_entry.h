@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/ole_date.h"
+#include "check/attribute_set.h"
+#include "check/error_kind.h"
+
+namespace lorvane {
+
+struct ErrorEntry {
+    std::string FileName;
+    // Snapshots of both sets as they were when the error was found; errors of one document
+    // share them.
+    std::shared_ptr<const AttributeSet> RecordAttributes;
+    std::shared_ptr<const AttributeSet> TitleAttributes;
+    std::int32_t Kind = 0;
+    std::int32_t NumberInBase = 0;
+    std::string Message;
+    std::string Item;
+    OleDate ErrorDate;
+    std::int32_t RepeatCount = 0;
+};
+
+struct CheckStatistics {
+    std::array<std::int32_t, kErrorKindCount> Counts{};
+    std::vector<std::string> CheckedFiles;
+
+    std::int32_t Total() const {
+        std::int32_t total = 0;
+        for (std::int32_t count : Counts) {
+            total += count;
+        }
+        return total;
+    }
+};
+
+}  // namespace lorvane

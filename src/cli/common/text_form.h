@@ -1,0 +1,22 @@
+#pragma once
+
+// The tab-separated text form of a dictionary: UTF-8, one record a line, fields separated by
+// tabs. Inside a field a backslash, tab, line feed and carriage return are written \\, \t, \n
+// and \r, and a "#" that starts a line is written \#, because lines starting with "#" are
+// comments. An empty line is a record of one empty field.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dict/text_rows.h"
+
+namespace lorvane::cli {
+
+// Fields are code page 1251; the result is UTF-8 with a line end after every row.
+std::string WriteTextForm(const std::vector<TextRow>& rows, std::string_view comment);
+// Rows of code page 1251 fields. Throws TextFormError (with the line number from 1) for a
+// malformed escape.
+std::vector<TextRow> ReadTextForm(std::string_view utf8);
+
+}  // namespace lorvane::cli

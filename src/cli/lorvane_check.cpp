@@ -1,0 +1,240 @@
+// lorvane-check: checks export files from the command line and prints the error report.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/lorvane_doc.h"
+#include "check/report.h"
+#include "check/statistics_labels.h"
+#include "console_prompts.h"
+#include "settings/settings_location.h"
+#include "text/code_page.h"
+
+namespace {
+
+using namespace lorvane;
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    R"(Usage: lorvane-check [OPTIONS] PATH...
+
+Checks legal database export files: recognises the document kinds, issuing bodies,
+dates and numbers in each document's title, compares them with the document's
+attributes and prints one report line per mismatch. A PATH that is a folder stands
+for every regular file directly in it, in byte order of the names.
+
+Options:
+  --config-dir DIR             read DIR/lorvane.ini and the dictionaries it names (without
+                               the file: the default settings and DIR/default.dcd and so on);
+                               nothing is ever written there
+  --layout plain|rla           layout of the files (default plain)
+  --encoding dos|win           code page of the files: 866 or 1251 (default dos)
+  --report FILE                write the report to FILE (default standard output)
+  --report-encoding win|dos|utf8
+                               encoding of the report (default utf8 on standard output,
+                               win for a file)
+  --incomplete skip|end-file|stop
+                               what to do with a document that lacks an attribute: skip it,
+                               end its file, or stop the check (default skip)
+  --side all|extra|missing     list all errors, only the extra or only the missing side
+                               (default: as stored in the settings)
+  --stats                      print the error counts and the checked files to standard error
+  --help                       show this help
+
+Exit status: 0 when no error is listed, 1 when errors are listed, 2 on a failure
+(bad usage, or a file that cannot be read; the check goes on with the other files).
+)";
+
+struct CheckOptions {
+    std::optional<std::string> config_dir;
+    bool rla = false;
+    bool dos = true;
+    std::optional<std::string> report_file;
+    std::optional<ReportEncoding> report_encoding;
+    Answer incomplete_answer = Answer::kYes;
+    std::optional<std::int32_t> side;
+    bool stats = false;
+    std::vector<std::string> paths;
+};
+
+// A choice among named values; nothing when the word is not one of them.
+template <class T>
+std::optional<T> Choose(const std::string& word, const std::map<std::string, T>& choices) {
+    const auto it = choices.find(word);
+    return it == choices.end() ? std::nullopt : std::optional<T>(it->second);
+}
+
+struct UsageError {
+    std::string message;
+};
+
+CheckOptions ParseArguments(int argc, char** argv, bool& help) {
+    CheckOptions options;
+    auto value = [&](int& i, const std::string& option) -> std::string {
+        if (i + 1 >= argc) {
+            throw UsageError{option + " needs a value"};
+        }
+        return argv[++i];
+    };
+    auto choose = [&](int& i, const std::string& option, const auto& choices) {
+        const std::string word = value(i, option);
+        auto chosen = Choose(word, choices);
+        if (!chosen) {
+            throw UsageError{"unknown value for " + option + ": " + word};
+        }
+        return *chosen;
+    };
+    bool only_paths = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (only_paths || arg.empty() || arg[0] != '-' || arg == "-") {
+            options.paths.push_back(arg);
+        } else if (arg == "--") {
+            only_paths = true;
+        } else if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--config-dir") {
+            options.config_dir = value(i, arg);
+        } else if (arg == "--layout") {
+            options.rla = choose(i, arg, std::map<std::string, bool>{{"plain", false}, {"rla", true}});
+        } else if (arg == "--encoding") {
+            options.dos = choose(i, arg, std::map<std::string, bool>{{"dos", true}, {"win", false}});
+        } else if (arg == "--report") {
+            options.report_file = value(i, arg);
+        } else if (arg == "--report-encoding") {
+            options.report_encoding = choose(i, arg, std::map<std::string, ReportEncoding>{
+                {"win", ReportEncoding::kWindows},
+                {"dos", ReportEncoding::kDos},
+                {"utf8", ReportEncoding::kUtf8}});
+        } else if (arg == "--incomplete") {
+            options.incomplete_answer = choose(i, arg, std::map<std::string, Answer>{
+                {"skip", Answer::kYes}, {"end-file", Answer::kNo}, {"stop", Answer::kCancel}});
+        } else if (arg == "--side") {
+            options.side = choose(i, arg, std::map<std::string, std::int32_t>{
+                {"all", 0}, {"extra", 1}, {"missing", 2}});
+        } else if (arg == "--stats") {
+            options.stats = true;
+        } else {
+            throw UsageError{"unknown option " + arg};
+        }
+    }
+    return options;
+}
+
+// Files named on the command line, folders expanded to their regular files in byte order.
+std::vector<std::string> ExpandPaths(const std::vector<std::string>& paths) {
+    std::vector<std::string> files;
+    for (const std::string& path : paths) {
+        std::error_code error;
+        if (!fs::is_directory(path, error)) {
+            files.push_back(path);
+            continue;
+        }
+        std::vector<std::string> entries;
+        for (const auto& entry : fs::directory_iterator(path, error)) {
+            std::error_code type_error;
+            if (entry.is_regular_file(type_error)) {
+                entries.push_back(entry.path().string());
+            }
+        }
+        std::sort(entries.begin(), entries.end());
+        files.insert(files.end(), entries.begin(), entries.end());
+    }
+    return files;
+}
+
+void PrintStatistics(const CheckStatistics& statistics, std::ostream& out) {
+    for (int kind = 0; kind < kErrorKindCount; ++kind) {
+        out << Cp1251ToUtf8(kErrorKindCountLabels[kind]) << ": " << statistics.Counts[kind]
+            << '\n';
+    }
+    out << Cp1251ToUtf8(kTotalErrorsLabel) << ": " << statistics.Total() << '\n';
+    out << Cp1251ToUtf8(kCheckedFilesLabel) << ':' << '\n';
+    for (const std::string& file : statistics.CheckedFiles) {
+        out << "  " << file << '\n';
+    }
+}
+
+int Run(int argc, char** argv) {
+    bool help = false;
+    CheckOptions options;
+    try {
+        options = ParseArguments(argc, argv, help);
+    } catch (const UsageError& error) {
+        std::cerr << "lorvane-check: " << error.message << "\n\n" << kUsage;
+        return 2;
+    }
+    if (help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (options.paths.empty()) {
+        std::cerr << "lorvane-check: no file to check\n\n" << kUsage;
+        return 2;
+    }
+
+    bool failed = false;
+    cli::ConsolePrompts prompts(std::cerr, [&](MessageButtons buttons) {
+        switch (buttons) {
+            case MessageButtons::kAbortRetryIgnore:
+                failed = true;  // a file that cannot be read is skipped
+                return Answer::kIgnore;
+            case MessageButtons::kYesNoCancel: return options.incomplete_answer;
+            case MessageButtons::kYesNo: return Answer::kNo;
+            case MessageButtons::kOk: break;
+        }
+        return Answer::kOk;
+    });
+
+    CLorvaneDoc::Options doc_options;
+    doc_options.read_only = true;
+    doc_options.settings_dir =
+        options.config_dir ? *options.config_dir : ReadOnlySettingsDir(ExecutableDir());
+    CLorvaneDoc doc(prompts, doc_options);
+    doc.Startup();
+    if (options.side) {
+        DisplayFilter filter = doc.Results().GetDisplayFilter();
+        filter.side = *options.side;
+        doc.Results().SetDisplayFilter(filter);
+    }
+    doc.SetSourceFormat(options.rla);
+    doc.SetDosEncoding(options.dos);
+    doc.SetFileList(ExpandPaths(options.paths));
+    CheckProgress progress;
+    doc.RunCheck(progress);
+
+    const CheckResults& results = doc.Results();
+    std::vector<ReportRow> rows;
+    rows.reserve(results.ShownErrors().size());
+    for (int index : results.ShownErrors()) {
+        rows.push_back(ReportRow::FromEntry(results.AllErrors()[index]));
+    }
+    if (options.report_file) {
+        const ReportEncoding encoding = options.report_encoding.value_or(ReportEncoding::kWindows);
+        if (!WriteReportFile(*options.report_file, rows, encoding, prompts)) {
+            failed = true;
+        }
+    } else {
+        const std::string report =
+            BuildReport(rows, options.report_encoding.value_or(ReportEncoding::kUtf8));
+        std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
+        std::cout.flush();
+    }
+    if (options.stats) {
+        PrintStatistics(results.CurrentStatistics(), std::cerr);
+    }
+    if (failed || !std::cout) {
+        return 2;
+    }
+    return rows.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return Run(argc, argv); }

@@ -1,0 +1,106 @@
+#include "settings/settings_file.h"
+
+#include <fstream>
+
+#include "base/file_io.h"
+#include "dict/dict_archive.h"
+#include "text/code_page.h"
+#include "text/cp1251_literal.h"
+
+namespace lorvane {
+
+const std::array<const char*, kDictSlotCount> kDefaultDictFileNames = {
+    "default.dcd", "default.dco", "default.dcn", "default.dcc", "default.ded",
+    "default.deo", "default.dfr", "default.udc", "default.ddo", "default.dns",
+    "default.daw", "default.ddt", "default.dib",
+};
+
+Settings Settings::Defaults(const std::string& directory) {
+    Settings settings;
+    for (int slot = 0; slot < kDictSlotCount; ++slot) {
+        settings.dict_paths[slot] = directory + kDefaultDictFileNames[slot];
+    }
+    return settings;
+}
+
+namespace {
+
+// Reads or writes every field up to the attribute names.
+void SerializeHead(DictArchive& archive, Settings& settings) {
+    // Paths are stored in code page 1251, as every text of the file.
+    for (std::string& path : settings.dict_paths) {
+        if (archive.IsLoading()) {
+            path = Cp1251ToUtf8(archive.ReadString());
+        } else {
+            archive.WriteString(Utf8ToCp1251(path));
+        }
+    }
+    archive.Serialize(settings.main_window.width);
+    archive.Serialize(settings.main_window.height);
+    archive.Serialize(settings.detail_window.width);
+    archive.Serialize(settings.detail_window.height);
+    archive.Serialize(settings.main_window.left);
+    archive.Serialize(settings.main_window.top);
+    archive.Serialize(settings.detail_window.left);
+    archive.Serialize(settings.detail_window.top);
+    for (std::string& name : settings.attribute_names.names) {
+        archive.Serialize(name);
+    }
+}
+
+// The recognition options report their own failure and let the rest go on.
+void SerializeOptions(DictArchive& archive, RecognitionOptions& options, UserPrompts& prompts) {
+    try {
+        archive.Serialize(options.SearchQuotedAttributes);
+        archive.Serialize(options.RequireOtBeforeDate);
+        archive.Serialize(options.SkipKindsAfterAcceptingWords);
+        archive.Serialize(options.IgnoreQuotesInCombinations);
+    } catch (const ArchiveError&) {
+        prompts.Warn("Ошибка операции ввода/вывода параметров проверки!"_cp);
+    }
+}
+
+void SerializeFilter(DictArchive& archive, DisplayFilter& filter) {
+    for (std::int32_t& flag : filter.flags) {
+        archive.Serialize(flag);
+    }
+    archive.Serialize(filter.side);
+}
+
+}  // namespace
+
+bool ReadSettingsFile(const std::string& path, Settings& out, UserPrompts& prompts) {
+    const std::int64_t size = FileSize(path);
+    std::ifstream file;
+    if (size >= 0) {
+        file.open(path, std::ios::binary);
+    }
+    if (size < 0 || !file) {
+        return false;
+    }
+    DictArchive archive(file, size);
+    try {
+        SerializeHead(archive, out);
+        SerializeOptions(archive, out.recognition, prompts);
+        SerializeFilter(archive, out.display);
+    } catch (const ArchiveError&) {
+        prompts.Warn("Ошибка чтения файла настроек!"_cp);
+        return false;
+    }
+    return true;
+}
+
+bool WriteSettingsFile(const std::string& path, const Settings& settings, UserPrompts& prompts) {
+    Settings copy = settings;
+    DictArchive archive;
+    SerializeHead(archive, copy);
+    SerializeOptions(archive, copy.recognition, prompts);
+    SerializeFilter(archive, copy.display);
+    if (WriteFileAtomically(path, archive.Bytes()) != WriteResult::kOk) {
+        prompts.Warn("Ошибка сохранения файла настроек!"_cp);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lorvane
