@@ -126,9 +126,11 @@ std::string Cp1251ToCp866(std::string_view windows) {
     return MapBytes(windows, Maps().windows_to_dos);
 }
 
-void Cp866ToCp1251InPlace(std::string& text) {
+void Cp866ToCp1251InPlace(std::string& text) { Cp866ToCp1251InPlace(std::span<char>(text)); }
+
+void Cp866ToCp1251InPlace(std::span<char> bytes) {
     const auto& map = Maps().dos_to_windows;
-    for (char& c : text) {
+    for (char& c : bytes) {
         c = map[static_cast<unsigned char>(c)];
     }
 }

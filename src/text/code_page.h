@@ -3,6 +3,7 @@
 // Conversions between the two Cyrillic code pages and between code page 1251 and Unicode.
 // The 866 <-> 1251 conversions are byte for byte: the result has the length of the input.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@ enum class CodePage { Dos866, Win1251 };
 std::string Cp866ToCp1251(std::string_view dos);
 std::string Cp1251ToCp866(std::string_view windows);
 void Cp866ToCp1251InPlace(std::string& text);
+void Cp866ToCp1251InPlace(std::span<char> bytes);
 
 std::string Cp1251ToUtf8(std::string_view windows);
 std::u16string Cp1251ToUtf16(std::string_view windows);
