@@ -62,8 +62,8 @@ void CDateFormatsDict::FromTextRows(const std::vector<TextRow>& rows) {
     records.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].size() > 2) {
-            throw TextFormError(i, "a date format has two fields, found " +
-                                       std::to_string(rows[i].size()));
+            throw TextFormError(
+                i, "a date format has two fields, found " + std::to_string(rows[i].size()));
         }
         records.emplace_back(FieldAt(rows[i], 0), ParseIntField(FieldAt(rows[i], 1), i));
     }

@@ -14,9 +14,9 @@ namespace lorvane {
 
 // Forms of the year word allowed after a date; 0 means the year word is not defined.
 enum YearWordFlag : std::int32_t {
-    kYearWordG = 1,      // "Г"
-    kYearWordGDot = 2,   // "Г."
-    kYearWordGoda = 4,   // "ГОДА"
+    kYearWordG = 1,     // "Г"
+    kYearWordGDot = 2,  // "Г."
+    kYearWordGoda = 4,  // "ГОДА"
 };
 
 // "Г", "Г." and "ГОДА", in this order, for the bits set.

@@ -55,8 +55,7 @@ int PhraseWordCount(std::string_view phrase) {
     return count;
 }
 
-bool CDictFrase::AddPhrase(std::string_view text, UserPrompts& prompts,
-                           const PhraseEditor& edit) {
+bool CDictFrase::AddPhrase(std::string_view text, UserPrompts& prompts, const PhraseEditor& edit) {
     std::string phrase = NormalizedCopy(std::string(text));
     if (phrase.empty()) {
         prompts.Warn("Вы должны ввести непустое слово!"_cp);

@@ -19,18 +19,27 @@ std::string Quoted(std::string_view lead, const std::string& item, std::string_v
 
 std::string CRightNumRec::GetDescription() const {
     switch (kind_) {
-        case 0: return Quoted("Нехватает вида документа \""_cp, item_);
-        case 1: return Quoted("Лишний вид документа \""_cp, item_);
-        case 2: return Quoted("Нехватает принявшего органа \""_cp, item_);
-        case 3: return Quoted("Лишний принявший орган \""_cp, item_);
-        case 4: return std::string("В реквизитах нехватает даты - "_cp) + error_date_.Format();
-        case 5: return std::string("В реквизитах лишняя дата - "_cp) + error_date_.Format();
-        case 6: return std::string("В реквизитах нехватает номера - "_cp) + item_;
-        case 7: return std::string("В реквизитах лишний номер - "_cp) + item_;
+        case 0:
+            return Quoted("Нехватает вида документа \""_cp, item_);
+        case 1:
+            return Quoted("Лишний вид документа \""_cp, item_);
+        case 2:
+            return Quoted("Нехватает принявшего органа \""_cp, item_);
+        case 3:
+            return Quoted("Лишний принявший орган \""_cp, item_);
+        case 4:
+            return std::string("В реквизитах нехватает даты - "_cp) + error_date_.Format();
+        case 5:
+            return std::string("В реквизитах лишняя дата - "_cp) + error_date_.Format();
+        case 6:
+            return std::string("В реквизитах нехватает номера - "_cp) + item_;
+        case 7:
+            return std::string("В реквизитах лишний номер - "_cp) + item_;
         case 8:
             return Quoted("В реквизитах нехватает вида документа \""_cp, item_,
                           "\" из словаря правильных комбинаций"_cp);
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -96,8 +105,8 @@ void CRightNumDict::FromTextRows(const std::vector<TextRow>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TextRow& row = rows[i];
         if (row.size() > 4) {
-            throw TextFormError(i, "a correct record has four fields, found " +
-                                       std::to_string(row.size()));
+            throw TextFormError(
+                i, "a correct record has four fields, found " + std::to_string(row.size()));
         }
         records.emplace_back(ParseIntField(FieldAt(row, 0), i), ParseIntField(FieldAt(row, 1), i),
                              FieldAt(row, 2), ParseDateField(FieldAt(row, 3), i));

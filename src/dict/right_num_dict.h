@@ -18,7 +18,9 @@ public:
     CRightNumRec() = default;
     CRightNumRec(std::int32_t number_in_base, std::int32_t kind, std::string item,
                  const OleDate& error_date)
-        : number_in_base_(number_in_base), kind_(kind), item_(std::move(item)),
+        : number_in_base_(number_in_base),
+          kind_(kind),
+          item_(std::move(item)),
           error_date_(error_date) {}
 
     std::int32_t NumberInBase() const { return number_in_base_; }

@@ -26,7 +26,9 @@ bool CTextListDict::AddEntry(std::string_view text, UserPrompts& prompts) {
     return true;
 }
 
-void CTextListDict::SortEntries() { SortTexts(records_); }
+void CTextListDict::SortEntries() {
+    SortTexts(records_);
+}
 
 std::vector<TextRow> CTextListDict::ToTextRows() const {
     std::vector<TextRow> rows;
@@ -42,8 +44,8 @@ void CTextListDict::FromTextRows(const std::vector<TextRow>& rows) {
     entries.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].size() > 1) {
-            throw TextFormError(i, "an entry is one field, found " +
-                                       std::to_string(rows[i].size()));
+            throw TextFormError(i,
+                                "an entry is one field, found " + std::to_string(rows[i].size()));
         }
         entries.push_back(FieldAt(rows[i], 0));
     }

@@ -13,7 +13,9 @@ using testing::RecordingPrompts;
 using testing::Str;
 using testing::TempDir;
 
-std::string Cp(std::string_view text) { return std::string(text); }
+std::string Cp(std::string_view text) {
+    return std::string(text);
+}
 
 CCombDocRec Record(std::string phrase, std::vector<CombPair> pairs) {
     CCombDocRec record(std::move(phrase));
@@ -63,8 +65,8 @@ TEST(CCombDocDict, AddCombinationNormalisesAndRefuses) {
     CCombDocDict dict;
     RecordingPrompts prompts;
 
-    EXPECT_TRUE(dict.AddCombination("  о   порядке "_cp, " постановление "_cp,
-                                    "ПОСТАНОВЛЕНИЕ"_cp, prompts));
+    EXPECT_TRUE(dict.AddCombination("  о   порядке "_cp, " постановление "_cp, "ПОСТАНОВЛЕНИЕ"_cp,
+                                    prompts));
     ASSERT_EQ(dict.GetCount(), 1);
     EXPECT_EQ(dict.GetAt(0).GetPhrase(), Cp("О ПОРЯДКЕ"_cp));
     EXPECT_EQ(dict.GetAt(0).GetKindInText(0), Cp("ПОСТАНОВЛЕНИЕ"_cp));

@@ -3,9 +3,8 @@
 // Building blocks for the dictionary tests: file bytes by hand, a dictionary's stored bytes, and
 // the checks every dictionary has to pass (a truncated file, the text-row round trip).
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 
@@ -61,8 +60,8 @@ void ExpectTruncatedFileKeepsCompleteRecords(const Dict& full, std::string_view 
     TempDir dir;
     RecordingPrompts prompts;
     Dict loaded;
-    EXPECT_TRUE(LoadFromBytes(loaded, std::string_view(bytes).substr(0, bytes.size() - 1),
-                              prompts, dir));
+    EXPECT_TRUE(
+        LoadFromBytes(loaded, std::string_view(bytes).substr(0, bytes.size() - 1), prompts, dir));
     ASSERT_EQ(loaded.GetCount(), 2);
     EXPECT_EQ(loaded.GetAt(0), full.GetAt(0));
     EXPECT_EQ(loaded.GetAt(1), full.GetAt(1));

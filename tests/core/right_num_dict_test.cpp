@@ -13,7 +13,9 @@ using testing::RecordingPrompts;
 using testing::Str;
 using testing::TempDir;
 
-std::string Cp(std::string_view text) { return std::string(text); }
+std::string Cp(std::string_view text) {
+    return std::string(text);
+}
 
 std::string Date(const OleDate& date) {
     DictArchive archive;

@@ -13,7 +13,9 @@ using testing::RecordingPrompts;
 using testing::Str;
 using testing::TempDir;
 
-std::string Cp(std::string_view text) { return std::string(text); }
+std::string Cp(std::string_view text) {
+    return std::string(text);
+}
 
 template <class Dict>
 Dict WithEntries(std::initializer_list<std::string> entries) {
@@ -89,8 +91,9 @@ TEST(CIgnoreBracketDict, CountNotMatchingTheStringsReadsToTheEnd) {
         CIgnoreBracketDict dict;
         EXPECT_TRUE(testing::LoadFromBytes(dict, bytes, prompts, dir));
         EXPECT_EQ(dict.GetCount(), c.strings) << c.count;
-        EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{Cp(
-                                       "Ошибка операции ввода/вывода словаря игнорируемых скобок!"_cp)}))
+        EXPECT_EQ(prompts.Texts(),
+                  (std::vector<std::string>{
+                      Cp("Ошибка операции ввода/вывода словаря игнорируемых скобок!"_cp)}))
             << c.count;
     }
 
@@ -112,8 +115,7 @@ TEST(CTextListDict, AddEntryNormalisesAndRefuses) {
     EXPECT_FALSE(dict.AddEntry("", prompts));
     EXPECT_TRUE(dict.AddEntry("приказ"_cp, prompts));
 
-    EXPECT_EQ(dict.Records(),
-              (std::vector<std::string>{Cp("ПРИКАЗ ФСБ"_cp), Cp("ПРИКАЗ"_cp)}));
+    EXPECT_EQ(dict.Records(), (std::vector<std::string>{Cp("ПРИКАЗ ФСБ"_cp), Cp("ПРИКАЗ"_cp)}));
     EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{
                                    Cp("Слово ПРИКАЗ ФСБ уже есть в словаре!"_cp),
                                    Cp("Вы должны ввести непустое слово!"_cp),
@@ -125,8 +127,8 @@ TEST(CTextListDict, AddEntryNormalisesAndRefuses) {
 }
 
 TEST(CTextListDict, SortEntriesByUnsignedBytes) {
-    CAcceptWordDict dict = WithEntries<CAcceptWordDict>(
-        {Cp("Я"_cp), "B", Cp("АБ"_cp), Cp("А"_cp), "", "A"});
+    CAcceptWordDict dict =
+        WithEntries<CAcceptWordDict>({Cp("Я"_cp), "B", Cp("АБ"_cp), Cp("А"_cp), "", "A"});
     dict.SortEntries();
     EXPECT_EQ(dict.Records(),
               (std::vector<std::string>{"", "A", "B", Cp("А"_cp), Cp("АБ"_cp), Cp("Я"_cp)}));
