@@ -9,7 +9,7 @@ namespace {
 bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 // Days from 1 March of year 0 (proleptic Gregorian); from Howard Hinnant's civil calendar.
-long long DaysFromCivil(int y, int m, int d) {
+constexpr long long DaysFromCivil(int y, int m, int d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -31,8 +31,9 @@ CivilDate CivilFromDays(long long z) {
     return {y, m, d};
 }
 
-// Day 0 of the day numbers, 30 December 1899, counted from the Unix epoch.
-const long long kEpochOffset = DaysFromCivil(1899, 12, 30);
+// Day 0 of the day numbers, 30 December 1899, counted from the Unix epoch. Constant-initialised,
+// so that dates built by other files' static initialisers do not see it still zero.
+constexpr long long kEpochOffset = DaysFromCivil(1899, 12, 30);
 
 constexpr double kMaxDayNumber = 2958465.0;   // 31 December 9999
 constexpr double kMinDayNumber = -657434.0;   // 1 January 100
