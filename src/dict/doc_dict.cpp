@@ -32,8 +32,9 @@ AddAliasResult CDocRec::AddAlias(std::string_view text, const CUniDict& universa
 
 std::optional<std::string> CDocDict::BuildTextReport() {
     SortByNominative();
-    std::string out = ReportFrame(std::string(27, ' ') + std::string("Словарь видов документов\n\n"_cp),
-                                  "  Путь к словарю: %s \n\n"_cp, GetPath());
+    std::string out =
+        ReportFrame(std::string(27, ' ') + std::string("Словарь видов документов\n\n"_cp),
+                    "  Путь к словарю: %s \n\n"_cp, GetPath());
     int number = 0;
     for (const CDocRec& record : records_) {
         const CCases& main = record.GetCases();

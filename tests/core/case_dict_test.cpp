@@ -59,7 +59,8 @@ CDocDict SampleDict() {
     CDocDict dict;
     dict.Add(CaseRecord<CDocRec>(Forms({{1, "ORDER"}, {5, "ORDERED"}})));
     dict.Add(CaseRecord<CDocRec>(
-        Forms({{1, "LAW"}, {2, "OF LAW"}, {3, "TO LAW"}, {4, "LAW4"}, {5, "BY LAW"}, {6, "IN LAW"}}),
+        Forms({{1, "LAW"}, {2, "OF LAW"}, {3, "TO LAW"}, {4, "LAW4"}, {5, "BY LAW"},
+               {6, "IN LAW"}}),
         {Forms({{1, "ACT"}, {5, "BY ACT"}}), Forms({{1, "CODE"}, {6, "IN CODE"}})}));
     return dict;
 }
@@ -91,7 +92,8 @@ TEST(CCaseDictFile, AnyAliasCountUpToZeroReadsAsNoAliases) {
     const CCases main = Forms({{1, "ORDER"}});
     for (std::int32_t count : {0, -1, -7}) {
         // Trailing bytes after the last record are never read.
-        WriteBytes(dir.File("k.dcd"), Int32Bytes(1) + FormsBytes(main) + Int32Bytes(count) + "junk");
+        WriteBytes(dir.File("k.dcd"),
+                   Int32Bytes(1) + FormsBytes(main) + Int32Bytes(count) + "junk");
         CDocDict dict;
         dict.SetPath(dir.File("k.dcd"));
         RecordingPrompts prompts;

@@ -101,7 +101,8 @@ Dict ReportSample(bool with_genitive) {
     dict.Add(CaseRecord<Record>(
         Forms({{1, "ПРИКАЗ"_cp}, {2, form("ПРИКАЗА"_cp)}, {5, "ПРИКАЗОМ"_cp}}),
         {Forms({{1, "ПРИК."_cp}, {2, form("ПРИК."_cp)}, {5, "ПРИК."_cp}}), Forms({{1, "ПР"_cp}})}));
-    dict.Add(CaseRecord<Record>(Forms({{1, "ЗАКОН"_cp}, {2, form("ЗАКОНА"_cp)}, {5, "ЗАКОНОМ"_cp}})));
+    dict.Add(CaseRecord<Record>(
+        Forms({{1, "ЗАКОН"_cp}, {2, form("ЗАКОНА"_cp)}, {5, "ЗАКОНОМ"_cp}})));
     return dict;
 }
 
