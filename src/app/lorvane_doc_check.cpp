@@ -4,6 +4,7 @@
 #include "app/lorvane_doc.h"
 #include "base/file_io.h"
 #include "check/compare_attributes.h"
+#include "text/code_page.h"
 #include "recognize/title_recognizer.h"
 #include "text/cp1251_literal.h"
 #include "text/format.h"

@@ -5,7 +5,7 @@
 #include "dict/default_organ_dict.h"
 #include "dict/doc_dict.h"
 #include "dict/exeption_dict.h"
-#include "dict/frase_dict.h"
+#include "dict/dict_frase.h"
 #include "dict/organ_dict.h"
 #include "dict/right_num_dict.h"
 #include "dict/uni_dict.h"
