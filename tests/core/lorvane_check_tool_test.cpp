@@ -1,0 +1,145 @@
+// lorvane-check end to end: layouts, code pages, line ends, folders, unreadable files, the
+// report's bytes and the exit status.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/temp_dir.h"
+#include "text/code_page.h"
+#include "text/cp1251_literal.h"
+
+namespace lorvane {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class LorvaneCheckTool : public ::testing::Test {
+protected:
+    // Runs the tool with an empty configuration folder: no dictionary, so every kind and body
+    // of a record is unknown, and titles without digits name nothing.
+    Outcome Check(const std::string& arguments) {
+        const std::string out = dir_.File("stdout");
+        const std::string err = dir_.File("stderr");
+        const std::string command = std::string(LORVANE_BIN_DIR) + "/lorvane-check --config-dir " +
+                                    config_.Path().string() + " " + arguments + " >" + out +
+                                    " 2>" + err;
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(out), ReadBytes(err)};
+    }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = dir_.File(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+
+    TempDir dir_;
+    TempDir config_;
+};
+
+// A document in code page 1251 with the given line end.
+std::string PlainDocument(const std::string& end) {
+    std::string text;
+    for (std::string_view line : {"-------"_cp, "Номер в базе"_cp, " 12"_cp, "Вид документа"_cp,
+                                  " указ"_cp, "Принявший орган"_cp, "Дата принятия"_cp,
+                                  "Номер"_cp, " 5"_cp, "Название документа"_cp, " О ПОРЯДКЕ"_cp}) {
+        text += std::string(line) + end;
+    }
+    return text;
+}
+
+std::string RlaDocument() {
+    std::string text;
+    for (std::string_view line : {"$$"_cp, "$1 Номер в базе"_cp, "12"_cp, "$2 Вид документа"_cp,
+                                  "указ"_cp, "$3 Принявший орган"_cp, "$4 Дата принятия"_cp,
+                                  "$5 Номер"_cp, "5"_cp, "$6 Название документа"_cp,
+                                  "О ПОРЯДКЕ"_cp, "$$"_cp}) {
+        text += std::string(line) + "\r\n";
+    }
+    return text;
+}
+
+std::string ExpectedReport(const std::string& file) {
+    return "   1 - 12 - " + file + " - Лишний вид документа: УКАЗ\r\n" +
+           "   2 - 12 - " + file + " - Лишний номер: 5\r\n" +
+           "   3 - 12 - " + file + " - Вид документа \"УКАЗ\" не не найден в словаре видов документов\r\n";
+}
+
+TEST_F(LorvaneCheckTool, ReadsEveryLayoutCodePageAndLineEnd) {
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string options;
+    };
+    const Case cases[] = {
+        {"crlf.otk", Cp1251ToCp866(PlainDocument("\r\n")), ""},
+        {"lf.otk", Cp1251ToCp866(PlainDocument("\n")), "--encoding dos"},
+        {"cr.txt", PlainDocument("\r"), "--encoding win"},
+        {"export.rla", RlaDocument(), "--layout rla --encoding win"},
+        {"dos.rla", Cp1251ToCp866(RlaDocument()), "--layout rla"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Check(c.options + " " + Write(c.name, c.bytes));
+        EXPECT_EQ(outcome.status, 1) << c.name << outcome.err;
+        EXPECT_EQ(outcome.out, ExpectedReport(c.name)) << c.name;
+    }
+}
+
+TEST_F(LorvaneCheckTool, ReportFileEncodingsAndSide) {
+    const std::string source = Write("a.txt", PlainDocument("\r\n"));
+    const std::string report = dir_.File("report.txt");
+    const std::string expected_utf8 = ExpectedReport("a.txt");
+    const std::string expected_1251 = Utf8ToCp1251(expected_utf8);
+
+    EXPECT_EQ(Check("--encoding win --report " + report + " " + source).status, 1);
+    EXPECT_EQ(ReadBytes(report), expected_1251);
+    EXPECT_EQ(Check("--encoding win --report-encoding dos --report " + report + " " + source).status,
+              1);
+    EXPECT_EQ(ReadBytes(report), Cp1251ToCp866(expected_1251));
+    EXPECT_EQ(Check("--encoding win --report-encoding win " + source).out, expected_1251);
+
+    // Only the missing side: nothing of this document is listed, but the check counts it all.
+    const Outcome missing = Check("--encoding win --side missing --stats " + source);
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("Общее количество ошибок: 3"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find(source), std::string::npos);
+}
+
+TEST_F(LorvaneCheckTool, FoldersUnreadableFilesAndUsage) {
+    TempDir folder;
+    WriteBytes((folder.Path() / "b.txt").string(), PlainDocument("\r\n"));
+    WriteBytes((folder.Path() / "a.txt").string(), PlainDocument("\r\n"));
+    std::filesystem::create_directory(folder.Path() / "sub");
+    const Outcome outcome =
+        Check("--encoding win " + folder.Path().string() + " " + dir_.File("missing.otk"));
+    EXPECT_EQ(outcome.status, 2);
+    const std::string a = ExpectedReport("a.txt");
+    EXPECT_EQ(outcome.out.substr(0, a.size()), a);
+    EXPECT_NE(outcome.out.find("   4 - 12 - b.txt - "), std::string::npos);
+    EXPECT_NE(outcome.err.find("missing.otk"), std::string::npos);
+
+    EXPECT_EQ(Check("").status, 2);
+    EXPECT_EQ(Check("--layout xml a").status, 2);
+    EXPECT_EQ(Check("--help").status, 0);
+    // A document that names nothing wrong lists nothing.
+    const std::string clean = Write("clean.txt", Cp1251ToCp866(std::string(
+        "Номер в базе\r\n 1\r\nВид документа\r\nПринявший орган\r\nДата принятия\r\nНомер\r\n"
+        "Название документа\r\n О ПОРЯДКЕ\r\n"_cp)));
+    EXPECT_EQ(Check(clean).status, 0);
+}
+
+}  // namespace
+}  // namespace lorvane
