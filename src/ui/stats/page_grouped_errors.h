@@ -1,0 +1,44 @@
+#pragma once
+
+// The second and third statistics pages: the missing and extra document kinds (or issuing
+// bodies) of both checks, one row per distinct message with its count in each check.
+
+#include <vector>
+
+#include <QWidget>
+
+#include "check/error_entry.h"
+
+namespace lorvane::ui {
+
+class StatsList;
+
+class GroupedErrorsPage : public QWidget {
+    Q_OBJECT
+public:
+    // Counts the errors of the two kinds only; messages are compared byte for byte.
+    GroupedErrorsPage(const std::vector<ErrorEntry>& current,
+                      const std::vector<ErrorEntry>& previous, std::int32_t missing_kind,
+                      std::int32_t extra_kind, QWidget* parent = nullptr);
+
+    StatsList* List() const { return list_; }
+
+private:
+    StatsList* list_;
+};
+
+class CPageDocuments : public GroupedErrorsPage {
+    Q_OBJECT
+public:
+    CPageDocuments(const std::vector<ErrorEntry>& current, const std::vector<ErrorEntry>& previous,
+                   QWidget* parent = nullptr);
+};
+
+class CPageOrgans : public GroupedErrorsPage {
+    Q_OBJECT
+public:
+    CPageOrgans(const std::vector<ErrorEntry>& current, const std::vector<ErrorEntry>& previous,
+                QWidget* parent = nullptr);
+};
+
+}  // namespace lorvane::ui

@@ -1,0 +1,43 @@
+#include "ui/stats/statistic_sheet.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "check/check_results.h"
+#include "ui/stats/page_grouped_errors.h"
+#include "ui/stats/page_statistic.h"
+
+namespace lorvane::ui {
+
+CStatisticSheet::CStatisticSheet(const CheckResults& results, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("statisticSheet"));
+    setWindowTitle(QStringLiteral("Статистика проверки"));
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("pages"));
+    statistic_ = new CPageStatistic(results.CurrentStatistics(), results.PreviousStatistics());
+    documents_ = new CPageDocuments(results.AllErrors(), results.PreviousErrors());
+    organs_ = new CPageOrgans(results.AllErrors(), results.PreviousErrors());
+    pages_->addTab(statistic_, QStringLiteral("Статистика проверки"));
+    pages_->addTab(documents_, QStringLiteral("Виды документов"));
+    pages_->addTab(organs_, QStringLiteral("Принявшие органы"));
+    pages_->setCurrentIndex(0);
+
+    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+    layout->addLayout(buttons);
+    // Wide enough for the four columns of the first page.
+    resize(800, 480);
+}
+
+}  // namespace lorvane::ui

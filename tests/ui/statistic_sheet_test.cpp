@@ -1,0 +1,336 @@
+#include "ui/stats/statistic_sheet.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QtTest>
+
+#include "check/check_results.h"
+#include "support/modal_windows.h"
+#include "ui/qt_text.h"
+#include "ui/results/result_windows.h"
+#include "ui/stats/stats_list.h"
+
+using namespace lorvane;
+
+namespace {
+
+void Add(CheckResults& results, std::int32_t kind, const QString& message, int times = 1) {
+    static const auto kSet = std::make_shared<const AttributeSet>();
+    for (int i = 0; i < times; ++i) {
+        results.AddError("export.otk", kSet, kSet, kind, 1, ui::FromQt(message), "x",
+                         OleDate::FromDateTime(2024, 1, 2));
+    }
+}
+
+QTableWidget* List(QWidget* sheet, const char* name) {
+    auto* list = sheet->findChild<QTableWidget*>(QLatin1String(name));
+    if (list == nullptr) {
+        qFatal("no list %s", name);
+    }
+    return list;
+}
+
+// The list as "cell|cell|..." lines.
+QStringList Rows(QTableWidget* list) {
+    QStringList rows;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column) {
+            cells.push_back(list->item(row, column) ? list->item(row, column)->text() : QString());
+        }
+        rows.push_back(cells.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+QStringList Column(QTableWidget* list, int column) {
+    QStringList cells;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        cells.push_back(list->item(row, column)->text());
+    }
+    return cells;
+}
+
+QStringList Headers(QTableWidget* list) {
+    QStringList headers;
+    for (int column = 0; column < list->columnCount(); ++column) {
+        headers.push_back(list->horizontalHeaderItem(column)->text());
+    }
+    return headers;
+}
+
+void ClickHeader(QTableWidget* list, int column) {
+    QHeaderView* header = list->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+const QString kExtra = QStringLiteral("Лишний вид документа: ");
+const QString kMissing = QStringLiteral("Недостающий вид документа: ");
+
+}  // namespace
+
+class StatisticSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void beforeTheFirstCheckEverythingIsZero() {
+        CheckResults results;
+        QStringList tabs;
+        QStringList statistic;
+        int documents = -1;
+        int organs = -1;
+        QString title;
+        int current_page = -1;
+        lorvane::testing::OnNextModal([&](QWidget* sheet) {
+            title = sheet->windowTitle();
+            auto* pages = sheet->findChild<QTabWidget*>(QStringLiteral("pages"));
+            current_page = pages->currentIndex();
+            for (int i = 0; i < pages->count(); ++i) {
+                tabs.push_back(pages->tabText(i));
+            }
+            statistic = Rows(List(sheet, "statisticList"));
+            documents = List(sheet, "documentsList")->rowCount();
+            organs = List(sheet, "organsList")->rowCount();
+            auto* close = sheet->findChild<QPushButton*>(QStringLiteral("closeButton"));
+            QCOMPARE(close->text(), QStringLiteral("Закрыть"));
+            // The only button: no OK, apply or help.
+            QCOMPARE(sheet->findChildren<QPushButton*>().size(), qsizetype{1});
+            QTest::mouseClick(close, Qt::LeftButton);
+        });
+        ui::ShowStatistics(results, nullptr);
+
+        QCOMPARE(title, QStringLiteral("Статистика проверки"));
+        QCOMPARE(tabs, (QStringList{QStringLiteral("Статистика проверки"),
+                                    QStringLiteral("Виды документов"),
+                                    QStringLiteral("Принявшие органы")}));
+        QCOMPARE(current_page, 0);
+        QCOMPARE(statistic.size(), qsizetype{14});
+        for (int row = 0; row < 13; ++row) {
+            QVERIFY2(statistic[row].endsWith(QStringLiteral("|0|0|0")), qPrintable(statistic[row]));
+        }
+        QCOMPARE(statistic[12], QStringLiteral("Общее количество ошибок|0|0|0"));
+        QCOMPARE(statistic[13], QStringLiteral("Проверенные файлы|||"));
+        QCOMPARE(documents, 0);
+        QCOMPARE(organs, 0);
+    }
+
+    void comparesTheLastTwoChecks() {
+        CheckResults results;
+        results.AddCheckedFile("/data/one.otk");
+        Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 3);
+        Add(results, MissingDate, QStringLiteral("Недостающая дата: 01.02.2003"), 2);
+
+        {
+            ui::CStatisticSheet sheet(results);
+            const QStringList rows = Rows(List(&sheet, "statisticList"));
+            QCOMPARE(rows[1], QStringLiteral("Лишних видов документов|3|0|+3"));
+            QCOMPARE(rows[4], QStringLiteral("Недостающих дат|2|0|+2"));
+            QCOMPARE(rows[12], QStringLiteral("Общее количество ошибок|5|0|+5"));
+            QCOMPARE(rows[13], QStringLiteral("Проверенные файлы|/data/one.otk||"));
+        }
+
+        results.StartNewCheck();
+        for (const char* path : {"/data/one.otk", "/data/two.otk", "/data/three.otk"}) {
+            results.AddCheckedFile(path);
+        }
+        Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 2);
+        Add(results, MissingDate, QStringLiteral("Недостающая дата: 01.02.2003"), 2);
+        Add(results, SuspiciousNumber, QStringLiteral("Подозрительный номер: 1-3"), 1);
+
+        ui::CStatisticSheet sheet(results);
+        auto* list = List(&sheet, "statisticList");
+        QCOMPARE(
+            Headers(list),
+            (QStringList{QStringLiteral("Вид ошибки"), QStringLiteral("Последняя проверка"),
+                         QStringLiteral("Предпоследняя проверка"), QStringLiteral("Изменения")}));
+        QCOMPARE(Rows(list), (QStringList{
+                                 "Недостающих видов документов|0|0|0",
+                                 "Лишних видов документов|2|3|-1",
+                                 "Недостающих принявших органов|0|0|0",
+                                 "Лишних принявших органов|0|0|0",
+                                 "Недостающих дат|2|2|0",
+                                 "Лишних дат|0|0|0",
+                                 "Недостающих номеров документов|0|0|0",
+                                 "Лишних номеров документов|0|0|0",
+                                 "Нехватающих видов документов из словаря комбинаций|0|0|0",
+                                 "Видов документов, отсутсвующих в словаре|0|0|0",
+                                 "Принявших органов, отсутсвующих в словаре|0|0|0",
+                                 "Подозрительных номеров документов|1|0|+1",
+                                 "Общее количество ошибок|5|5|0",
+                                 "Проверенные файлы|/data/one.otk|/data/one.otk|",
+                                 "|/data/two.otk||",
+                                 "|/data/three.otk||",
+                             }));
+    }
+
+    void groupsKindsAndBodiesByMessage() {
+        CheckResults results;
+        Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 6);
+        Add(results, MissingKind, kExtra + QStringLiteral("УКАЗ"), 1);
+        Add(results, ExtraBody, QStringLiteral("Лишний принявший орган: МИНФИН"), 2);
+        Add(results, UnknownBody, QStringLiteral("Лишний принявший орган: МИНФИН"), 5);
+        results.StartNewCheck();
+        Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 4);
+        Add(results, MissingKind, kMissing + QStringLiteral("ЗАКОН"), 1);
+        // Same message text, other kinds: not on the documents page.
+        Add(results, MissingCombinationKind, kMissing + QStringLiteral("ЗАКОН"), 2);
+        Add(results, UnknownKind, kExtra + QStringLiteral("ПРИКАЗ"), 3);
+        Add(results, MissingBody, QStringLiteral("Недостающий принявший орган: ГОСДУМА"), 1);
+        Add(results, UnknownBody, QStringLiteral("Недостающий принявший орган: ГОСДУМА"), 7);
+
+        ui::CStatisticSheet sheet(results);
+        auto* documents = List(&sheet, "documentsList");
+        QCOMPARE(Headers(documents),
+                 (QStringList{QStringLiteral("#"), QStringLiteral("Описание ошибки"),
+                              QStringLiteral("Текущая проверка"),
+                              QStringLiteral("Предыдущая проверка"), QStringLiteral("Изменения")}));
+        QCOMPARE(Rows(documents), (QStringList{
+                                      "1|Лишний вид документа: ПРИКАЗ|4|6|-2",
+                                      "2|Недостающий вид документа: ЗАКОН|1|0|+1",
+                                      "3|Лишний вид документа: УКАЗ|0|1|-1",
+                                  }));
+        QCOMPARE(Rows(List(&sheet, "organsList")),
+                 (QStringList{
+                     "1|Недостающий принявший орган: ГОСДУМА|1|0|+1",
+                     "2|Лишний принявший орган: МИНФИН|0|2|-2",
+                 }));
+        auto* header = documents->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    }
+
+    void headerClicksSort_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("shownColumn");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<Qt::SortOrder>("order");
+
+        QTest::newRow("change ascending: -2 before +1")
+            << "documentsList" << QList<int>{4} << 4
+            << QStringList{"-2", "0", "0", "0", "0", "0", "0", "0", "0", "+1", "+3"}
+            << Qt::AscendingOrder;
+        QTest::newRow("change twice: descending")
+            << "documentsList" << QList<int>{4, 4} << 4
+            << QStringList{"+3", "+1", "0", "0", "0", "0", "0", "0", "0", "0", "-2"}
+            << Qt::DescendingOrder;
+        QTest::newRow("# descending compares numbers: 11 and 10 before 9")
+            << "documentsList" << QList<int>{0} << 0
+            << QStringList{"11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}
+            << Qt::DescendingOrder;
+        QTest::newRow("after another column, # starts ascending")
+            << "documentsList" << QList<int>{2, 0} << 0
+            << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}
+            << Qt::AscendingOrder;
+        QTest::newRow("current count ascending")
+            << "documentsList" << QList<int>{2} << 2
+            << QStringList{"1", "1", "1", "1", "1", "1", "1", "1", "1", "2", "3"}
+            << Qt::AscendingOrder;
+        // Code page 1251 order puts "№" (0xB9) before the letters, unlike Unicode order.
+        QTest::newRow("text by code page bytes")
+            << "organsList" << QList<int>{1, 1} << 1
+            << QStringList{"Орган Б", "Орган А", "Орган №1"} << Qt::DescendingOrder;
+    }
+
+    void headerClicksSort() {
+        QFETCH(QString, list);
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, shownColumn);
+        QFETCH(QStringList, expected);
+        QFETCH(Qt::SortOrder, order);
+
+        // Eleven messages А to Л (code page order, so rows 1 to 11): А goes from 3 to 1, Б to И
+        // stay at 1, К goes from 1 to 2, Л is new with 3.
+        CheckResults results;
+        const QString letters = QStringLiteral("АБВГДЕЖЗИКЛ");
+        Add(results, ExtraKind, kExtra + letters[0], 3);
+        for (int i = 1; i < 10; ++i) {
+            Add(results, ExtraKind, kExtra + letters[i], 1);
+        }
+        Add(results, ExtraBody, QStringLiteral("Орган А"), 1);
+        results.StartNewCheck();
+        Add(results, ExtraKind, kExtra + letters[0], 1);
+        for (int i = 1; i < 9; ++i) {
+            Add(results, ExtraKind, kExtra + letters[i], 1);
+        }
+        Add(results, ExtraKind, kExtra + letters[9], 2);
+        Add(results, ExtraKind, kExtra + letters[10], 3);
+        Add(results, ExtraBody, QStringLiteral("Орган №1"), 1);
+        Add(results, ExtraBody, QStringLiteral("Орган Б"), 1);
+        Add(results, ExtraBody, QStringLiteral("Орган А"), 1);
+
+        ui::CStatisticSheet sheet(results);
+        sheet.show();
+        QTableWidget* table = List(&sheet, list.toLatin1().constData());
+        table->window()
+            ->findChild<QTabWidget*>(QStringLiteral("pages"))
+            ->setCurrentWidget(table->parentWidget());
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        for (int column : clicks) {
+            ClickHeader(table, column);
+        }
+        QCOMPARE(Column(table, shownColumn), expected);
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), clicks.back());
+        QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), order);
+        // Whole rows move: the message stays with its number.
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const int number = table->item(row, 0)->text().toInt();
+            if (list == QLatin1String("documentsList")) {
+                QCOMPARE(table->item(row, 1)->text(), kExtra + letters[number - 1]);
+            }
+        }
+    }
+
+    void cutCellsShowTheirWholeText() {
+        CheckResults results;
+        ui::CStatisticSheet sheet(results);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        auto* list = List(&sheet, "statisticList");
+        const QString label = QStringLiteral("Нехватающих видов документов из словаря комбинаций");
+        QCOMPARE(list->item(8, 0)->text(), label);
+
+        auto ask_for_tip = [&](int row) {
+            const QPoint at = list->visualItemRect(list->item(row, 0)).center();
+            QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &event);
+        };
+        list->setColumnWidth(0, 60);
+        ask_for_tip(8);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), label);
+
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        list->setColumnWidth(0, 2000);
+        ask_for_tip(8);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
+    void numberKeysReadLikeTheListDoes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<long long>("key");
+        QTest::newRow("plus") << "+3" << 3LL;
+        QTest::newRow("minus") << "-2" << -2LL;
+        QTest::newRow("blanks first") << "  12 files" << 12LL;
+        QTest::newRow("no digits") << "abc" << 0LL;
+        QTest::newRow("empty") << "" << 0LL;
+    }
+
+    void numberKeysReadLikeTheListDoes() {
+        QFETCH(QString, text);
+        QFETCH(long long, key);
+        QCOMPARE(ui::NumberSortKey(text), key);
+    }
+};
+
+QTEST_MAIN(StatisticSheetTest)
+#include "statistic_sheet_test.moc"
