@@ -7,8 +7,8 @@
 namespace lorvane::ui {
 namespace {
 
-constexpr int kMarkWidth = 8;
-constexpr int kMarkMargin = 6;
+constexpr int kMarkWidth = 7;
+constexpr int kMarkMargin = 4;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void CSortHeaderCtrl::paintSection(QPainter* painter, const QRect& rect, int log
     option.rect = rect;
     option.sortIndicator = QStyleOptionHeader::None;
     const bool marked = logical_index == sort_column_;
-    const int text_room = rect.width() - 8 - (marked ? kMarkWidth + 2 * kMarkMargin : 0);
+    const int text_room = rect.width() - 6 - (marked ? kMarkWidth + 2 * kMarkMargin : 0);
     option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, qMax(0, text_room));
     painter->save();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
