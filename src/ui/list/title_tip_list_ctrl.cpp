@@ -56,6 +56,14 @@ void TitleTipListCtrl::SelectRow(int row) {
     scrollTo(index);
 }
 
+QModelIndex TitleTipListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (model_ && model_->rowCount() > 0 && (action == MoveHome || action == MoveEnd)) {
+        const int column = qMax(currentIndex().column(), 0);
+        return model_->index(action == MoveHome ? 0 : model_->rowCount() - 1, column);
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
 bool TitleTipListCtrl::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) {
         return QTableView::viewportEvent(event);

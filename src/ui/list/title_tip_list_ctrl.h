@@ -24,6 +24,8 @@ public:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    // Home and End go to the first and last row, as in a list, not along the row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     SortableListModel* model_ = nullptr;
