@@ -1,7 +1,10 @@
 #include "ui/app/lorvane_app.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include "app/lorvane_doc.h"
 #include "ui/app/qt_user_prompts.h"
@@ -25,6 +28,16 @@ void CLorvaneApp::InitInstance(const QStringList& arguments) {
     QCoreApplication::setApplicationName(QStringLiteral("Lorvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(AppIcon());
+    // The program speaks Russian whatever the system locale: the standard dialogs and buttons
+    // too, when Qt's translations are installed.
+    if (!qt_translator_) {
+        qt_translator_ = std::make_unique<QTranslator>();
+        if (qt_translator_->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+                                 QStringLiteral("_"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt_translator_.get());
+        }
+    }
 
     UserPrompts* prompts = options_.prompts;
     if (!prompts) {

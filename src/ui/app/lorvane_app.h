@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTranslator>
 
 #include <memory>
 #include <string>
@@ -45,6 +46,7 @@ public:
 
 private:
     Options options_;
+    std::unique_ptr<QTranslator> qt_translator_;
     std::unique_ptr<QtUserPrompts> own_prompts_;
     std::unique_ptr<DialogFileChoosers> own_choosers_;
     // The window refers to the document: it goes first.
