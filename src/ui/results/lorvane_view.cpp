@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/lorvane_doc.h"
@@ -28,7 +29,10 @@ CLorvaneView::CLorvaneView(CLorvaneDoc& doc, FileChoosers& choosers, QWidget* pa
     list_->ResetSortIndicator();
     QHeaderView* header = list_->horizontalHeader();
     for (int column = 0; column < ErrorListModel::kReason; ++column) {
-        header->resizeSection(column, 80);
+        // 80 pixels, or what the caption needs beside the sort mark in a larger font.
+        const QString caption = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(column,
+                              std::max(80, header->fontMetrics().horizontalAdvance(caption) + 28));
     }
     header->setStretchLastSection(true);
 
