@@ -345,7 +345,7 @@ private slots:
         }
     }
 
-    void ctrlJBelongsToTheDateFormats() {
+    void ctrlJBelongsToTheDateFormatsAndTextsSplit() {
         AppUnderTest app(Dir());
         CMainFrame* frame = app.Start();
         QCOMPARE(frame->Action(ID_DICT_DATE_FORMATS)->shortcut(),
@@ -353,6 +353,12 @@ private slots:
         QVERIFY(frame->Action(ID_DICT_BODIES)->shortcut().isEmpty());
         QCOMPARE(frame->Action(ID_DICT_BODIES)->text(),
                  QStringLiteral("Словарь принявших &органов...\tCtrl+О"));
+        // The string table's text splits into the status-bar help and the tooltip.
+        QCOMPARE(frame->Action(ID_FILE_OPEN)->statusTip(),
+                 QStringLiteral("Открыть существующий файл для проверки"));
+        QCOMPARE(frame->Action(ID_FILE_OPEN)->toolTip(), QStringLiteral("Открыть"));
+        QCOMPARE(frame->Action(ID_DICT_BODIES)->statusTip(),
+                 QStringLiteral("Открыть словарь принявших органов для редактирования"));
     }
 
     void cancelEndsTheCheckAfterTheRecordInHand_data() {
