@@ -4,15 +4,15 @@
 // shipped) dictionaries, recorded message boxes, file choices answered from queues, and export
 // files written in code page 866.
 
-#include <QApplication>
-#include <QTest>
-
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <QApplication>
+#include <QTest>
 
 #include "app/lorvane_doc.h"
 #include "settings/settings_file.h"

@@ -1,12 +1,13 @@
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolTip>
 #include <QtTest>
 
+#include "app_fixture.h"
 #include "check/error_kind.h"
 #include "ui/list/find_dialog.h"
 #include "ui/list/sort_header_ctrl.h"
@@ -15,7 +16,6 @@
 #include "ui/qt_text.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/lorvane_view.h"
-#include "app_fixture.h"
 
 using namespace lorvane;
 using namespace lorvane::ui;
@@ -267,9 +267,9 @@ private slots:
         std::string expected;
         for (int position = 0; position < order.size(); ++position) {
             const Row& row = rows[static_cast<std::size_t>(order[position])];
-            std::string line = Utf8ToCp1251("   " + std::to_string(position + 1) + " - " +
-                                            std::to_string(row.number) + " - " + row.file +
-                                            " - " + row.message);
+            std::string line =
+                Utf8ToCp1251("   " + std::to_string(position + 1) + " - " +
+                             std::to_string(row.number) + " - " + row.file + " - " + row.message);
             expected += (dos ? Cp1251ToCp866(line) : line) + "\r\n";
         }
         const std::string written = ReadBytes(path);

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <set>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -8,9 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <filesystem>
-#include <set>
-
+#include "app_fixture.h"
 #include "check/error_kind.h"
 #include "ui/app/help_window.h"
 #include "ui/app/qt_user_prompts.h"
@@ -23,7 +24,6 @@
 #include "ui/qt_text.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/lorvane_view.h"
-#include "app_fixture.h"
 
 using namespace lorvane;
 using namespace lorvane::ui;
@@ -40,8 +40,8 @@ const std::string kSample = LORVANE_SOURCE_DIR "/examples/sample.otk";
 
 CCheckProgressDlg* VisibleProgressWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* progress = qobject_cast<CCheckProgressDlg*>(widget); progress &&
-                                                                      progress->isVisible()) {
+        if (auto* progress = qobject_cast<CCheckProgressDlg*>(widget);
+            progress && progress->isVisible()) {
             return progress;
         }
     }
@@ -153,11 +153,10 @@ private slots:
     void openFolderListsMatchingFiles_data() {
         QTest::addColumn<int>("filter");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("otk, any case") << int(kOtkFilter)
-                                      << QStringList{"a.OTK", "b.otk"};
+        QTest::newRow("otk, any case") << int(kOtkFilter) << QStringList{"a.OTK", "b.otk"};
         QTest::newRow("txt") << int(kTxtFilter) << QStringList{"c.txt"};
-        QTest::newRow("all files") << int(kAllFilesFilter)
-                                   << QStringList{"a.OTK", "b.otk", "c.txt", "noext"};
+        QTest::newRow("all files")
+            << int(kAllFilesFilter) << QStringList{"a.OTK", "b.otk", "c.txt", "noext"};
         QTest::newRow("rla: no match, no check") << int(kRlaFilter) << QStringList{};
     }
     void openFolderListsMatchingFiles() {
@@ -265,10 +264,10 @@ private slots:
         AppUnderTest app(Dir());
         CMainFrame* frame = app.Start();
         auto enabled = [&](int id) { return frame->Action(id)->isEnabled(); };
-        const std::set<int> always = {ID_FILE_OPEN,      ID_FILE_OPEN_ALL,      ID_APP_EXIT,
-                                      ID_VIEW_TOOLBAR,   ID_VIEW_STATUS_BAR,    ID_DISPLAY_FILTER,
-                                      ID_STATISTICS,     ID_RECOGNITION_OPTIONS, ID_ATTRIBUTE_NAMES,
-                                      ID_HELP_CONTENTS,  ID_HELP,               ID_APP_ABOUT};
+        const std::set<int> always = {
+            ID_FILE_OPEN,       ID_FILE_OPEN_ALL,  ID_APP_EXIT,   ID_VIEW_TOOLBAR,
+            ID_VIEW_STATUS_BAR, ID_DISPLAY_FILTER, ID_STATISTICS, ID_RECOGNITION_OPTIONS,
+            ID_ATTRIBUTE_NAMES, ID_HELP_CONTENTS,  ID_HELP,       ID_APP_ABOUT};
         const std::set<int> after_rows = {ID_FILE_REOPEN, ID_FILE_SAVE_REPORT, ID_EDIT_FIND};
         for (const CommandText& command : CommandTexts()) {
             QVERIFY2(enabled(command.id) == (always.count(command.id) != 0),
@@ -286,8 +285,8 @@ private slots:
         app.OpenFiles({kSample});
         QVERIFY(!during.empty());
         for (int id : std::initializer_list<int>{ID_FILE_OPEN, ID_FILE_OPEN_ALL, ID_FILE_REOPEN,
-                                                 ID_DISPLAY_FILTER,
-                       ID_STATISTICS, ID_RECOGNITION_OPTIONS, ID_ATTRIBUTE_NAMES, -1}) {
+                                                 ID_DISPLAY_FILTER, ID_STATISTICS,
+                                                 ID_RECOGNITION_OPTIONS, ID_ATTRIBUTE_NAMES, -1}) {
             QVERIFY2(!during[id], qPrintable(QString::number(id)));
         }
         QVERIFY(during[ID_APP_EXIT]);
@@ -415,15 +414,15 @@ private slots:
         frame->View()->SelectRow(5);
         frame->Action(ID_FILE_REOPEN)->trigger();
         QCOMPARE(frame->View()->List()->SelectedRow(), 5);
-        QCOMPARE(app.Doc().Results().PreviousErrors().size(), app.Doc().Results().AllErrors().size());
+        QCOMPARE(app.Doc().Results().PreviousErrors().size(),
+                 app.Doc().Results().AllErrors().size());
         app.OpenFiles({path});
         QCOMPARE(frame->View()->List()->SelectedRow(), -1);
     }
 
     void fileOnTheCommandLineIsCheckedOnceShown() {
         AppUnderTest app(Dir());
-        CMainFrame* frame =
-            app.Start({QStringLiteral("lorvane"), QString::fromStdString(kSample)});
+        CMainFrame* frame = app.Start({QStringLiteral("lorvane"), QString::fromStdString(kSample)});
         QTRY_VERIFY(frame->View()->RowCount() > 0);
         QCOMPARE(app.Doc().FileList(), std::vector<std::string>{kSample});
         QVERIFY(app.prompts.messages.empty());
@@ -470,8 +469,8 @@ private slots:
             << int(MessageIcon::kWarning) << int(MessageButtons::kAbortRetryIgnore)
             << int(QMessageBox::Retry) << int(Answer::kRetry) << int(QMessageBox::Warning);
         QTest::newRow("information")
-            << int(MessageIcon::kInformation) << int(MessageButtons::kOk)
-            << int(QMessageBox::Ok) << int(Answer::kOk) << int(QMessageBox::Information);
+            << int(MessageIcon::kInformation) << int(MessageButtons::kOk) << int(QMessageBox::Ok)
+            << int(Answer::kOk) << int(QMessageBox::Information);
     }
     void messageBoxesAreTitledLorvane() {
         QFETCH(int, icon);
@@ -493,8 +492,8 @@ private slots:
             shown_icon = box->icon();
             box->button(QMessageBox::StandardButton(press))->click();
         });
-        const Answer got = prompts.ShowMessage("Поиск завершен."_cp, MessageIcon(icon),
-                                               MessageButtons(buttons));
+        const Answer got =
+            prompts.ShowMessage("Поиск завершен."_cp, MessageIcon(icon), MessageButtons(buttons));
         QCOMPARE(title, QStringLiteral("Lorvane"));
         QCOMPARE(text, QStringLiteral("Поиск завершен."));
         QCOMPARE(shown_icon, box_icon);

@@ -1,10 +1,10 @@
+#include <filesystem>
+
 #include <QAbstractItemView>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-
-#include <filesystem>
 
 #include "support/temp_dir.h"
 #include "text/code_page.h"

@@ -1,5 +1,5 @@
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include "ui/progress/check_progress_dlg.h"
@@ -21,14 +21,17 @@ private slots:
                                           << "00:00";
         QTest::newRow("half after 40 s") << qint64(40) << qint64(1000) << qint64(500) << "00:40"
                                          << "00:40";
-        QTest::newRow("quarter after 40 s") << qint64(40) << qint64(1000) << qint64(250)
-                                            << "00:40" << "02:00";
-        QTest::newRow("hours are not shown") << qint64(65 * 60) << qint64(10) << qint64(10)
-                                             << "05:00" << "00:00";
-        QTest::newRow("minutes left are not limited") << qint64(600) << qint64(100) << qint64(1)
-                                                      << "10:00" << "990:00";
-        QTest::newRow("more read than counted") << qint64(40) << qint64(100) << qint64(150)
-                                                << "00:40" << "00:00";
+        QTest::newRow("quarter after 40 s") << qint64(40) << qint64(1000) << qint64(250) << "00:40"
+                                            << "02:00";
+        QTest::newRow("hours are not shown")
+            << qint64(65 * 60) << qint64(10) << qint64(10) << "05:00"
+            << "00:00";
+        QTest::newRow("minutes left are not limited")
+            << qint64(600) << qint64(100) << qint64(1) << "10:00"
+            << "990:00";
+        QTest::newRow("more read than counted")
+            << qint64(40) << qint64(100) << qint64(150) << "00:40"
+            << "00:00";
     }
     void timeTexts() {
         QFETCH(qint64, elapsed);
@@ -63,7 +66,8 @@ private slots:
         QCOMPARE(total->ShownText(), QStringLiteral("25%"));
         // The text stays readable over both parts: it is drawn in two colours.
         const QImage image = total->grab().toImage();
-        QVERIFY(image.pixelColor(2, image.height() / 2) == total->palette().color(QPalette::Highlight));
+        QVERIFY(image.pixelColor(2, image.height() / 2) ==
+                total->palette().color(QPalette::Highlight));
         QVERIFY(image.pixelColor(image.width() - 3, image.height() / 2) ==
                 total->palette().color(QPalette::Base));
     }
@@ -72,8 +76,8 @@ private slots:
         CCheckProgressDlg dialog;
         dialog.resize(300, dialog.height());
         dialog.show();
-        const QString path = QStringLiteral("/home/editor/exports/") + QString(60, QLatin1Char('x')) +
-                             QStringLiteral("/part-17.otk");
+        const QString path = QStringLiteral("/home/editor/exports/") +
+                             QString(60, QLatin1Char('x')) + QStringLiteral("/part-17.otk");
         dialog.SetFileName(path.toStdString());
         auto* name = dialog.findChild<CEllipsisStatic*>("fileName");
         QCOMPARE(name->Text(), path);

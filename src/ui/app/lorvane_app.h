@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QStringList>
-#include <QTranslator>
-
 #include <memory>
 #include <string>
+
+#include <QStringList>
+#include <QTranslator>
 
 namespace lorvane {
 class CLorvaneDoc;

@@ -11,18 +11,24 @@ namespace {
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::kWarning: return QMessageBox::Warning;
-        case MessageIcon::kError: return QMessageBox::Critical;
-        case MessageIcon::kInformation: return QMessageBox::Information;
-        case MessageIcon::kQuestion: return QMessageBox::Question;
+        case MessageIcon::kWarning:
+            return QMessageBox::Warning;
+        case MessageIcon::kError:
+            return QMessageBox::Critical;
+        case MessageIcon::kInformation:
+            return QMessageBox::Information;
+        case MessageIcon::kQuestion:
+            return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
     switch (buttons) {
-        case MessageButtons::kOk: return QMessageBox::Ok;
-        case MessageButtons::kYesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::kOk:
+            return QMessageBox::Ok;
+        case MessageButtons::kYesNo:
+            return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::kYesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case MessageButtons::kAbortRetryIgnore:
@@ -33,20 +39,26 @@ QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
 
 Answer ToAnswer(int button) {
     switch (button) {
-        case QMessageBox::Yes: return Answer::kYes;
-        case QMessageBox::No: return Answer::kNo;
-        case QMessageBox::Cancel: return Answer::kCancel;
-        case QMessageBox::Abort: return Answer::kAbort;
-        case QMessageBox::Retry: return Answer::kRetry;
-        case QMessageBox::Ignore: return Answer::kIgnore;
-        default: return Answer::kOk;
+        case QMessageBox::Yes:
+            return Answer::kYes;
+        case QMessageBox::No:
+            return Answer::kNo;
+        case QMessageBox::Cancel:
+            return Answer::kCancel;
+        case QMessageBox::Abort:
+            return Answer::kAbort;
+        case QMessageBox::Retry:
+            return Answer::kRetry;
+        case QMessageBox::Ignore:
+            return Answer::kIgnore;
+        default:
+            return Answer::kOk;
     }
 }
 
 }  // namespace
 
-Answer QtUserPrompts::ShowMessage(std::string_view text, MessageIcon icon,
-                                  MessageButtons buttons) {
+Answer QtUserPrompts::ShowMessage(std::string_view text, MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(BoxIcon(icon), QStringLiteral("Lorvane"), ToQt(text), BoxButtons(buttons),
                     parent_);
     box.setObjectName(QStringLiteral("lorvaneMessageBox"));
@@ -88,8 +100,7 @@ std::optional<std::string> QtUserPrompts::ChooseFileToSave(const FileDialogReque
     return ChooseFile(request, true);
 }
 
-std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogRequest& request,
-                                                     bool save) {
+std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(parent_, ToQt(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

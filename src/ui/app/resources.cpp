@@ -3,7 +3,9 @@
 #include <QString>
 
 // Outside any namespace, as the resource initialiser requires.
-static void InitLorvaneResources() { Q_INIT_RESOURCE(lorvane); }
+static void InitLorvaneResources() {
+    Q_INIT_RESOURCE(lorvane);
+}
 
 namespace lorvane::ui {
 

@@ -54,9 +54,8 @@ FindDialog::FindDialog(const QString& text, bool whole_word, bool down, QWidget*
 
     connect(text_, &QLineEdit::textChanged, this,
             [this](const QString& typed) { find_next_->setEnabled(!typed.isEmpty()); });
-    connect(find_next_, &QPushButton::clicked, this, [this] {
-        emit findNext(text_->text(), whole_word_->isChecked(), down_->isChecked());
-    });
+    connect(find_next_, &QPushButton::clicked, this,
+            [this] { emit findNext(text_->text(), whole_word_->isChecked(), down_->isChecked()); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
 

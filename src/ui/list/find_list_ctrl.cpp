@@ -11,17 +11,18 @@ namespace lorvane::ui {
 
 FindListCtrl::FindListCtrl(QWidget* parent) : TitleTipListCtrl(parent) {}
 
-FindDialog* FindListCtrl::OpenDialog() const { return dialog_; }
+FindDialog* FindListCtrl::OpenDialog() const {
+    return dialog_;
+}
 
 void FindListCtrl::OpenFindDialog() {
     if (dialog_) {
         return;
     }
     dialog_ = new FindDialog(find_text_, whole_word_, search_down_, this);
-    connect(dialog_, &FindDialog::findNext, this,
-            [this](const QString& text, bool whole_word, bool down) {
-                Find(text, whole_word, down);
-            });
+    connect(
+        dialog_, &FindDialog::findNext, this,
+        [this](const QString& text, bool whole_word, bool down) { Find(text, whole_word, down); });
     dialog_->show();
 }
 

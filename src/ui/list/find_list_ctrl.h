@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include <QPointer>
 #include <QString>
-
-#include <string>
 
 #include "ui/list/title_tip_list_ctrl.h"
 

@@ -3,11 +3,11 @@
 // A report-style table whose rows can be reordered by a column key and searched as text. Cells
 // are code page 1251 texts; the model converts them only for display.
 
-#include <QAbstractTableModel>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <QAbstractTableModel>
 
 namespace lorvane::ui {
 

@@ -39,8 +39,7 @@ std::span<const CommandText> CommandTexts() {
          QStringLiteral("Открыть словарь принявших органов по умолчанию для редактирования")},
         {ID_DICT_CORRECT_RECORDS, QStringLiteral("Словарь &правильных записей...\tCtrl+П"),
          QStringLiteral("Открыть словарь правильных записей для редактирования")},
-        {ID_DICT_COMBINATIONS,
-         QStringLiteral("Словарь &комбинаций видов документов...\tCtrl+К"),
+        {ID_DICT_COMBINATIONS, QStringLiteral("Словарь &комбинаций видов документов...\tCtrl+К"),
          QStringLiteral("Открыть словарь комбинация видов документов для редактирования")},
         {ID_DICT_UNCHECKED_KINDS,
          QStringLiteral("Словарь &непроверяемых видов документов...\tCtrl+Н"),
@@ -79,8 +78,8 @@ std::span<const CommandText> CommandTexts() {
         {ID_EXPORT_UNCHECKED_KINDS, QStringLiteral("словарь &непроверяемых видов документов..."),
          QStringLiteral("Сохранить содержимое словаря непроверяемых видов документов в виде "
                         "текстового файла")},
-        {ID_EXPORT_UNCHECKED_BODIES,
-         QStringLiteral("словарь н&епроверяемых принявших органов..."), QString()},
+        {ID_EXPORT_UNCHECKED_BODIES, QStringLiteral("словарь н&епроверяемых принявших органов..."),
+         QString()},
         {ID_EXPORT_PHRASES, QStringLiteral("словарь &фраз для поиска в скобках..."),
          QStringLiteral("Сохранить содержимое словаря фраз для поиска в скобках в виде "
                         "текстового файла")},
@@ -97,7 +96,8 @@ std::span<const CommandText> CommandTexts() {
         {ID_HELP_CONTENTS, QStringLiteral("&Вызов справки"),
          QStringLiteral("Вызов справка\nВызов справка")},
         {ID_HELP, QString(), QStringLiteral("Вызов справка\nВызов справка")},
-        {ID_APP_ABOUT, QStringLiteral("&О программе.."), QStringLiteral("О программе\nО программе")},
+        {ID_APP_ABOUT, QStringLiteral("&О программе.."),
+         QStringLiteral("О программе\nО программе")},
     };
     return texts;
 }
@@ -129,19 +129,33 @@ std::span<const Accelerator> AcceleratorTable() {
 
 std::span<const int> DictionaryCommands() {
     static constexpr int kCommands[] = {
-        ID_DICT_KINDS,           ID_DICT_BODIES,          ID_DICT_DEFAULT_BODIES,
-        ID_DICT_CORRECT_RECORDS, ID_DICT_COMBINATIONS,    ID_DICT_UNCHECKED_KINDS,
-        ID_DICT_UNCHECKED_BODIES, ID_DICT_PHRASES,        ID_DICT_HIDDEN_ERRORS,
-        ID_DICT_ACCEPTING_WORDS, ID_DICT_DATE_FORMATS,    ID_DICT_IGNORED_BRACKETS,
+        ID_DICT_KINDS,
+        ID_DICT_BODIES,
+        ID_DICT_DEFAULT_BODIES,
+        ID_DICT_CORRECT_RECORDS,
+        ID_DICT_COMBINATIONS,
+        ID_DICT_UNCHECKED_KINDS,
+        ID_DICT_UNCHECKED_BODIES,
+        ID_DICT_PHRASES,
+        ID_DICT_HIDDEN_ERRORS,
+        ID_DICT_ACCEPTING_WORDS,
+        ID_DICT_DATE_FORMATS,
+        ID_DICT_IGNORED_BRACKETS,
     };
     return kCommands;
 }
 
 std::span<const int> DictionaryExportCommands() {
     static constexpr int kCommands[] = {
-        ID_EXPORT_KINDS,           ID_EXPORT_BODIES,           ID_EXPORT_DEFAULT_BODIES,
-        ID_EXPORT_CORRECT_RECORDS, ID_EXPORT_COMBINATIONS,     ID_EXPORT_UNCHECKED_KINDS,
-        ID_EXPORT_UNCHECKED_BODIES, ID_EXPORT_PHRASES,         ID_EXPORT_HIDDEN_ERRORS,
+        ID_EXPORT_KINDS,
+        ID_EXPORT_BODIES,
+        ID_EXPORT_DEFAULT_BODIES,
+        ID_EXPORT_CORRECT_RECORDS,
+        ID_EXPORT_COMBINATIONS,
+        ID_EXPORT_UNCHECKED_KINDS,
+        ID_EXPORT_UNCHECKED_BODIES,
+        ID_EXPORT_PHRASES,
+        ID_EXPORT_HIDDEN_ERRORS,
         ID_EXPORT_ACCEPTING_WORDS,
     };
     return kCommands;

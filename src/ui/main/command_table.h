@@ -1,9 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include <QKeySequence>
 #include <QString>
-
-#include <span>
 
 namespace lorvane::ui {
 

@@ -1,5 +1,9 @@
 #include "ui/main/main_frame.h"
 
+#include <algorithm>
+#include <exception>
+#include <set>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,10 +14,6 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
-
-#include <algorithm>
-#include <exception>
-#include <set>
 
 #include "app/lorvane_doc.h"
 #include "text/cp1251_literal.h"
@@ -116,7 +116,9 @@ CMainFrame::CMainFrame(CLorvaneDoc& doc, FileChoosers& choosers, QWidget* parent
     UpdateCommandUI();
 }
 
-CMainFrame::~CMainFrame() { doc_.SetListener(nullptr); }
+CMainFrame::~CMainFrame() {
+    doc_.SetListener(nullptr);
+}
 
 QAction* CMainFrame::Action(int command) const {
     const auto it = actions_.find(command);
@@ -220,8 +222,8 @@ void CMainFrame::CreateToolBar() {
 
     side_filter_ = new QComboBox(toolbar_);
     side_filter_->setObjectName(QStringLiteral("sideFilterCombo"));
-    side_filter_->addItems({QStringLiteral("Всё"), QStringLiteral("Лишние"),
-                            QStringLiteral("Недостающие")});
+    side_filter_->addItems(
+        {QStringLiteral("Всё"), QStringLiteral("Лишние"), QStringLiteral("Недостающие")});
     side_filter_->setFixedWidth(120);
     side_filter_->setFocusPolicy(Qt::StrongFocus);
     side_filter_->setCurrentIndex(0);
@@ -234,8 +236,7 @@ void CMainFrame::CreateToolBar() {
     addToolBar(Qt::TopToolBarArea, toolbar_);
 
     Action(ID_VIEW_TOOLBAR)->setChecked(true);
-    connect(toolbar_, &QToolBar::visibilityChanged, Action(ID_VIEW_TOOLBAR),
-            &QAction::setChecked);
+    connect(toolbar_, &QToolBar::visibilityChanged, Action(ID_VIEW_TOOLBAR), &QAction::setChecked);
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -329,19 +330,28 @@ void CMainFrame::UpdateCommandUI() {
 
 QString CMainFrame::PaneText(int pane) const {
     switch (pane) {
-        case 0: return message_pane_->text();
-        case 1: return total_pane_->text();
-        case 2: return shown_pane_->text();
-        case 3: return repeat_pane_->text();
-        default: return {};
+        case 0:
+            return message_pane_->text();
+        case 1:
+            return total_pane_->text();
+        case 2:
+            return shown_pane_->text();
+        case 3:
+            return repeat_pane_->text();
+        default:
+            return {};
     }
 }
 
 // ---- What CheckResults tells the window.
 
-void CMainFrame::ClearRows() { view_->ClearRows(); }
+void CMainFrame::ClearRows() {
+    view_->ClearRows();
+}
 
-void CMainFrame::AddErrorRow(const ErrorEntry& entry, int index) { view_->AddErrorRow(entry, index); }
+void CMainFrame::AddErrorRow(const ErrorEntry& entry, int index) {
+    view_->AddErrorRow(entry, index);
+}
 
 void CMainFrame::UpdateCountPanes(int total, int shown) {
     // Called once per error during a check: the texts follow on the next pass of the event
@@ -363,9 +373,13 @@ void CMainFrame::SetRepeatCountPane(int count) {
     repeat_pane_->setText(QStringLiteral("Количество: %1").arg(count));
 }
 
-void CMainFrame::ResetSortIndicator() { view_->ResetSortIndicator(); }
+void CMainFrame::ResetSortIndicator() {
+    view_->ResetSortIndicator();
+}
 
-void CMainFrame::RememberSelection(bool keep) { view_->RememberSelection(keep); }
+void CMainFrame::RememberSelection(bool keep) {
+    view_->RememberSelection(keep);
+}
 
 void CMainFrame::EnableSorting(bool enable) {
     view_->EnableSorting(enable);

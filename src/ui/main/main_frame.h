@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QMainWindow>
-#include <QPointer>
-#include <QTimer>
-
 #include <functional>
 #include <map>
 #include <string>
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 
 #include "check/check_results_listener.h"
 

@@ -15,8 +15,12 @@ bool EditRecognitionOptions(RecognitionOptions& /*options*/, QWidget* /*parent*/
     return false;
 }
 
-bool EditDisplayFilter(DisplayFilter& /*filter*/, QWidget* /*parent*/) { return false; }
+bool EditDisplayFilter(DisplayFilter& /*filter*/, QWidget* /*parent*/) {
+    return false;
+}
 
-bool EditAttributeNames(AttributeNames& /*names*/, QWidget* /*parent*/) { return false; }
+bool EditAttributeNames(AttributeNames& /*names*/, QWidget* /*parent*/) {
+    return false;
+}
 
 }  // namespace lorvane::ui

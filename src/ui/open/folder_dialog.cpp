@@ -57,9 +57,13 @@ CFolderDialog::CFolderDialog(bool dos, QWidget* parent) : QFileDialog(parent) {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool CFolderDialog::IsDos() const { return dos_->isChecked(); }
+bool CFolderDialog::IsDos() const {
+    return dos_->isChecked();
+}
 
-int CFolderDialog::SelectedFilterIndex() const { return SourceFilterIndex(selectedNameFilter()); }
+int CFolderDialog::SelectedFilterIndex() const {
+    return SourceFilterIndex(selectedNameFilter());
+}
 
 void CFolderDialog::TakeFolder() {
     folder_ = directory().absolutePath();

@@ -12,15 +12,22 @@ std::optional<std::vector<std::string>> ListSourceFolder(const std::string& fold
                                                          int filter_index) {
     QString pattern;
     switch (filter_index) {
-        case kRlaFilter: pattern = QStringLiteral("*.rla"); break;
-        case kOtkFilter: pattern = QStringLiteral("*.otk"); break;
-        case kTxtFilter: pattern = QStringLiteral("*.txt"); break;
-        default: pattern = QStringLiteral("*"); break;
+        case kRlaFilter:
+            pattern = QStringLiteral("*.rla");
+            break;
+        case kOtkFilter:
+            pattern = QStringLiteral("*.otk");
+            break;
+        case kTxtFilter:
+            pattern = QStringLiteral("*.txt");
+            break;
+        default:
+            pattern = QStringLiteral("*");
+            break;
     }
     const QDir dir(PathToQt(folder));
-    const QFileInfoList entries =
-        dir.entryInfoList({pattern}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                          QDir::Name);
+    const QFileInfoList entries = dir.entryInfoList(
+        {pattern}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     if (entries.isEmpty()) {
         return std::nullopt;
     }

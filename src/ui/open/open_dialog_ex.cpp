@@ -1,5 +1,7 @@
 #include "ui/open/open_dialog_ex.h"
 
+#include <string>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -8,8 +10,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <string>
 
 #include "text/code_page.h"
 #include "ui/open/source_filters.h"
@@ -82,11 +82,17 @@ COpenDialogEx::COpenDialogEx(bool dos, bool preview, QWidget* parent) : QFileDia
     connect(this, &QFileDialog::currentChanged, this, &COpenDialogEx::PreviewFile);
 }
 
-bool COpenDialogEx::IsDos() const { return dos_->isChecked(); }
+bool COpenDialogEx::IsDos() const {
+    return dos_->isChecked();
+}
 
-bool COpenDialogEx::IsPreviewOn() const { return preview_group_->isChecked(); }
+bool COpenDialogEx::IsPreviewOn() const {
+    return preview_group_->isChecked();
+}
 
-int COpenDialogEx::SelectedFilterIndex() const { return SourceFilterIndex(selectedNameFilter()); }
+int COpenDialogEx::SelectedFilterIndex() const {
+    return SourceFilterIndex(selectedNameFilter());
+}
 
 void COpenDialogEx::PreviewFile(const QString& path) {
     current_path_ = path;
@@ -95,12 +101,14 @@ void COpenDialogEx::PreviewFile(const QString& path) {
     }
 }
 
-QString COpenDialogEx::PreviewText() const { return preview_->toPlainText(); }
+QString COpenDialogEx::PreviewText() const {
+    return preview_->toPlainText();
+}
 
 void COpenDialogEx::RefreshPreview() {
     // Several selected files have no single preview.
-    const QString text = selectedFiles().size() > 1 ? QString()
-                                                    : ReadPreview(current_path_, IsDos());
+    const QString text =
+        selectedFiles().size() > 1 ? QString() : ReadPreview(current_path_, IsDos());
     preview_->setPlainText(text);
     preview_->moveCursor(QTextCursor::Start);
     preview_->ensureCursorVisible();

@@ -98,9 +98,13 @@ int CCheckProgressDlg::Percent(std::int64_t position, std::int64_t size) {
     return static_cast<int>(100 * position / size);
 }
 
-void CCheckProgressDlg::SetTotalSize(std::int64_t bytes) { total_size_ = bytes; }
+void CCheckProgressDlg::SetTotalSize(std::int64_t bytes) {
+    total_size_ = bytes;
+}
 
-void CCheckProgressDlg::SetFileSize(std::int64_t bytes) { file_size_ = bytes; }
+void CCheckProgressDlg::SetFileSize(std::int64_t bytes) {
+    file_size_ = bytes;
+}
 
 void CCheckProgressDlg::SetFileName(const std::string& path) {
     file_name_->SetText(PathToQt(path));
@@ -129,7 +133,9 @@ void CCheckProgressDlg::Cancel() {
     hide();
 }
 
-void CCheckProgressDlg::reject() { Cancel(); }
+void CCheckProgressDlg::reject() {
+    Cancel();
+}
 
 void CCheckProgressDlg::closeEvent(QCloseEvent* event) {
     Cancel();

@@ -21,22 +21,32 @@ QVariant ErrorListModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     }
     switch (section) {
-        case kErrorNumber: return QStringLiteral("# ошибки");
-        case kRecordNumber: return QStringLiteral("# записи");
-        case kFileName: return QStringLiteral("Файл");
-        case kReason: return QStringLiteral("Причина");
-        default: return {};
+        case kErrorNumber:
+            return QStringLiteral("# ошибки");
+        case kRecordNumber:
+            return QStringLiteral("# записи");
+        case kFileName:
+            return QStringLiteral("Файл");
+        case kReason:
+            return QStringLiteral("Причина");
+        default:
+            return {};
     }
 }
 
 std::string ErrorListModel::CellText(int row, int column) const {
     const Row& entry = rows_[static_cast<std::size_t>(row)];
     switch (column) {
-        case kErrorNumber: return std::to_string(entry.display_number);
-        case kRecordNumber: return std::to_string(entry.number_in_base);
-        case kFileName: return files_[static_cast<std::size_t>(entry.file_id)];
-        case kReason: return entry.message;
-        default: return {};
+        case kErrorNumber:
+            return std::to_string(entry.display_number);
+        case kRecordNumber:
+            return std::to_string(entry.number_in_base);
+        case kFileName:
+            return files_[static_cast<std::size_t>(entry.file_id)];
+        case kReason:
+            return entry.message;
+        default:
+            return {};
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QTimer>
-
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <QTimer>
 
 #include "ui/list/sortable_list_model.h"
 

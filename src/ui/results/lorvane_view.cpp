@@ -1,11 +1,11 @@
 #include "ui/results/lorvane_view.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <vector>
 
 #include "app/lorvane_doc.h"
 #include "check/report.h"
@@ -30,7 +30,8 @@ CLorvaneView::CLorvaneView(CLorvaneDoc& doc, FileChoosers& choosers, QWidget* pa
     QHeaderView* header = list_->horizontalHeader();
     for (int column = 0; column < ErrorListModel::kReason; ++column) {
         // 80 pixels, or what the caption needs beside the sort mark in a larger font.
-        const QString caption = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString caption =
+            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         header->resizeSection(column,
                               std::max(80, header->fontMetrics().horizontalAdvance(caption) + 28));
     }
@@ -69,13 +70,17 @@ void CLorvaneView::AddErrorRow(const ErrorEntry& entry, int index) {
     }
 }
 
-void CLorvaneView::ClearRows() { model_->Clear(); }
+void CLorvaneView::ClearRows() {
+    model_->Clear();
+}
 
 void CLorvaneView::RememberSelection(bool keep) {
     pending_selection_ = keep ? list_->SelectedRow() : -1;
 }
 
-void CLorvaneView::ResetSortIndicator() { list_->ResetSortIndicator(); }
+void CLorvaneView::ResetSortIndicator() {
+    list_->ResetSortIndicator();
+}
 
 void CLorvaneView::EnableSorting(bool on) {
     if (on) {
@@ -84,15 +89,25 @@ void CLorvaneView::EnableSorting(bool on) {
     list_->EnableSorting(on);
 }
 
-void CLorvaneView::FlushRows() { model_->Flush(); }
+void CLorvaneView::FlushRows() {
+    model_->Flush();
+}
 
-int CLorvaneView::RowCount() const { return model_->rowCount(); }
+int CLorvaneView::RowCount() const {
+    return model_->rowCount();
+}
 
-int CLorvaneView::ErrorIndexAt(int row) const { return model_->ErrorIndexAt(row); }
+int CLorvaneView::ErrorIndexAt(int row) const {
+    return model_->ErrorIndexAt(row);
+}
 
-void CLorvaneView::SelectRow(int row) { list_->SelectRow(row); }
+void CLorvaneView::SelectRow(int row) {
+    list_->SelectRow(row);
+}
 
-bool CLorvaneView::HasFindText() const { return list_->HasFindText(); }
+bool CLorvaneView::HasFindText() const {
+    return list_->HasFindText();
+}
 
 void CLorvaneView::OnFind() {
     if (HasRows()) {
@@ -100,7 +115,9 @@ void CLorvaneView::OnFind() {
     }
 }
 
-void CLorvaneView::OnFindNext() { list_->FindNext(); }
+void CLorvaneView::OnFindNext() {
+    list_->FindNext();
+}
 
 void CLorvaneView::OnSaveReport() {
     FlushRows();
@@ -119,8 +136,8 @@ void CLorvaneView::OnSaveReport() {
                         model_->CellText(row, ErrorListModel::kFileName),
                         model_->CellText(row, ErrorListModel::kReason)});
     }
-    WriteReportFile(choice->path, rows, choice->dos ? ReportEncoding::kDos : ReportEncoding::kWindows,
-                    doc_.Prompts());
+    WriteReportFile(choice->path, rows,
+                    choice->dos ? ReportEncoding::kDos : ReportEncoding::kWindows, doc_.Prompts());
 }
 
 void CLorvaneView::OpenDetail(int row) {
@@ -155,8 +172,11 @@ bool CLorvaneView::eventFilter(QObject* watched, QEvent* event) {
             case Qt::Key_End:
             case Qt::Key_Home:
             case Qt::Key_Up:
-            case Qt::Key_Down: ShowRepeatCountOfSelection(); break;
-            default: break;
+            case Qt::Key_Down:
+                ShowRepeatCountOfSelection();
+                break;
+            default:
+                break;
         }
     }
     return QWidget::eventFilter(watched, event);

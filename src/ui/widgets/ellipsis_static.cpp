@@ -22,9 +22,13 @@ QString CEllipsisStatic::ShownText() const {
                                     width());
 }
 
-QSize CEllipsisStatic::sizeHint() const { return {300, fontMetrics().height() + 2}; }
+QSize CEllipsisStatic::sizeHint() const {
+    return {300, fontMetrics().height() + 2};
+}
 
-QSize CEllipsisStatic::minimumSizeHint() const { return {20, fontMetrics().height() + 2}; }
+QSize CEllipsisStatic::minimumSizeHint() const {
+    return {20, fontMetrics().height() + 2};
+}
 
 void CEllipsisStatic::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);

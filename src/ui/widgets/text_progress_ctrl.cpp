@@ -1,8 +1,8 @@
 #include "ui/widgets/text_progress_ctrl.h"
 
-#include <QPainter>
-
 #include <algorithm>
+
+#include <QPainter>
 
 namespace lorvane::ui {
 
@@ -10,7 +10,9 @@ CTextProgressCtrl::CTextProgressCtrl(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QSize CTextProgressCtrl::sizeHint() const { return {200, 22}; }
+QSize CTextProgressCtrl::sizeHint() const {
+    return {200, 22};
+}
 
 void CTextProgressCtrl::SetRange(int minimum, int maximum) {
     minimum_ = minimum;
@@ -44,8 +46,7 @@ QString CTextProgressCtrl::ShownText() const {
     if (maximum_ <= minimum_) {
         return QStringLiteral("0%");
     }
-    const qint64 percent =
-        100 * static_cast<qint64>(position_ - minimum_) / (maximum_ - minimum_);
+    const qint64 percent = 100 * static_cast<qint64>(position_ - minimum_) / (maximum_ - minimum_);
     return QStringLiteral("%1%").arg(percent);
 }
 
