@@ -72,7 +72,12 @@ void CLorvaneDoc::CheckSingleFile(const std::string& path, CheckProgress& progre
 
 void CLorvaneDoc::RunCheckOfNewList(CheckProgress& progress) {
     keep_selection_ = false;
-    RunCheck(progress);
+    try {
+        RunCheck(progress);
+    } catch (...) {
+        keep_selection_ = true;
+        throw;
+    }
     keep_selection_ = true;
 }
 
