@@ -2,9 +2,9 @@
 # Installs the Debian packages that building and testing Lorvane needs, when they are missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libgtest-dev qt6-base-dev)
+packages=(cmake g++ make pkg-config libgtest-dev qt6-base-dev libqt6svg6 qt6-translations-l10n)
 if [[ "${1:-}" == "--with-screenshots" ]]; then
-  packages+=(xvfb xauth x11-apps imagemagick)
+  packages+=(xvfb xauth x11-apps imagemagick xdotool)
 fi
 
 missing=()

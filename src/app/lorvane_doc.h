@@ -61,6 +61,8 @@ public:
     const std::vector<std::string>& FileList() const { return file_list_; }
     std::int64_t FileListSize() const { return file_list_size_; }
     void RunCheck(CheckProgress& progress);
+    // RunCheck for a list an open command has just made: the error list keeps no selected row.
+    void RunCheckOfNewList(CheckProgress& progress);
     void CheckSingleFile(const std::string& path, CheckProgress& progress);
     // False when the run is to end.
     bool CheckFile(const std::string& path, CheckProgress& progress);

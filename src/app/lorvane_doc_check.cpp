@@ -70,6 +70,17 @@ void CLorvaneDoc::CheckSingleFile(const std::string& path, CheckProgress& progre
     keep_selection_ = true;
 }
 
+void CLorvaneDoc::RunCheckOfNewList(CheckProgress& progress) {
+    keep_selection_ = false;
+    try {
+        RunCheck(progress);
+    } catch (...) {
+        keep_selection_ = true;
+        throw;
+    }
+    keep_selection_ = true;
+}
+
 void CLorvaneDoc::RunCheck(CheckProgress& progress) {
     CheckResultsListener* view = results_.Listener();
     view->RememberSelection(keep_selection_);

@@ -1,10 +1,14 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "settings/settings_location.h"
+#include "ui/app/lorvane_app.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Lorvane 1.0");
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    lorvane::ui::CLorvaneApp lorvane(
+        {lorvane::AppSettingsDir(lorvane::ExecutableDir()), nullptr, nullptr});
+    lorvane.InitInstance(QApplication::arguments());
+    const int code = QApplication::exec();
+    lorvane.ExitInstance();
+    return code;
 }

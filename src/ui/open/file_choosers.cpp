@@ -1,0 +1,53 @@
+#include "ui/open/file_choosers.h"
+
+#include <QFileDialog>
+
+#include "ui/open/folder_dialog.h"
+#include "ui/open/open_dialog_ex.h"
+#include "ui/qt_text.h"
+
+namespace lorvane::ui {
+
+std::optional<SourceFilesChoice> DialogFileChoosers::ChooseSourceFiles(QWidget* parent) {
+    // Every time DOS and the preview start on, whatever was chosen before.
+    COpenDialogEx dialog(true, true, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    SourceFilesChoice choice;
+    for (const QString& path : dialog.selectedFiles()) {
+        choice.paths.push_back(PathFromQt(path));
+    }
+    choice.filter_index = dialog.SelectedFilterIndex();
+    choice.dos = dialog.IsDos();
+    return choice;
+}
+
+std::optional<SourceFolderChoice> DialogFileChoosers::ChooseSourceFolder(QWidget* parent) {
+    CFolderDialog dialog(true, parent);
+    dialog.setWindowTitle(QStringLiteral("Открыть все"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return SourceFolderChoice{PathFromQt(dialog.Folder()), dialog.SelectedFilterIndex(),
+                              dialog.IsDos()};
+}
+
+std::optional<ReportFileChoice> DialogFileChoosers::ChooseReportFile(QWidget* parent) {
+    const QString dos_type = QStringLiteral("Текстовые файлы DOS (*.txt)");
+    const QString windows_type = QStringLiteral("Текстовые файлы Win (*.txt)");
+    QFileDialog dialog(parent, QStringLiteral("Сохранить отчёт"));
+    dialog.setObjectName(QStringLiteral("reportSaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setNameFilters({dos_type, windows_type});
+    dialog.selectNameFilter(windows_type);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return ReportFileChoice{PathFromQt(dialog.selectedFiles().first()),
+                            dialog.selectedNameFilter() == dos_type};
+}
+
+}  // namespace lorvane::ui

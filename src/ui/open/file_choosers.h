@@ -1,0 +1,53 @@
+#pragma once
+
+// The questions of the open and report commands that need more than a path: the encoding, the
+// file type chosen (it decides the source layout and the report's code page) and several
+// files. The windows answer them with the dialogs; tests answer them directly.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace lorvane::ui {
+
+// Positions of the source file types, counted from 1 as the open dialogs list them.
+enum SourceFilterIndex { kAllFilesFilter = 1, kRlaFilter = 2, kOtkFilter = 3, kTxtFilter = 4 };
+
+struct SourceFilesChoice {
+    // As the dialog returns them; UTF-8.
+    std::vector<std::string> paths;
+    int filter_index = kAllFilesFilter;
+    bool dos = true;
+};
+
+struct SourceFolderChoice {
+    std::string folder;
+    int filter_index = kAllFilesFilter;
+    bool dos = true;
+};
+
+struct ReportFileChoice {
+    std::string path;
+    bool dos = false;
+};
+
+class FileChoosers {
+public:
+    virtual ~FileChoosers() = default;
+
+    virtual std::optional<SourceFilesChoice> ChooseSourceFiles(QWidget* parent) = 0;
+    virtual std::optional<SourceFolderChoice> ChooseSourceFolder(QWidget* parent) = 0;
+    virtual std::optional<ReportFileChoice> ChooseReportFile(QWidget* parent) = 0;
+};
+
+// The real dialogs: COpenDialogEx, CFolderDialog and the report's save dialog.
+class DialogFileChoosers : public FileChoosers {
+public:
+    std::optional<SourceFilesChoice> ChooseSourceFiles(QWidget* parent) override;
+    std::optional<SourceFolderChoice> ChooseSourceFolder(QWidget* parent) override;
+    std::optional<ReportFileChoice> ChooseReportFile(QWidget* parent) override;
+};
+
+}  // namespace lorvane::ui

@@ -1,0 +1,148 @@
+#include "ui/open/open_dialog_ex.h"
+
+#include <string>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "text/code_page.h"
+#include "ui/open/source_filters.h"
+#include "ui/qt_text.h"
+
+namespace lorvane::ui {
+namespace {
+
+// A preview reads no more than this, whatever the file holds: a binary file or an export
+// without line ends must not be loaded whole to show 50 lines.
+constexpr qint64 kPreviewByteLimit = 64 * 1024;
+
+}  // namespace
+
+COpenDialogEx::COpenDialogEx(bool dos, bool preview, QWidget* parent) : QFileDialog(parent) {
+    setObjectName(QStringLiteral("openDialogEx"));
+    setWindowTitle(QStringLiteral("Открыть"));
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::ReadOnly);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setFileMode(QFileDialog::ExistingFiles);
+    setNameFilters(SourceNameFilters());
+    selectNameFilter(SourceNameFilters().first());
+
+    auto* area = new QWidget(this);
+    auto* encoding = new QGroupBox(QStringLiteral("Кодировка"), area);
+    dos_ = new QRadioButton(QStringLiteral("DOS"), encoding);
+    dos_->setObjectName(QStringLiteral("dosRadio"));
+    windows_ = new QRadioButton(QStringLiteral("Windows"), encoding);
+    windows_->setObjectName(QStringLiteral("windowsRadio"));
+    (dos ? dos_ : windows_)->setChecked(true);
+    auto* encoding_layout = new QVBoxLayout(encoding);
+    encoding_layout->addWidget(dos_);
+    encoding_layout->addWidget(windows_);
+    encoding_layout->addStretch();
+
+    preview_group_ = new QGroupBox(QStringLiteral("Предварительный просмотр"), area);
+    preview_group_->setObjectName(QStringLiteral("previewGroup"));
+    preview_group_->setCheckable(true);
+    preview_group_->setChecked(preview);
+    preview_ = new QPlainTextEdit(preview_group_);
+    preview_->setObjectName(QStringLiteral("previewText"));
+    preview_->setReadOnly(true);
+    preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    preview_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    preview_->setMinimumHeight(173);
+    auto* preview_layout = new QVBoxLayout(preview_group_);
+    preview_layout->addWidget(preview_);
+
+    auto* area_layout = new QHBoxLayout(area);
+    area_layout->setContentsMargins(0, 0, 0, 0);
+    area_layout->addWidget(encoding);
+    area_layout->addWidget(preview_group_, 1);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        grid->addWidget(area, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+
+    connect(dos_, &QRadioButton::toggled, this, [this] {
+        if (IsPreviewOn()) {
+            RefreshPreview();
+        }
+    });
+    connect(preview_group_, &QGroupBox::toggled, this, [this](bool on) {
+        if (on) {
+            RefreshPreview();
+        } else {
+            preview_->clear();
+        }
+    });
+    connect(this, &QFileDialog::currentChanged, this, &COpenDialogEx::PreviewFile);
+}
+
+bool COpenDialogEx::IsDos() const {
+    return dos_->isChecked();
+}
+
+bool COpenDialogEx::IsPreviewOn() const {
+    return preview_group_->isChecked();
+}
+
+int COpenDialogEx::SelectedFilterIndex() const {
+    return SourceFilterIndex(selectedNameFilter());
+}
+
+void COpenDialogEx::PreviewFile(const QString& path) {
+    current_path_ = path;
+    if (IsPreviewOn()) {
+        RefreshPreview();
+    }
+}
+
+QString COpenDialogEx::PreviewText() const {
+    return preview_->toPlainText();
+}
+
+void COpenDialogEx::RefreshPreview() {
+    // Several selected files have no single preview.
+    const QString text =
+        selectedFiles().size() > 1 ? QString() : ReadPreview(current_path_, IsDos());
+    preview_->setPlainText(text);
+    preview_->moveCursor(QTextCursor::Start);
+    preview_->ensureCursorVisible();
+}
+
+QString COpenDialogEx::ReadPreview(const QString& path, bool dos, int max_lines) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray head = file.read(kPreviewByteLimit);
+    QString text;
+    qsizetype start = 0;
+    for (int line = 0; line < max_lines && start < head.size(); ++line) {
+        qsizetype end = head.indexOf('\n', start);
+        const qsizetype next = end < 0 ? head.size() : end + 1;
+        if (end < 0) {
+            end = head.size();
+        }
+        std::string bytes(head.constData() + start, static_cast<std::size_t>(end - start));
+        if (!bytes.empty() && bytes.back() == '\r') {
+            bytes.pop_back();
+        }
+        if (dos) {
+            bytes = Cp866ToCp1251(bytes);
+        }
+        text += ToQt(bytes);
+        text += QLatin1Char('\n');
+        start = next;
+    }
+    return text;
+}
+
+}  // namespace lorvane::ui

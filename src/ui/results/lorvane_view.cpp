@@ -1,0 +1,185 @@
+#include "ui/results/lorvane_view.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "app/lorvane_doc.h"
+#include "check/report.h"
+#include "ui/list/sort_list_ctrl.h"
+#include "ui/main/result_windows.h"
+#include "ui/open/file_choosers.h"
+#include "ui/results/error_list_model.h"
+
+namespace lorvane::ui {
+
+CLorvaneView::CLorvaneView(CLorvaneDoc& doc, FileChoosers& choosers, QWidget* parent)
+    : QWidget(parent),
+      doc_(doc),
+      choosers_(choosers),
+      model_(new ErrorListModel(this)),
+      list_(new SortListCtrl(this)) {
+    setObjectName(QStringLiteral("lorvaneView"));
+    list_->setObjectName(QStringLiteral("errorList"));
+    list_->SetListModel(model_);
+    list_->SetPrompts(&doc_.Prompts());
+    list_->ResetSortIndicator();
+    QHeaderView* header = list_->horizontalHeader();
+    for (int column = 0; column < ErrorListModel::kReason; ++column) {
+        // 80 pixels, or what the caption needs beside the sort mark in a larger font.
+        const QString caption =
+            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(column,
+                              std::max(80, header->fontMetrics().horizontalAdvance(caption) + 28));
+    }
+    header->setStretchLastSection(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list_);
+
+    list_->installEventFilter(this);
+    connect(list_, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { OpenDetail(index.row()); });
+    connect(list_, &QAbstractItemView::clicked, this, [this] { ShowRepeatCountOfSelection(); });
+    connect(list_, &FindListCtrl::findTextChanged, this, &CLorvaneView::commandStateChanged);
+    auto rows_changed = [this] {
+        if (HasRows() != had_rows_) {
+            had_rows_ = HasRows();
+            emit commandStateChanged();
+        }
+    };
+    connect(model_, &QAbstractItemModel::rowsInserted, this, rows_changed);
+    connect(model_, &QAbstractItemModel::modelReset, this, rows_changed);
+}
+
+CLorvaneView::~CLorvaneView() = default;
+
+void CLorvaneView::AddErrorRow(const ErrorEntry& entry, int index) {
+    const int added_at = model_->StoredCount();
+    model_->Append(entry.NumberInBase, entry.FileName, entry.Message, index);
+    // A repeated check selects the row remembered before it as soon as the row after it
+    // exists, so that the list does not jump while the rest arrives.
+    if (pending_selection_ >= 0 && added_at == pending_selection_ + 1) {
+        model_->Flush();
+        list_->SelectRow(pending_selection_);
+        pending_selection_ = -1;
+    }
+}
+
+void CLorvaneView::ClearRows() {
+    model_->Clear();
+}
+
+void CLorvaneView::RememberSelection(bool keep) {
+    pending_selection_ = keep ? list_->SelectedRow() : -1;
+}
+
+void CLorvaneView::ResetSortIndicator() {
+    list_->ResetSortIndicator();
+}
+
+void CLorvaneView::EnableSorting(bool on) {
+    if (on) {
+        model_->Flush();
+    }
+    list_->EnableSorting(on);
+}
+
+void CLorvaneView::FlushRows() {
+    model_->Flush();
+}
+
+int CLorvaneView::RowCount() const {
+    return model_->rowCount();
+}
+
+int CLorvaneView::ErrorIndexAt(int row) const {
+    return model_->ErrorIndexAt(row);
+}
+
+void CLorvaneView::SelectRow(int row) {
+    list_->SelectRow(row);
+}
+
+bool CLorvaneView::HasFindText() const {
+    return list_->HasFindText();
+}
+
+void CLorvaneView::OnFind() {
+    if (HasRows()) {
+        list_->OpenFindDialog();
+    }
+}
+
+void CLorvaneView::OnFindNext() {
+    list_->FindNext();
+}
+
+void CLorvaneView::OnSaveReport() {
+    FlushRows();
+    if (!HasRows()) {
+        return;
+    }
+    const std::optional<ReportFileChoice> choice = choosers_.ChooseReportFile(window());
+    if (!choice) {
+        return;
+    }
+    // The list as it stands, sorted or not: position, then columns 1 to 3.
+    std::vector<ReportRow> rows;
+    rows.reserve(static_cast<std::size_t>(RowCount()));
+    for (int row = 0; row < RowCount(); ++row) {
+        rows.push_back({model_->CellText(row, ErrorListModel::kRecordNumber),
+                        model_->CellText(row, ErrorListModel::kFileName),
+                        model_->CellText(row, ErrorListModel::kReason)});
+    }
+    WriteReportFile(choice->path, rows,
+                    choice->dos ? ReportEncoding::kDos : ReportEncoding::kWindows, doc_.Prompts());
+}
+
+void CLorvaneView::OpenDetail(int row) {
+    if (!detail_allowed_ || row < 0 || row >= RowCount()) {
+        return;
+    }
+    ShowErrorDetail(doc_, *this, row, dictionary_actions_, window());
+}
+
+void CLorvaneView::ShowRepeatCountOfSelection() {
+    const int row = list_->SelectedRow();
+    const int index = ErrorIndexAt(row);
+    const auto& errors = doc_.Results().AllErrors();
+    if (row < 0 || index < 0 || index >= static_cast<int>(errors.size())) {
+        return;
+    }
+    emit repeatCountChanged(errors[static_cast<std::size_t>(index)].RepeatCount);
+}
+
+bool CLorvaneView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (list_->SelectedRow() >= 0) {
+                    OpenDetail(list_->SelectedRow());
+                }
+                break;
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_End:
+            case Qt::Key_Home:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                ShowRepeatCountOfSelection();
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lorvane::ui

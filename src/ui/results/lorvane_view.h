@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "ui/results/error_rows.h"
+
+class QAction;
+
+namespace lorvane {
+class CLorvaneDoc;
+struct ErrorEntry;
+}  // namespace lorvane
+
+namespace lorvane::ui {
+
+class ErrorListModel;
+class FileChoosers;
+class SortListCtrl;
+
+// The main window's client: the list of the displayed errors of the current check. It holds
+// only the texts of its rows and, per row, the position of the error in AllErrors.
+class CLorvaneView : public QWidget, public ErrorRows {
+    Q_OBJECT
+public:
+    CLorvaneView(CLorvaneDoc& doc, FileChoosers& choosers, QWidget* parent = nullptr);
+    ~CLorvaneView() override;
+
+    // What CheckResults and the check run tell the list.
+    void AddErrorRow(const ErrorEntry& entry, int index);
+    void ClearRows();
+    void RememberSelection(bool keep);
+    void ResetSortIndicator();
+    void EnableSorting(bool on);
+    // Shows rows that were added but not yet handed to the list.
+    void FlushRows();
+
+    // ErrorRows
+    int RowCount() const override;
+    int ErrorIndexAt(int row) const override;
+    void SelectRow(int row) override;
+
+    // Commands of the view.
+    void OnFind();
+    void OnFindNext();
+    void OnSaveReport();
+    bool HasRows() const { return RowCount() > 0; }
+    bool HasFindText() const;
+
+    // Opens the error detail window on the row.
+    void OpenDetail(int row);
+    // The detail window is not opened while a check runs: it would change the correct records
+    // under the running comparison.
+    void SetDetailAllowed(bool allowed) { detail_allowed_ = allowed; }
+    void SetDictionaryActions(QList<QAction*> actions) { dictionary_actions_ = std::move(actions); }
+
+    SortListCtrl* List() const { return list_; }
+    ErrorListModel* Model() const { return model_; }
+
+signals:
+    // The rows went from none to some or back, or the find text changed.
+    void commandStateChanged();
+    // The repeat count of the selected row's error, on a click or a move through the list.
+    void repeatCountChanged(int count);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowRepeatCountOfSelection();
+
+    CLorvaneDoc& doc_;
+    FileChoosers& choosers_;
+    ErrorListModel* model_;
+    SortListCtrl* list_;
+    int pending_selection_ = -1;
+    bool had_rows_ = false;
+    bool detail_allowed_ = true;
+    QList<QAction*> dictionary_actions_;
+};
+
+}  // namespace lorvane::ui

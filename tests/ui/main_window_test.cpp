@@ -1,0 +1,505 @@
+#include <filesystem>
+#include <set>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include "app_fixture.h"
+#include "check/error_kind.h"
+#include "ui/app/help_window.h"
+#include "ui/app/qt_user_prompts.h"
+#include "ui/list/find_dialog.h"
+#include "ui/list/sort_header_ctrl.h"
+#include "ui/list/sort_list_ctrl.h"
+#include "ui/main/command_ids.h"
+#include "ui/main/command_table.h"
+#include "ui/progress/check_progress_dlg.h"
+#include "ui/qt_text.h"
+#include "ui/results/error_list_model.h"
+#include "ui/results/lorvane_view.h"
+
+using namespace lorvane;
+using namespace lorvane::ui;
+using lorvane::testing::AppUnderTest;
+using lorvane::testing::ExportDoc;
+using lorvane::testing::MakeExport;
+using lorvane::testing::NumberedDocs;
+using lorvane::testing::TempDir;
+using lorvane::testing::WriteBytes;
+
+namespace {
+
+const std::string kSample = LORVANE_SOURCE_DIR "/examples/sample.otk";
+
+CCheckProgressDlg* VisibleProgressWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<CCheckProgressDlg*>(widget);
+            progress && progress->isVisible()) {
+            return progress;
+        }
+    }
+    return nullptr;
+}
+
+QString Cell(CMainFrame* frame, int row, int column) {
+    return ToQt(frame->View()->Model()->CellText(row, column));
+}
+
+bool IsExtra(int kind) {
+    return kind == ExtraKind || kind == ExtraBody || kind == ExtraDate || kind == ExtraNumber;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TempDir> dir_;
+    std::string Dir() const { return dir_->Path().string(); }
+    std::string WriteExport(const char* name, const std::vector<ExportDoc>& docs) {
+        const std::string path = dir_->File(name);
+        WriteBytes(path, MakeExport(docs));
+        return path;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<TempDir>();
+        testing::PrepareSettingsDir(Dir());
+    }
+    void cleanup() { dir_.reset(); }
+
+    void startUpShowsDefaultsAndRestartRestoresPlaceAndSide() {
+        {
+            AppUnderTest app(Dir());
+            CMainFrame* frame = app.Start();
+            QVERIFY(QTest::qWaitForWindowExposed(frame));
+            QCOMPARE(frame->windowTitle(), QStringLiteral("Lorvane 1.0"));
+            QCOMPARE(frame->frameGeometry(), QRect(100, 100, 550, 450));
+            QCOMPARE(frame->PaneText(0), QStringLiteral(" "));
+            QCOMPARE(frame->PaneText(1), QStringLiteral("Всего: 0"));
+            QCOMPARE(frame->PaneText(2), QStringLiteral("Отображаемых: 0"));
+            QCOMPARE(frame->PaneText(3), QStringLiteral("Количество: 0"));
+            QComboBox* side = frame->SideFilterCombo();
+            QCOMPARE(side->count(), 3);
+            QCOMPARE(side->itemText(0), QStringLiteral("Всё"));
+            QCOMPARE(side->itemText(1), QStringLiteral("Лишние"));
+            QCOMPARE(side->itemText(2), QStringLiteral("Недостающие"));
+            QCOMPARE(side->currentIndex(), 0);
+            QVERIFY(app.prompts.messages.empty());
+
+            side->setFocus();
+            QTest::keyClick(side, Qt::Key_Down);
+            QCOMPARE(app.Doc().Results().GetDisplayFilter().side, 1);
+            frame->move(140, 160);
+            QTRY_COMPARE(frame->frameGeometry().topLeft(), QPoint(140, 160));
+        }
+        QVERIFY(std::filesystem::exists(dir_->File("lorvane.ini")));
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QCOMPARE(frame->SideFilterCombo()->currentIndex(), 1);
+        QCOMPARE(frame->frameGeometry().topLeft(), QPoint(140, 160));
+        QCOMPARE(app.Doc().Results().GetDisplayFilter().side, 1);
+    }
+
+    void checkOfSampleExportFillsListAndPanes() {
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        app.OpenFiles({kSample});
+
+        const CheckResults& results = app.Doc().Results();
+        CLorvaneView* view = frame->View();
+        QVERIFY(results.TotalCount() > 0);
+        QCOMPARE(view->RowCount(), results.ShownCount());
+        QCOMPARE(frame->PaneText(1), QStringLiteral("Всего: %1").arg(results.TotalCount()));
+        QCOMPARE(frame->PaneText(2), QStringLiteral("Отображаемых: %1").arg(results.ShownCount()));
+        for (int row = 0; row < view->RowCount(); ++row) {
+            const int index = view->ErrorIndexAt(row);
+            QCOMPARE(index, results.ShownErrors()[row]);
+            const ErrorEntry& entry = results.AllErrors()[index];
+            QCOMPARE(Cell(frame, row, 0), QString::number(row + 1));
+            QCOMPARE(Cell(frame, row, 1), QString::number(entry.NumberInBase));
+            QCOMPARE(Cell(frame, row, 2), QStringLiteral("sample.otk"));
+            QCOMPARE(Cell(frame, row, 3), ToQt(entry.Message));
+        }
+        QCOMPARE(results.CurrentStatistics().CheckedFiles, std::vector<std::string>{kSample});
+        QVERIFY(app.prompts.messages.empty());
+        QVERIFY(!VisibleProgressWindow());
+        QCOMPARE(frame->PaneText(0), QStringLiteral(" "));
+        QVERIFY(frame->View()->List()->IsSortingEnabled());
+    }
+
+    void openFilesChecksTheSelectionInReverseOrder() {
+        const std::string first = WriteExport("first.otk", NumberedDocs(1, 1));
+        const std::string second = WriteExport("second.otk", NumberedDocs(1, 2));
+        const std::string third = WriteExport("third.otk", NumberedDocs(1, 3));
+        AppUnderTest app(Dir());
+        app.Start();
+        app.OpenFiles({first, second, third});
+        const std::vector<std::string> expected{third, second, first};
+        QCOMPARE(app.Doc().FileList(), expected);
+        QCOMPARE(app.Doc().Results().CurrentStatistics().CheckedFiles, expected);
+        QCOMPARE(Cell(app.Frame(), 0, 2), QStringLiteral("third.otk"));
+    }
+
+    void openFolderListsMatchingFiles_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("otk, any case") << int(kOtkFilter) << QStringList{"a.OTK", "b.otk"};
+        QTest::newRow("txt") << int(kTxtFilter) << QStringList{"c.txt"};
+        QTest::newRow("all files")
+            << int(kAllFilesFilter) << QStringList{"a.OTK", "b.otk", "c.txt", "noext"};
+        QTest::newRow("rla: no match, no check") << int(kRlaFilter) << QStringList{};
+    }
+    void openFolderListsMatchingFiles() {
+        QFETCH(int, filter);
+        QFETCH(QStringList, expected);
+        const std::filesystem::path folder = dir_->Path() / "exports";
+        std::filesystem::create_directories(folder / "d.otk");
+        for (const char* name : {"a.OTK", "b.otk", "c.txt", "noext"}) {
+            WriteBytes((folder / name).string(), MakeExport(NumberedDocs(1)));
+        }
+        const std::string earlier = WriteExport("earlier.otk", NumberedDocs(1));
+        AppUnderTest app(Dir());
+        app.Start();
+        app.OpenFiles({earlier});
+        app.choosers.folders.push_back({folder.string(), filter, true});
+        app.Frame()->OpenFolder();
+
+        std::vector<std::string> files;
+        for (const QString& name : expected) {
+            files.push_back((folder / name.toStdString()).string());
+        }
+        if (files.empty()) {
+            files = {earlier};
+        }
+        QCOMPARE(app.Doc().FileList(), files);
+        QCOMPARE(app.Doc().Results().CurrentStatistics().CheckedFiles, files);
+    }
+
+    void openFolderInsistsOnAFolder() {
+        AppUnderTest app(Dir());
+        app.Start();
+        app.choosers.folders.push_back({"", kAllFilesFilter, true});
+        app.Frame()->OpenFolder();
+        QCOMPARE(app.choosers.folders_asked, 2);
+        QCOMPARE(app.prompts.Texts(),
+                 std::vector<std::string>{Utf8ToCp1251("Вы должны выбрать каталог а не файл!")});
+        QCOMPARE(app.prompts.messages[0].icon, MessageIcon::kWarning);
+        QVERIFY(app.Doc().FileList().empty());
+    }
+
+    void sideFilterListShowsOneSide() {
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        app.OpenFiles({kSample});
+        const CheckResults& results = app.Doc().Results();
+        SortListCtrl* list = frame->View()->List();
+        list->SortByColumnClick(1);
+        QCOMPARE(list->SortHeader()->SortColumn(), 1);
+
+        QComboBox* side = frame->SideFilterCombo();
+        side->setFocus();
+        QTest::keyClick(side, Qt::Key_Down);
+        QCOMPARE(side->currentIndex(), 1);
+        QCOMPARE(results.GetDisplayFilter().side, 1);
+        QCOMPARE(list->SortHeader()->SortColumn(), 0);
+        QVERIFY(list->SortHeader()->IsAscending());
+        int extra = 0;
+        for (const ErrorEntry& entry : results.AllErrors()) {
+            extra += IsExtra(entry.Kind) ? 1 : 0;
+        }
+        QVERIFY(extra > 0 && extra < results.TotalCount());
+        QCOMPARE(frame->View()->RowCount(), extra);
+        for (int row = 0; row < extra; ++row) {
+            QVERIFY(IsExtra(results.AllErrors()[frame->View()->ErrorIndexAt(row)].Kind));
+            QCOMPARE(Cell(frame, row, 0), QString::number(row + 1));
+        }
+        QCOMPARE(frame->PaneText(1), QStringLiteral("Всего: %1").arg(results.TotalCount()));
+        QCOMPARE(frame->PaneText(2), QStringLiteral("Отображаемых: %1").arg(extra));
+
+        QTest::keyClick(side, Qt::Key_Up);
+        QCOMPARE(frame->View()->RowCount(), results.TotalCount());
+    }
+
+    void displayFlagsHideTheirKinds() {
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        app.OpenFiles({kSample});
+        const CheckResults& results = app.Doc().Results();
+        const int total = results.TotalCount();
+
+        DisplayFilter none = results.GetDisplayFilter();
+        none.flags.fill(0);
+        frame->ApplyDisplayFilter(none);
+        QCOMPARE(frame->View()->RowCount(), 0);
+        QCOMPARE(frame->PaneText(1), QStringLiteral("Всего: %1").arg(total));
+        QCOMPARE(frame->PaneText(2), QStringLiteral("Отображаемых: 0"));
+        QVERIFY(!frame->Action(ID_FILE_SAVE_REPORT)->isEnabled());
+
+        DisplayFilter bodies = none;
+        bodies.flags[DisplayFilter::ShowBodyErrors] = 1;
+        frame->ApplyDisplayFilter(bodies);
+        int expected = 0;
+        for (const ErrorEntry& entry : results.AllErrors()) {
+            expected += entry.Kind == MissingBody || entry.Kind == ExtraBody ? 1 : 0;
+        }
+        QVERIFY(expected > 0);
+        QCOMPARE(frame->View()->RowCount(), expected);
+        for (int row = 0; row < expected; ++row) {
+            const int kind = results.AllErrors()[frame->View()->ErrorIndexAt(row)].Kind;
+            QVERIFY(kind == MissingBody || kind == ExtraBody);
+        }
+    }
+
+    void commandsAreEnabledByTheirRules() {
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        auto enabled = [&](int id) { return frame->Action(id)->isEnabled(); };
+        const std::set<int> always = {
+            ID_FILE_OPEN,       ID_FILE_OPEN_ALL,  ID_APP_EXIT,   ID_VIEW_TOOLBAR,
+            ID_VIEW_STATUS_BAR, ID_DISPLAY_FILTER, ID_STATISTICS, ID_RECOGNITION_OPTIONS,
+            ID_ATTRIBUTE_NAMES, ID_HELP_CONTENTS,  ID_HELP,       ID_APP_ABOUT};
+        const std::set<int> after_rows = {ID_FILE_REOPEN, ID_FILE_SAVE_REPORT, ID_EDIT_FIND};
+        for (const CommandText& command : CommandTexts()) {
+            QVERIFY2(enabled(command.id) == (always.count(command.id) != 0),
+                     qPrintable(QString::number(command.id)));
+        }
+
+        // While the check runs, nothing may start another one or change what it reads.
+        std::map<int, bool> during;
+        QTimer::singleShot(0, frame, [&] {
+            for (const CommandText& command : CommandTexts()) {
+                during[command.id] = enabled(command.id);
+            }
+            during[-1] = frame->SideFilterCombo()->isEnabled();
+        });
+        app.OpenFiles({kSample});
+        QVERIFY(!during.empty());
+        for (int id : std::initializer_list<int>{ID_FILE_OPEN, ID_FILE_OPEN_ALL, ID_FILE_REOPEN,
+                                                 ID_DISPLAY_FILTER, ID_STATISTICS,
+                                                 ID_RECOGNITION_OPTIONS, ID_ATTRIBUTE_NAMES, -1}) {
+            QVERIFY2(!during[id], qPrintable(QString::number(id)));
+        }
+        QVERIFY(during[ID_APP_EXIT]);
+
+        for (const CommandText& command : CommandTexts()) {
+            const bool expected =
+                always.count(command.id) != 0 || after_rows.count(command.id) != 0;
+            QVERIFY2(enabled(command.id) == expected, qPrintable(QString::number(command.id)));
+        }
+        QVERIFY(frame->SideFilterCombo()->isEnabled());
+
+        frame->View()->List()->Find(QStringLiteral("лишний"), false, true);
+        QVERIFY(enabled(ID_EDIT_FIND_NEXT));
+        for (int id : DictionaryCommands()) {
+            QVERIFY(!enabled(id));
+        }
+        for (int id : DictionaryExportCommands()) {
+            QVERIFY(!enabled(id));
+        }
+    }
+
+    void acceleratorsFollowTheTable_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<int>("command");
+        std::set<QKeySequence> seen;
+        for (const Accelerator& accelerator : AcceleratorTable()) {
+            if (seen.insert(accelerator.key).second) {
+                QTest::newRow(qPrintable(accelerator.key.toString()))
+                    << accelerator.key << accelerator.id;
+            }
+        }
+    }
+    void acceleratorsFollowTheTable() {
+        QFETCH(QKeySequence, key);
+        QFETCH(int, command);
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        // Disabled commands do not answer their key: enable the target for the press alone.
+        QAction* action = frame->Action(command);
+        action->setEnabled(true);
+        QSignalSpy triggered(action, &QAction::triggered);
+        std::vector<std::unique_ptr<QSignalSpy>> others;
+        for (const CommandText& text : CommandTexts()) {
+            if (text.id != command) {
+                others.push_back(
+                    std::make_unique<QSignalSpy>(frame->Action(text.id), &QAction::triggered));
+            }
+        }
+        QTest::keySequence(frame, key);
+        QCOMPARE(triggered.count(), 1);
+        for (const auto& other : others) {
+            QCOMPARE(other->count(), 0);
+        }
+    }
+
+    void ctrlJBelongsToTheDateFormatsAndTextsSplit() {
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        QCOMPARE(frame->Action(ID_DICT_DATE_FORMATS)->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_J));
+        QVERIFY(frame->Action(ID_DICT_BODIES)->shortcut().isEmpty());
+        QCOMPARE(frame->Action(ID_DICT_BODIES)->text(),
+                 QStringLiteral("Словарь принявших &органов...\tCtrl+О"));
+        // The string table's text splits into the status-bar help and the tooltip.
+        QCOMPARE(frame->Action(ID_FILE_OPEN)->statusTip(),
+                 QStringLiteral("Открыть существующий файл для проверки"));
+        QCOMPARE(frame->Action(ID_FILE_OPEN)->toolTip(), QStringLiteral("Открыть"));
+        QCOMPARE(frame->Action(ID_DICT_BODIES)->statusTip(),
+                 QStringLiteral("Открыть словарь принявших органов для редактирования"));
+    }
+
+    void cancelEndsTheCheckAfterTheRecordInHand_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Отмена") << QStringLiteral("button");
+        QTest::newRow("Esc") << QStringLiteral("escape");
+        QTest::newRow("close box") << QStringLiteral("close");
+        QTest::newRow("main window closed") << QStringLiteral("main");
+    }
+    void cancelEndsTheCheckAfterTheRecordInHand() {
+        QFETCH(QString, how);
+        const std::string first = WriteExport("first.otk", NumberedDocs(40, 1));
+        const std::string second = WriteExport("second.otk", NumberedDocs(40, 100));
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        bool seen = false;
+        QTimer::singleShot(0, frame, [&] {
+            CCheckProgressDlg* progress = VisibleProgressWindow();
+            seen = progress != nullptr;
+            if (!progress) {
+                return;
+            }
+            QCOMPARE(progress->windowTitle(), QStringLiteral("Проверка"));
+            if (how == "button") {
+                QTest::mouseClick(progress->findChild<QPushButton*>("cancelButton"),
+                                  Qt::LeftButton);
+            } else if (how == "escape") {
+                QTest::keyClick(progress, Qt::Key_Escape);
+            } else if (how == "close") {
+                progress->close();
+            } else {
+                frame->close();
+            }
+        });
+        app.OpenFiles({first, second});
+        QVERIFY(seen);
+        const CheckResults& results = app.Doc().Results();
+        // The second file (checked first) was begun; the other never.
+        QCOMPARE(results.CurrentStatistics().CheckedFiles, std::vector<std::string>{second});
+        QVERIFY(results.TotalCount() > 0);
+        QVERIFY(results.TotalCount() < 40 * 6);
+        QCOMPARE(frame->View()->RowCount(), results.ShownCount());
+        QVERIFY(!VisibleProgressWindow());
+        QVERIFY(frame->View()->List()->IsSortingEnabled());
+        QCOMPARE(frame->isVisible(), how != "main");
+    }
+
+    void reopenKeepsTheSelectedRow() {
+        const std::string path = WriteExport("docs.otk", NumberedDocs(3));
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        app.OpenFiles({path});
+        QVERIFY(frame->View()->RowCount() > 6);
+        frame->View()->SelectRow(5);
+        frame->Action(ID_FILE_REOPEN)->trigger();
+        QCOMPARE(frame->View()->List()->SelectedRow(), 5);
+        QCOMPARE(app.Doc().Results().PreviousErrors().size(),
+                 app.Doc().Results().AllErrors().size());
+        app.OpenFiles({path});
+        QCOMPARE(frame->View()->List()->SelectedRow(), -1);
+    }
+
+    void fileOnTheCommandLineIsCheckedOnceShown() {
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start({QStringLiteral("lorvane"), QString::fromStdString(kSample)});
+        QTRY_VERIFY(frame->View()->RowCount() > 0);
+        QCOMPARE(app.Doc().FileList(), std::vector<std::string>{kSample});
+        QVERIFY(app.prompts.messages.empty());
+    }
+
+    void aboutAndHelpWindows() {
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        QString title;
+        QString text;
+        QTimer::singleShot(0, frame, [&] {
+            auto* about = frame->findChild<QDialog*>(QStringLiteral("aboutDialog"));
+            if (!about) {
+                return;
+            }
+            title = about->windowTitle();
+            text = about->findChild<QLabel*>(QStringLiteral("aboutText"))->text();
+            QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("okButton")),
+                              Qt::LeftButton);
+        });
+        frame->Action(ID_APP_ABOUT)->trigger();
+        QCOMPARE(title, QStringLiteral("О программе"));
+        QCOMPARE(text, QStringLiteral("Lorvane 1.0"));
+
+        frame->Action(ID_HELP)->trigger();
+        auto* help = frame->findChild<HelpWindow*>();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Открыть все")));
+    }
+
+    void messageBoxesAreTitledLorvane_data() {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("box_icon");
+        QTest::newRow("warning, OK")
+            << int(MessageIcon::kWarning) << int(MessageButtons::kOk) << int(QMessageBox::Ok)
+            << int(Answer::kOk) << int(QMessageBox::Warning);
+        QTest::newRow("question, Yes/No/Cancel")
+            << int(MessageIcon::kQuestion) << int(MessageButtons::kYesNoCancel)
+            << int(QMessageBox::Cancel) << int(Answer::kCancel) << int(QMessageBox::Question);
+        QTest::newRow("warning, Abort/Retry/Ignore")
+            << int(MessageIcon::kWarning) << int(MessageButtons::kAbortRetryIgnore)
+            << int(QMessageBox::Retry) << int(Answer::kRetry) << int(QMessageBox::Warning);
+        QTest::newRow("information")
+            << int(MessageIcon::kInformation) << int(MessageButtons::kOk) << int(QMessageBox::Ok)
+            << int(Answer::kOk) << int(QMessageBox::Information);
+    }
+    void messageBoxesAreTitledLorvane() {
+        QFETCH(int, icon);
+        QFETCH(int, buttons);
+        QFETCH(int, press);
+        QFETCH(int, answer);
+        QFETCH(int, box_icon);
+        QtUserPrompts prompts;
+        QString title;
+        QString text;
+        int shown_icon = -1;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                return;
+            }
+            title = box->windowTitle();
+            text = box->text();
+            shown_icon = box->icon();
+            box->button(QMessageBox::StandardButton(press))->click();
+        });
+        const Answer got =
+            prompts.ShowMessage("Поиск завершен."_cp, MessageIcon(icon), MessageButtons(buttons));
+        QCOMPARE(title, QStringLiteral("Lorvane"));
+        QCOMPARE(text, QStringLiteral("Поиск завершен."));
+        QCOMPARE(shown_icon, box_icon);
+        QCOMPARE(int(got), answer);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

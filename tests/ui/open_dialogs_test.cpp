@@ -1,0 +1,165 @@
+#include <filesystem>
+
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "support/temp_dir.h"
+#include "text/code_page.h"
+#include "ui/open/file_choosers.h"
+#include "ui/open/folder_dialog.h"
+#include "ui/open/folder_files.h"
+#include "ui/open/open_dialog_ex.h"
+#include "ui/open/source_filters.h"
+
+using namespace lorvane;
+using namespace lorvane::ui;
+using lorvane::testing::TempDir;
+using lorvane::testing::WriteBytes;
+
+namespace {
+
+// 200 lines "Строка N" in code page 866, CR LF.
+std::string DosLines(int count) {
+    std::string text;
+    for (int line = 1; line <= count; ++line) {
+        text += Cp1251ToCp866(Utf8ToCp1251("Строка " + std::to_string(line))) + "\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+class OpenDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openDialogStartsWithDosAndPreview() {
+        for (int time = 0; time < 2; ++time) {
+            COpenDialogEx dialog(true, true);
+            QVERIFY(dialog.IsDos());
+            QVERIFY(dialog.findChild<QRadioButton*>("dosRadio")->isChecked());
+            QVERIFY(dialog.IsPreviewOn());
+            QCOMPARE(dialog.nameFilters(), SourceNameFilters());
+            QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("Все файлы (*.*)"));
+            QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
+            // A user's choice does not carry over to the next opening.
+            dialog.findChild<QRadioButton*>("windowsRadio")->setChecked(true);
+            dialog.findChild<QGroupBox*>("previewGroup")->setChecked(false);
+            dialog.selectNameFilter(SourceNameFilters()[1]);
+            QCOMPARE(dialog.SelectedFilterIndex(), int(kRlaFilter));
+        }
+    }
+
+    void previewFollowsFileAndEncoding() {
+        TempDir dir;
+        const std::string path = dir.File("export.otk");
+        WriteBytes(path, DosLines(200));
+        COpenDialogEx dialog(true, true);
+        dialog.setDirectory(QString::fromStdString(dir.Path().string()));
+        dialog.PreviewFile(QString::fromStdString(path));
+
+        QStringList lines = dialog.PreviewText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 50);
+        QCOMPARE(lines.first(), QStringLiteral("Строка 1"));
+        QCOMPARE(lines.last(), QStringLiteral("Строка 50"));
+
+        // The same bytes read as code page 1251 are not Cyrillic.
+        dialog.findChild<QRadioButton*>("windowsRadio")->click();
+        QVERIFY(!dialog.IsDos());
+        QVERIFY(!dialog.PreviewText().startsWith(QStringLiteral("Строка")));
+        dialog.findChild<QRadioButton*>("dosRadio")->click();
+        QVERIFY(dialog.PreviewText().startsWith(QStringLiteral("Строка 1\n")));
+
+        dialog.findChild<QGroupBox*>("previewGroup")->setChecked(false);
+        QVERIFY(dialog.PreviewText().isEmpty());
+        dialog.findChild<QGroupBox*>("previewGroup")->setChecked(true);
+        QVERIFY(dialog.PreviewText().startsWith(QStringLiteral("Строка 1\n")));
+
+        dialog.PreviewFile(QString::fromStdString(dir.Path().string()));
+        QVERIFY(dialog.PreviewText().isEmpty());
+    }
+
+    void movingTheCursorInTheListPreviewsTheFile() {
+        TempDir dir;
+        const std::string path = dir.File("export.otk");
+        WriteBytes(path, DosLines(3));
+        COpenDialogEx dialog(true, true);
+        dialog.setDirectory(QString::fromStdString(dir.Path().string()));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1);
+        list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
+        QTRY_COMPARE(dialog.PreviewText(), QStringLiteral("Строка 1\nСтрока 2\nСтрока 3\n"));
+    }
+
+    void folderDialogTakesTheFolderShown() {
+        TempDir dir;
+        std::filesystem::create_directories(dir.Path() / "inner");
+        CFolderDialog dialog(true);
+        dialog.setDirectory(QString::fromStdString((dir.Path() / "inner").string()));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("fileNameEdit"))->isVisible());
+        QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("buttonBox"))->isVisible());
+        QVERIFY(dialog.IsDos());
+        dialog.findChild<QRadioButton*>("windowsRadio")->click();
+        dialog.selectNameFilter(SourceNameFilters()[3]);
+        // Activating a file would end an open dialog; this one ends only with its own "OK".
+        dialog.accept();
+        QVERIFY(dialog.isVisible());
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Folder(),
+                 QString::fromStdString(std::filesystem::canonical(dir.Path() / "inner").string()));
+        QVERIFY(!dialog.IsDos());
+        QCOMPARE(dialog.SelectedFilterIndex(), int(kTxtFilter));
+    }
+
+    void folderListing_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("matched");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList mixed{"b.otk", "A.OTK", "c.txt", "readme", "sub.otk/"};
+        QTest::newRow("otk in any case, no folders")
+            << int(kOtkFilter) << mixed << true << QStringList{"A.OTK", "b.otk"};
+        QTest::newRow("every file, with or without a dot")
+            << int(kAllFilesFilter) << mixed << true
+            << QStringList{"A.OTK", "b.otk", "c.txt", "readme"};
+        QTest::newRow("nothing matches") << int(kRlaFilter) << mixed << false << QStringList{};
+        QTest::newRow("only a folder matches")
+            << int(kRlaFilter) << QStringList{"x.rla/"} << true << QStringList{};
+    }
+    void folderListing() {
+        QFETCH(int, filter);
+        QFETCH(QStringList, names);
+        QFETCH(bool, matched);
+        QFETCH(QStringList, expected);
+        TempDir dir;
+        for (const QString& name : names) {
+            const std::filesystem::path path = dir.Path() / name.toStdString();
+            if (name.endsWith(QLatin1Char('/'))) {
+                std::filesystem::create_directories(path);
+            } else {
+                WriteBytes(path.string(), "x");
+            }
+        }
+        const auto files = ListSourceFolder(dir.Path().string(), filter);
+        QCOMPARE(files.has_value(), matched);
+        if (!files) {
+            return;
+        }
+        std::vector<std::string> paths;
+        for (const QString& name : expected) {
+            paths.push_back(dir.Path().string() + "/" + name.toStdString());
+        }
+        QCOMPARE(*files, paths);
+    }
+};
+
+QTEST_MAIN(OpenDialogsTest)
+#include "open_dialogs_test.moc"
