@@ -9,7 +9,10 @@
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTimer>
+
 #include <QtTest>
+
+#include "support/modal_windows.h"
 
 #include "app_fixture.h"
 #include "check/error_kind.h"
@@ -337,7 +340,13 @@ private slots:
                     std::make_unique<QSignalSpy>(frame->Action(text.id), &QAction::triggered));
             }
         }
+        // Commands that open a modal window (statistics, settings) get it closed again.
+        QPointer<QTimer> closer = testing::OnNextModal([](QWidget* window) { window->close(); });
         QTest::keySequence(frame, key);
+        if (closer) {
+            closer->stop();
+            closer->deleteLater();
+        }
         QCOMPARE(triggered.count(), 1);
         for (const auto& other : others) {
             QCOMPARE(other->count(), 0);

@@ -24,7 +24,7 @@
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
 #include "ui/main/command_table.h"
-#include "ui/main/result_windows.h"
+#include "ui/results/result_windows.h"
 #include "ui/open/file_choosers.h"
 #include "ui/open/folder_files.h"
 #include "ui/progress/check_progress_dlg.h"

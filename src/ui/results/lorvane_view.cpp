@@ -10,7 +10,7 @@
 #include "app/lorvane_doc.h"
 #include "check/report.h"
 #include "ui/list/sort_list_ctrl.h"
-#include "ui/main/result_windows.h"
+#include "ui/results/result_windows.h"
 #include "ui/open/file_choosers.h"
 #include "ui/results/error_list_model.h"
 
