@@ -6,15 +6,14 @@
 // The input is generated into DIR (a fresh temporary folder by default, removed afterwards);
 // the check then runs in a fresh process so that its peak memory is its own.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/lorvane_doc.h"
@@ -65,8 +64,8 @@ int RunCheck(const std::string& directory, int documents) {
 
     const double check_seconds = Seconds(checked - loaded);
     const double megabytes = static_cast<double>(doc.FileListSize()) / (1024.0 * 1024.0);
-    std::printf("dictionaries loaded in  %.3f s (%d kinds, %d bodies)\n",
-                Seconds(loaded - start), doc.Kinds().GetCount(), doc.Bodies().GetCount());
+    std::printf("dictionaries loaded in  %.3f s (%d kinds, %d bodies)\n", Seconds(loaded - start),
+                doc.Kinds().GetCount(), doc.Bodies().GetCount());
     std::printf("documents checked       %d in %.3f s\n", documents, check_seconds);
     std::printf("documents per second    %.0f\n", documents / check_seconds);
     std::printf("megabytes per second    %.3f (%.2f MB export)\n", megabytes / check_seconds,

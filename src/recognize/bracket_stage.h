@@ -50,8 +50,8 @@ class BracketStage {
 public:
     // Keeps its own copy of `phrases`, ordered by word count.
     BracketStage(const CDictFrase& phrases, const std::vector<std::string>& quoted_body_forms,
-                 KindStage& kinds, BodyStage& bodies, NumberStage& numbers,
-                 const DateStage& dates, BracketStageOptions options);
+                 KindStage& kinds, BodyStage& bodies, NumberStage& numbers, const DateStage& dates,
+                 BracketStageOptions options);
 
     // The groups are left unchanged; each is read on a copy.
     void ProcessTrailingGroups(const std::vector<std::string>& groups, AttributeSet& set);

@@ -14,8 +14,8 @@ CombinationStage::CombinationStage(const CCombDocDict& combinations, bool ignore
     : ignore_quotes_(ignore_quotes) {
     for (const CCombDocRec& record : combinations.Records()) {
         for (const CombPair& pair : record.Pairs()) {
-            patterns_.push_back({record.GetPhrase() + ' ' + pair.kind_in_text,
-                                 pair.extracted_kind});
+            patterns_.push_back(
+                {record.GetPhrase() + ' ' + pair.kind_in_text, pair.extracted_kind});
         }
     }
 }

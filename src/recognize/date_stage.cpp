@@ -22,7 +22,9 @@ constexpr std::string_view kOt = " ОТ "_cp;
 // A date needs at least a day, a month and a year with their separators.
 constexpr std::size_t kShortestDate = 5;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The blanks the C library skips before a number.
 bool IsBlank(char c) {
@@ -145,8 +147,8 @@ std::size_t ParseDate(std::string_view text, const DateFormat& format, Attribute
     }
 
     std::size_t name_length = 0;
-    const int month = format.month_width == 4 ? MonthFromName(text.substr(i), name_length)
-                                              : IntegerAt(text, i);
+    const int month =
+        format.month_width == 4 ? MonthFromName(text.substr(i), name_length) : IntegerAt(text, i);
     if (month < 1 || month > 12) {
         return i;
     }

@@ -94,7 +94,9 @@ FormTable::FormTable(std::vector<FormEntry> rows) : rows_(std::move(rows)) {
     }
 }
 
-FormTable BuildKindForms(const CDocDict& kinds) { return Prepare(RowsOf(kinds, nullptr)); }
+FormTable BuildKindForms(const CDocDict& kinds) {
+    return Prepare(RowsOf(kinds, nullptr));
+}
 
 FormTable BuildBodyForms(const COrganDict& bodies, std::vector<std::string>& quoted_forms) {
     quoted_forms.clear();

@@ -7,8 +7,11 @@ namespace lorvane {
 void KindStage::FindKinds(std::string& text, AttributeSet& set, KindCase mode) {
     FormSearchRule rule{FormPattern::kNominative};
     switch (mode) {
-        case KindCase::kNominative: break;
-        case KindCase::kInstrumental: rule.pattern = FormPattern::kInstrumental; break;
+        case KindCase::kNominative:
+            break;
+        case KindCase::kInstrumental:
+            rule.pattern = FormPattern::kInstrumental;
+            break;
         case KindCase::kQuotedInstrumental:
             rule.pattern = FormPattern::kQuotedInstrumental;
             rule.quote_may_follow = true;

@@ -34,8 +34,7 @@ void NumberStage::FindNumbers(std::string_view text, AttributeSet& set) {
         }
     }
 
-    for (std::size_t at = text_.find(kSign); at != std::string::npos;
-         at = text_.find(kSign, at)) {
+    for (std::size_t at = text_.find(kSign); at != std::string::npos; at = text_.find(kSign, at)) {
         ++at;
         while (at < text_.size() && text_[at] == ' ') {
             ++at;

@@ -38,8 +38,8 @@ NameStart FindNameStart(std::string_view title, const FormTable& kinds, const Qu
 std::ptrdiff_t FindNameEnd(std::string_view title, NameMode mode, const QuoteRanges& ranges) {
     const std::size_t with = title.find("(ВМЕСТЕ С"_cp);
     const auto size = static_cast<std::ptrdiff_t>(title.size());
-    const std::ptrdiff_t limit = with == std::string_view::npos ? size
-                                                                : static_cast<std::ptrdiff_t>(with);
+    const std::ptrdiff_t limit =
+        with == std::string_view::npos ? size : static_cast<std::ptrdiff_t>(with);
     for (std::ptrdiff_t at = limit - 1; at >= 1; --at) {
         const char c = title[static_cast<std::size_t>(at)];
         if (mode == NameMode::kAngle ? c == '>'

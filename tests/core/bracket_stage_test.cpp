@@ -1,7 +1,6 @@
 #include "recognize/bracket_stage.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

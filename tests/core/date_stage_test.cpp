@@ -1,7 +1,6 @@
 #include "recognize/date_stage.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -75,10 +74,12 @@ TEST(DateStage, ReadsTheShapesItsFormatsDescribe) {
         {{dd_mm_yyyy}, false, true, "123.01.2002", ""},
         {{dd_mm_yyyy}, false, true, "01.02.2002 И 03.04.2005", "dates: 01.02.2002, 03.04.2005"},
         // Every format runs over the whole text, in dictionary order; repeats are kept.
-        {{dd_mm_yy, d_m_yyyy}, false, true, "3.4.2005 И 01.02.2002",
+        {{dd_mm_yy, d_m_yyyy},
+         false,
+         true,
+         "3.4.2005 И 01.02.2002",
          "dates: 01.02.2002, 03.04.2005, 01.02.2002"},
-        {{dd_mm_yyyy}, true, true, " ОТ 01.02.2002 ОТ 03.04.2005",
-         "dates: 01.02.2002, 03.04.2005"},
+        {{dd_mm_yyyy}, true, true, " ОТ 01.02.2002 ОТ 03.04.2005", "dates: 01.02.2002, 03.04.2005"},
     };
     for (const DateCase& c : cases) {
         EXPECT_EQ(FindDatesIn(c), c.expected) << c.text;
@@ -93,15 +94,15 @@ TEST(DateStage, ParseDateTellsHowFarToSkip) {
         std::size_t skip;
     };
     const Case cases[] = {
-        {"DD.MM.YYYY", 0, "AB", 2},            // shorter than 5 bytes
+        {"DD.MM.YYYY", 0, "AB", 2},               // shorter than 5 bytes
         {"DD.MM.YYYY", 0, "X 01.02.2002 Y", 12},  // past the year
-        {"DD.MM.YYYY", 0, "X 1.02.2002", 2},   // no separator after two digits: the day's start
-        {"DD.MM.YYYY", 0, "01.13.2002", 3},    // bad month: where the month starts
-        {"DD.MM.YYYY", 0, "01.02.20", 8},      // year too short: past its digits
-        {"DD.MM.YYYY", 0, "31.04.2002", 6},    // no such day: where the year starts
+        {"DD.MM.YYYY", 0, "X 1.02.2002", 2},      // no separator after two digits: the day's start
+        {"DD.MM.YYYY", 0, "01.13.2002", 3},       // bad month: where the month starts
+        {"DD.MM.YYYY", 0, "01.02.20", 8},         // year too short: past its digits
+        {"DD.MM.YYYY", 0, "31.04.2002", 6},       // no such day: where the year starts
         // From the year's start: the year word's length and 2, not past the year word.
         {"D MMMM YYYY", kYearWordGDot, "1 МАЯ 2002 Г. ", 10},
-        {"D MMMM YYYY", kYearWordGDot, "1 МАЯ 2002", 6},       // no space after the year
+        {"D MMMM YYYY", kYearWordGDot, "1 МАЯ 2002", 6},  // no space after the year
     };
     for (const Case& c : cases) {
         AttributeSet set;
@@ -139,9 +140,9 @@ TEST(DateStage, IsValidDate) {
         bool valid;
     };
     const Case cases[] = {
-        {31, 1, 2002, true},  {31, 4, 2002, false}, {29, 2, 2000, true}, {29, 2, 1900, false},
-        {29, 2, 96, true},    {29, 2, 2001, false}, {30, 2, 2000, false}, {0, 1, 2002, false},
-        {1, 0, 2002, false},  {1, 13, 2002, false}, {1, 1, 0, false},     {1, 1, -5, false},
+        {31, 1, 2002, true}, {31, 4, 2002, false}, {29, 2, 2000, true},  {29, 2, 1900, false},
+        {29, 2, 96, true},   {29, 2, 2001, false}, {30, 2, 2000, false}, {0, 1, 2002, false},
+        {1, 0, 2002, false}, {1, 13, 2002, false}, {1, 1, 0, false},     {1, 1, -5, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsValidDate(c.day, c.month, c.year), c.valid)

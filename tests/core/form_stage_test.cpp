@@ -1,7 +1,6 @@
 // The prepared form tables and the kind and body stages that search them.
 
 #include <gtest/gtest.h>
-
 #include <numeric>
 #include <random>
 #include <string>
@@ -176,7 +175,8 @@ TEST_F(FormStageTest, ARowCanMatchWhatAnEarlierMatchMasked) {
 TEST_F(FormStageTest, BodiesInEachCase) {
     AddBody({"МИНФИН РФ", "МИНФИНА РФ", "МИНФИНОМ РФ"});
     AddBody({"РФ", "РФ", "РФ"});
-    AddBody({"ПРАВИТЕЛЬСТВО РФ", "ПРАВИТЕЛЬСТВА РФ", "ПРАВИТЕЛЬСТВОМ РФ"}, {{"ПРАВИТЕЛЬСТВО", "ПРАВИТЕЛЬСТВА", "ПРАВИТЕЛЬСТВОМ"}});
+    AddBody({"ПРАВИТЕЛЬСТВО РФ", "ПРАВИТЕЛЬСТВА РФ", "ПРАВИТЕЛЬСТВОМ РФ"},
+            {{"ПРАВИТЕЛЬСТВО", "ПРАВИТЕЛЬСТВА", "ПРАВИТЕЛЬСТВОМ"}});
     struct Case {
         std::string_view text;
         BodyCase mode;

@@ -1,12 +1,10 @@
 // Whole documents through the command-line check: export, dictionaries and settings written into
 // a folder, lorvane-check run on it, the report compared byte for byte.
 
-#include <sys/wait.h>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "dict/exeption_dict.h"
@@ -84,7 +82,8 @@ protected:
     void WriteExport(const std::vector<Document>& documents) {
         std::string text;
         const auto line = [&](std::string_view utf8) { text += W(utf8) + "\r\n"; };
-        const auto section = [&](std::string_view name, const std::vector<std::string_view>& values) {
+        const auto section = [&](std::string_view name,
+                                 const std::vector<std::string_view>& values) {
             line(name);
             for (std::string_view value : values) {
                 line(" " + std::string(value));
@@ -121,14 +120,26 @@ protected:
 };
 
 const std::vector<Document> kDocuments = {
-    {12345, {"ПРИКАЗ"}, {"МИНФИН РФ"}, {"01.02.2002"}, {"12Н"},
+    {12345,
+     {"ПРИКАЗ"},
+     {"МИНФИН РФ"},
+     {"01.02.2002"},
+     {"12Н"},
      {"ПРИКАЗ МИНФИНА РФ ОТ 01.02.2002 N 12н \"ОБ УТВЕРЖДЕНИИ ПОЛОЖЕНИЯ О СЧЕТАХ\""}},
     // The title over two lines, an ignored group inside it and an attached document.
-    {12346, {"ПОСТАНОВЛЕНИЕ"}, {"ПРАВИТЕЛЬСТВО РФ"}, {"14.02.2002"}, {"98"},
+    {12346,
+     {"ПОСТАНОВЛЕНИЕ"},
+     {"ПРАВИТЕЛЬСТВО РФ"},
+     {"14.02.2002"},
+     {"98"},
      {"ПОСТАНОВЛЕНИЕ (РЕД. ОТ 03.04.2005) ПРАВИТЕЛЬСТВА РФ ОТ 14.02.2002 N 98",
       "\"О ПОРЯДКЕ ВЕДЕНИЯ РЕЕСТРА\" (ВМЕСТЕ С \"ПОЛОЖЕНИЕМ О РЕЕСТРЕ\")"}},
     // A body without its genitive is not read from every head.
-    {12347, {"ЗАКОН"}, {"ГОСДУМА"}, {"01.02.2002"}, {"5-ФЗ"},
+    {12347,
+     {"ЗАКОН"},
+     {"ГОСДУМА"},
+     {"01.02.2002"},
+     {"5-ФЗ"},
      {"ЗАКОН ОТ 01.02.2002 N 5-ФЗ \"О ЛУЧЕ\" ДЛЯ БАНКОВ"}},
     // A kind without its instrumental is not read from every tail.
     {12348, {"ПИСЬМО"}, {"МИНФИН РФ"}, {"01.02.2003"}, {"7"}, {"О ФОРМЕ \"ОТЧЕТА\" ДЛЯ БАНКОВ"}},

@@ -4,7 +4,6 @@
 // summary of a recognised set, so that tables of titles and expected sets stay legible.
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,7 +24,9 @@
 namespace lorvane::testing {
 
 // Code page 1251 from UTF-8.
-inline std::string W(std::string_view utf8) { return Utf8ToCp1251(utf8); }
+inline std::string W(std::string_view utf8) {
+    return Utf8ToCp1251(utf8);
+}
 
 inline std::string Joined(const std::vector<std::string>& texts) {
     std::string out;

@@ -1,7 +1,6 @@
 #include "recognize/title_recognizer.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -100,8 +99,7 @@ TEST_F(TitleRecognizerTest, DefaultBodyTakesTheFirstDateOrToday) {
         {"ПРИКАЗ МИНФИНА ОТ 01.02.2005 И ОТ 01.02.2002",
          "kinds: ПРИКАЗ; bodies: МИНФИН РОССИИ; dates: 01.02.2005, 01.02.2002"},
         // A body found in the name comes too late to prevent the default.
-        {"ПРИКАЗ МИНФИНА \"О ПРАВИЛАХ\" <МИНФИНОМ РФ>",
-         "kinds: ПРИКАЗ; bodies: МИНФИН РОССИИ"},
+        {"ПРИКАЗ МИНФИНА \"О ПРАВИЛАХ\" <МИНФИНОМ РФ>", "kinds: ПРИКАЗ; bodies: МИНФИН РОССИИ"},
     });
 }
 
@@ -121,8 +119,7 @@ TEST_F(TitleRecognizerTest, TrailingGroups) {
          "kinds: ЗАКОН; dates: 03.04.2005, 01.02.2002"},
         {"ЗАКОН \"О ЛУЧЕ\" (РЕД. ОТ 03.04.2005)", "kinds: ЗАКОН; dates: 03.04.2005"},
         // ОТ alone, after the group's first word at most.
-        {"ПРАВИЛА \"О ЛУЧЕ\" (ОТ 01.02.2002 N 5)",
-         "kinds: ПРАВИЛА; dates: 01.02.2002; numbers: 5"},
+        {"ПРАВИЛА \"О ЛУЧЕ\" (ОТ 01.02.2002 N 5)", "kinds: ПРАВИЛА; dates: 01.02.2002; numbers: 5"},
         {"ПРАВИЛА \"О ЛУЧЕ\" (А ОТ 01.02.2002)", "kinds: ПРАВИЛА; dates: 01.02.2002"},
         {"ПРАВИЛА \"О ЛУЧЕ\" (СМ. ОТ 01.02.2002)", "kinds: ПРАВИЛА"},
         {"ПРАВИЛА \"О ЛУЧЕ\" (ОТ 01.02.2002, УТВ. N 5)", "kinds: ПРАВИЛА"},
