@@ -1,15 +1,103 @@
 #include "recognize/title_recognizer.h"
 
+#include <utility>
+
+#include "recognize/title_split.h"
+#include "text/normalize.h"
+
 namespace lorvane {
 
 TitleRecognizer::TitleRecognizer(const RecognizerDictionaries& dictionaries,
-                                 const RecognitionOptions& options)
-    : dictionaries_(dictionaries), options_(options) {}
+                                 const RecognitionOptions& options, TodayClock today)
+    : accepting_words_(dictionaries.accepting_words),
+      options_(options),
+      kind_forms_(BuildKindForms(dictionaries.kinds)),
+      body_forms_(BuildBodyForms(dictionaries.bodies, quoted_body_forms_)),
+      kind_matcher_(MakeFormMatcher(kind_forms_)),
+      body_matcher_(MakeFormMatcher(body_forms_)),
+      dates_(dictionaries.date_formats, options.RequireOtBeforeDate != 0),
+      kinds_(kind_forms_, *kind_matcher_),
+      bodies_(body_forms_, *body_matcher_, dictionaries.default_bodies, std::move(today)),
+      combinations_(dictionaries.combinations, options.IgnoreQuotesInCombinations != 0),
+      ignored_brackets_(dictionaries.ignored_brackets),
+      brackets_(dictionaries.phrases, quoted_body_forms_, kinds_, bodies_, numbers_, dates_,
+                {options.SearchQuotedAttributes != 0}) {}
 
-// Recognition stages are not wired in yet: a title names nothing.
-AttributeSet TitleRecognizer::Recognize(const std::string& /*title*/,
-                                        const std::vector<std::string>& /*multi_word_numbers*/) {
-    return AttributeSet{};
+AttributeSet TitleRecognizer::Recognize(std::string title,
+                                        const std::vector<std::string>& multi_word_numbers) {
+    AttributeSet set;
+    if (title.empty()) {
+        return set;
+    }
+    title_ = std::move(title);
+    trailing_groups_.clear();
+    numbers_.Reset(multi_word_numbers);
+    NormalizeText(title_);
+    ignored_brackets_.Remove(title_);
+    NormalizeText(title_);
+    CutTrailingGroups(title_, trailing_groups_);
+    NormalizeText(title_);
+    quote_ranges_.Build(title_, quoted_body_forms_);
+
+    const NameStart start = FindNameStart(title_, kind_forms_, quote_ranges_);
+    const std::ptrdiff_t end = FindNameEnd(title_, start.mode, quote_ranges_);
+    ReadHead(start.position, set);
+    const bool accepting = ReadTail(end, set);
+    ReadName(start.position, end, accepting, set);
+    brackets_.ProcessTrailingGroups(trailing_groups_, set);
+    return set;
+}
+
+void TitleRecognizer::ReadHead(std::size_t name_start, AttributeSet& set) {
+    piece_.assign(title_, 0, name_start);
+    numbers_.FindNumbers(piece_, set);
+    PrepareForMatching(piece_);
+    // The default-body rules look for kind words, which the kind stage masks.
+    prepared_head_ = piece_;
+    kinds_.FindKinds(piece_, set, KindCase::kNominative);
+    bodies_.FindBodies(piece_, set, BodyCase::kGenitive);
+    dates_.FindDates(piece_, set, true);
+}
+
+bool TitleRecognizer::ReadTail(std::ptrdiff_t name_end, AttributeSet& set) {
+    // name_end is -1 for an empty title, whose tail is empty.
+    piece_.assign(title_, static_cast<std::size_t>(name_end + 1));
+    const bool accepting = ContainsAcceptingWord(piece_, accepting_words_);
+    numbers_.FindNumbers(piece_, set);
+    PrepareForMatching(piece_);
+    dates_.FindDates(piece_, set, true);
+    if (set.GetKindCount() == 0) {
+        if (!(options_.SkipKindsAfterAcceptingWords && accepting)) {
+            kinds_.FindKinds(piece_, set, KindCase::kInstrumental);
+        }
+        kinds_.FindKinds(piece_, set, KindCase::kNominative);
+    }
+    if (set.GetBodyCount() == 0) {
+        bodies_.FindBodies(piece_, set, BodyCase::kInstrumental);
+        bodies_.FindBodies(piece_, set, BodyCase::kGenitive);
+        if (set.GetBodyCount() == 0) {
+            bodies_.FindDefaultBody(prepared_head_, set);
+        }
+    }
+    return accepting;
+}
+
+void TitleRecognizer::ReadName(std::size_t name_start, std::ptrdiff_t name_end, bool accepting,
+                               AttributeSet& set) {
+    const auto start = static_cast<std::ptrdiff_t>(name_start);
+    if (name_end <= start + 1 || name_end >= static_cast<std::ptrdiff_t>(title_.size())) {
+        return;
+    }
+    piece_.assign(title_, name_start + 1, static_cast<std::size_t>(name_end - start - 1));
+    PrepareForMatching(piece_);
+    combinations_.FindCombinationKind(piece_, set);
+    if (set.GetKindCount() == 0 || accepting) {
+        kinds_.FindKinds(piece_, set, KindCase::kNominative);
+    }
+    if (set.GetBodyCount() == 0 || accepting) {
+        bodies_.FindBodies(piece_, set, BodyCase::kInstrumental);
+        bodies_.FindBodies(piece_, set, BodyCase::kGenitive);
+    }
 }
 
 }  // namespace lorvane

@@ -2,11 +2,26 @@
 
 // Finds in a document title the kinds, issuing bodies, dates and numbers it names. One
 // recogniser serves one source file: it prepares its tables from the dictionaries once.
+//
+// A title runs: requisites (kind, body, "ОТ" date, "N" number), the document's name in double
+// quotes or angle brackets, an optional tail, then bracket groups. Each piece is read by the
+// stages that suit it, in a fixed order, all adding to one attribute set.
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "check/attribute_set.h"
+#include "recognize/body_stage.h"
+#include "recognize/bracket_stage.h"
+#include "recognize/combination_stage.h"
+#include "recognize/date_stage.h"
+#include "recognize/form_matcher.h"
+#include "recognize/form_tables.h"
+#include "recognize/kind_stage.h"
+#include "recognize/number_stage.h"
+#include "recognize/quote_ranges.h"
 #include "settings/check_options.h"
 
 namespace lorvane {
@@ -20,6 +35,7 @@ class CAcceptWordDict;
 class CDateFormatsDict;
 class CIgnoreBracketDict;
 
+// The dictionaries must outlive the recogniser; it never changes them.
 struct RecognizerDictionaries {
     const CDocDict& kinds;
     const COrganDict& bodies;
@@ -33,15 +49,48 @@ struct RecognizerDictionaries {
 
 class TitleRecognizer {
 public:
-    TitleRecognizer(const RecognizerDictionaries& dictionaries, const RecognitionOptions& options);
+    // `today` dates the default issuing body of a title without a date; empty: the local date.
+    TitleRecognizer(const RecognizerDictionaries& dictionaries, const RecognitionOptions& options,
+                    TodayClock today = {});
+    TitleRecognizer(const TitleRecognizer&) = delete;
+    TitleRecognizer& operator=(const TitleRecognizer&) = delete;
 
-    // `multi_word_numbers`: the record's numbers that hold a space, fewest words first.
-    AttributeSet Recognize(const std::string& title,
-                           const std::vector<std::string>& multi_word_numbers);
+    // `multi_word_numbers`: the record's numbers that hold a space, fewest words first. The set
+    // may hold repeated entries; the caller removes them.
+    AttributeSet Recognize(std::string title, const std::vector<std::string>& multi_word_numbers);
+
+    const FormTable& KindForms() const { return kind_forms_; }
+    const FormTable& BodyForms() const { return body_forms_; }
+    const std::vector<std::string>& QuotedBodyForms() const { return quoted_body_forms_; }
 
 private:
-    RecognizerDictionaries dictionaries_;
+    void ReadHead(std::size_t name_start, AttributeSet& set);
+    bool ReadTail(std::ptrdiff_t name_end, AttributeSet& set);
+    void ReadName(std::size_t name_start, std::ptrdiff_t name_end, bool accepting,
+                  AttributeSet& set);
+
+    const CAcceptWordDict& accepting_words_;
     RecognitionOptions options_;
+    std::vector<std::string> quoted_body_forms_;
+    FormTable kind_forms_;
+    FormTable body_forms_;
+    std::unique_ptr<FormMatcher> kind_matcher_;
+    std::unique_ptr<FormMatcher> body_matcher_;
+
+    NumberStage numbers_;
+    DateStage dates_;
+    KindStage kinds_;
+    BodyStage bodies_;
+    CombinationStage combinations_;
+    IgnoredBrackets ignored_brackets_;
+    BracketStage brackets_;
+
+    // Working state of one call.
+    std::string title_;
+    std::vector<std::string> trailing_groups_;
+    QuoteRanges quote_ranges_;
+    std::string piece_;
+    std::string prepared_head_;
 };
 
 }  // namespace lorvane

@@ -1,0 +1,35 @@
+#include "recognize/kind_stage.h"
+
+#include "dict/word_list_dict.h"
+
+namespace lorvane {
+
+void KindStage::FindKinds(std::string& text, AttributeSet& set, KindCase mode) {
+    FormSearchRule rule{FormPattern::kNominative};
+    switch (mode) {
+        case KindCase::kNominative:
+            break;
+        case KindCase::kInstrumental:
+            rule.pattern = FormPattern::kInstrumental;
+            break;
+        case KindCase::kQuotedInstrumental:
+            rule.pattern = FormPattern::kQuotedInstrumental;
+            rule.quote_may_follow = true;
+            break;
+    }
+    search_.Run(text, rule, matched_);
+    for (const std::size_t row : matched_) {
+        set.AddKind(search_.Table().Row(row).key);
+    }
+}
+
+bool ContainsAcceptingWord(std::string_view tail, const CAcceptWordDict& accepting_words) {
+    for (const std::string& word : accepting_words.Records()) {
+        if (!IsBlankForm(word) && tail.find(word) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace lorvane

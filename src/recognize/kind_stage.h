@@ -1,0 +1,40 @@
+#pragma once
+
+// Document kinds in a piece of a title, through the kind form table; a match reports the kind's
+// main nominative, whichever alias or case form matched.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/attribute_set.h"
+#include "recognize/form_search.h"
+
+namespace lorvane {
+
+class CAcceptWordDict;
+
+enum class KindCase {
+    kNominative,          // the document's own kind
+    kInstrumental,        // kinds after УТВ., ВМЕСТЕ С and the like
+    kQuotedInstrumental,  // a kind that opens a quoted name
+};
+
+class KindStage {
+public:
+    KindStage(const FormTable& kinds, const FormMatcher& matcher) : search_(kinds, matcher) {}
+
+    // `text` is masked where kinds were recognised.
+    void FindKinds(std::string& text, AttributeSet& set, KindCase mode);
+
+private:
+    FormSearch search_;
+    std::vector<std::size_t> matched_;
+};
+
+// True when an entry of the dictionary occurs in `tail` as a plain substring. Blank entries are
+// passed over: they would make every tail accepting.
+bool ContainsAcceptingWord(std::string_view tail, const CAcceptWordDict& accepting_words);
+
+}  // namespace lorvane

@@ -1,0 +1,165 @@
+#include "recognize/bracket_stage.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "recognize/body_stage.h"
+#include "recognize/form_matcher.h"
+#include "recognize/kind_stage.h"
+#include "recognize/number_stage.h"
+#include "recognizer_fixture.h"
+
+namespace lorvane {
+namespace {
+
+using testing::Describe;
+using testing::Joined;
+using testing::W;
+
+TEST(IgnoredBrackets, RemoveEachGroupUpToItsFirstClosingBracket) {
+    struct Case {
+        std::vector<std::string_view> entries;
+        std::string_view title;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {{"РЕД."}, "ЗАКОН (РЕД. ОТ 01.02.2002) И (РЕД. ОТ 03.04.2005)", "ЗАКОН  И "},
+        // The entry must be followed by a space inside the bracket.
+        {{"РЕД."}, "ЗАКОН (РЕД.) И (В РЕД. ОТ 1)", "ЗАКОН (РЕД.) И (В РЕД. ОТ 1)"},
+        // A "(" inside does not extend the group.
+        {{"РЕД."}, "А (РЕД. ОТ (Б) В) Г", "А  В) Г"},
+        // Without a ")" after it the group stays, and so do later ones of the same entry.
+        {{"РЕД."}, "А (РЕД. ОТ 1", "А (РЕД. ОТ 1"},
+        // Entries are tried in dictionary order.
+        {{"РЕД.", "СМ."}, "(РЕД. А (СМ. Б) В)", " В)"},
+        {{"СМ.", "РЕД."}, "(РЕД. А (СМ. Б) В)", ""},
+        {{}, "А (РЕД. Б)", "А (РЕД. Б)"},
+    };
+    for (const Case& c : cases) {
+        CIgnoreBracketDict dictionary;
+        for (std::string_view entry : c.entries) {
+            dictionary.Add(W(entry));
+        }
+        std::string title = W(c.title);
+        IgnoredBrackets(dictionary).Remove(title);
+        EXPECT_EQ(Cp1251ToUtf8(title), c.expected) << c.title;
+    }
+}
+
+TEST(CutTrailingGroups, CutsTheGroupsThatEndTheTitleLastFirst) {
+    struct Case {
+        std::string_view title;
+        std::string_view left;
+        std::string_view groups;
+    };
+    const Case cases[] = {
+        {"ПОЛОЖЕНИЕ (ВМЕСТЕ С А) (РЕД. Б)", "ПОЛОЖЕНИЕ ", "(РЕД. Б), (ВМЕСТЕ С А)"},
+        {"X ((A))", "X ", "((A))"},
+        {"X (A (B) C)", "X ", "(A (B) C)"},
+        {"XYZ A)", "XYZ A)", ""},
+        {"X (A) Y", "X (A) Y", ""},
+        {"(ВМЕСТЕ С А)", "", "(ВМЕСТЕ С А)"},
+        {"(A)", "(A)", ""},  // under 4 bytes
+        {"X (A)  (B)", "X ", "(B), (A)"},
+        // The spaces before a ")" that has no "(" are still dropped.
+        {"A) (B)", "A)", "(B)"},
+        {"A (B) C) (D)", "A (B) C)", "(D)"},
+    };
+    for (const Case& c : cases) {
+        std::string title = W(c.title);
+        std::vector<std::string> groups;
+        CutTrailingGroups(title, groups);
+        EXPECT_EQ(Cp1251ToUtf8(title), c.left) << c.title;
+        EXPECT_EQ(Joined(groups), c.groups) << c.title;
+    }
+}
+
+TEST(SplitWithPart, KeepsWhatLiesOutsideQuotesAndAngleBrackets) {
+    struct Case {
+        std::string_view group;
+        std::string_view parts;  // joined with "|"
+    };
+    const Case cases[] = {
+        {"(ВМЕСТЕ С \"А\", \"Б\")", "(ВМЕСТЕ С |, |)"},
+        {"(ВМЕСТЕ С <А> И <Б>)", "(ВМЕСТЕ С | И |)"},
+        {"(ВМЕСТЕ С ПИСЬМОМ)", "(ВМЕСТЕ С ПИСЬМОМ)"},
+        // A quote opens after a space and before a non-space, and closes after a non-space.
+        {"(ВМЕСТЕ С \" А\")", "(ВМЕСТЕ С \" А\")"},
+        {"(ВМЕСТЕ С \"А \"Б\" В\" Г)", "(ВМЕСТЕ С | В\" Г)"},
+        // Still inside at the end: the text from the last start is added once more.
+        {"(ВМЕСТЕ С \"А", "(ВМЕСТЕ С |(ВМЕСТЕ С \"А"},
+        {"(ВМЕСТЕ С \"А\" <Б", "(ВМЕСТЕ С | | <Б"},
+        // An empty last part is kept.
+        {"(ВМЕСТЕ С <А>", "(ВМЕСТЕ С |"},
+        // The quotes of a quoted body's name neither open nor close.
+        {"(ВМЕСТЕ С ПИСЬМОМ ЗАО \"ЛУЧ\" И \"А\")", "(ВМЕСТЕ С ПИСЬМОМ ЗАО \"ЛУЧ\" И |)"},
+    };
+    const std::vector<std::string> quoted_body_forms = {W("ЗАО \"ЛУЧ\"")};
+    for (const Case& c : cases) {
+        const std::vector<std::string> parts = SplitWithPart(W(c.group), quoted_body_forms);
+        std::string joined;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            joined += (k == 0 ? "" : "|") + Cp1251ToUtf8(parts[k]);
+        }
+        EXPECT_EQ(joined, c.parts) << c.group;
+    }
+}
+
+class BracketStageTest : public testing::RecognizerFixture {
+protected:
+    BracketStageTest() {
+        AddKind({"ПОЛОЖЕНИЕ", "", "ПОЛОЖЕНИЕМ"});
+        AddKind({"ПРАВИЛА", "", "ПРАВИЛАМИ"});
+        AddKind({"ПРИКАЗ", "", "ПРИКАЗОМ"});
+        AddKind({"ПИСЬМО", "", "ПИСЬМОМ"});
+    }
+
+    // FindQuotedParts on the UTF-8 group: the kinds found, and the group as it is left.
+    std::string QuotedParts(std::string_view group, std::string* left) {
+        const FormTable kinds = BuildKindForms(kinds_);
+        std::vector<std::string> quoted;
+        const FormTable bodies = BuildBodyForms(bodies_, quoted);
+        ScanFormMatcher kind_matcher(kinds);
+        ScanFormMatcher body_matcher(bodies);
+        KindStage kind_stage(kinds, kind_matcher);
+        BodyStage body_stage(bodies, body_matcher, default_bodies_, {});
+        NumberStage number_stage;
+        DateStage date_stage(date_formats_, false);
+        BracketStage stage(phrases_, quoted, kind_stage, body_stage, number_stage, date_stage,
+                           {true});
+        std::string work = W(group);
+        AttributeSet set;
+        stage.FindQuotedParts(work, set);
+        *left = Cp1251ToUtf8(work);
+        return Describe(set);
+    }
+};
+
+TEST_F(BracketStageTest, QuotedPartsAreReadToTheirOwnClosingQuote) {
+    struct Case {
+        std::string_view group;
+        std::string_view found;
+        std::string_view left;
+    };
+    const Case cases[] = {
+        // A nested name raises the depth; the part takes the byte after its closing quote.
+        {"(ВМЕСТЕ С \"ПОЛОЖЕНИЕМ О \"ЛУЧЕ\" И ПРОЧЕМ\", \"ПРАВИЛАМИ\")",
+         "kinds: ПОЛОЖЕНИЕ, ПРАВИЛА", "(ВМЕСТЕ С  "},
+        // Kinds open the quoted name or are not taken.
+        {"(СМ. \"О ПОЛОЖЕНИЕМ\")", "", "(СМ. "},
+        // An unclosed name runs to the end of the group.
+        {"(СМ. \"ПРАВИЛАМИ И", "kinds: ПРАВИЛА", "(СМ. "},
+        {"(СМ. \"", "", "(СМ. "},
+        {"(СМ. <ПРИКАЗОМ> И <ПИСЬМОМ", "kinds: ПРИКАЗ, ПИСЬМО", "(СМ.  И "},
+        {"(СМ. <ПРИКАЗОМ> <", "kinds: ПРИКАЗ", "(СМ.  <"},
+    };
+    for (const Case& c : cases) {
+        std::string left;
+        EXPECT_EQ(QuotedParts(c.group, &left), c.found) << c.group;
+        EXPECT_EQ(left, c.left) << c.group;
+    }
+}
+
+}  // namespace
+}  // namespace lorvane
