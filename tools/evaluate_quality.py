@@ -106,7 +106,7 @@ def as_export_document(row):
         'kinds': [v.upper() for v in split_values(row['kinds'])],
         'bodies': [v.upper() for v in split_values(row['bodies'])],
         'dates': split_values(row['dates']),
-        'numbers': [v.upper() for v in split_values(row['numbers'])],
+        'numbers': [v.upper().replace('№', 'N') for v in split_values(row['numbers'])],
         'title': row['title'].upper().replace('№', 'N'),
         'id': row['id'],
         'source': row.get('source', ''),

@@ -262,7 +262,7 @@ def generate(count, seed):
             numbers = [number(pattern, rng, date[2])]
             head = f'{kind} от {dates[0]} № {numbers[0]}'
             genitive = 'Российской Федерации'
-        elif roll < 0.97:
+        elif roll < 0.99:
             table = FEDERAL if roll < 0.45 else REGIONAL
             kinds_of, body, genitive, pattern = rng.choice(table)
             kind = rng.choice(kinds_of)
