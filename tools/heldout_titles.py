@@ -3,9 +3,12 @@
 
     tools/heldout_titles.py [COUNT] [SEED] > heldout.tsv
 
-The titles follow the template of the official publishing portal,
+Most titles follow the template of the official publishing portal,
     <Вид> <орган в родительном падеже> от DD.MM.YYYY № <номер> "<название>",
-with the attributes the portal gives (kind as written, body in the nominative, date, number).
+with the attributes the portal gives (kind as written, body in the nominative, date, number);
+a few are written as a legal reference system writes them: with an edition note after the
+number, or as a document approved by an act, "Положение о ... (утв. постановлением ...)", whose
+kinds are those of the document and of the act.
 The bodies and their genitive forms are written out here by hand, independently of the tables
 that the default dictionaries are generated from, and include bodies whose names follow no
 common pattern; some titles use the short names of federal bodies (Минфин России) that the
@@ -191,6 +194,11 @@ MATTERS = [
 ]
 APPROVED = ['Положения', 'Порядка', 'Правил', 'Перечня', 'Административного регламента',
             'состава', 'плана мероприятий']
+INSTRUMENTALS = {'Постановление': 'постановлением', 'Приказ': 'приказом',
+                 'Распоряжение': 'распоряжением', 'Указ': 'указом'}
+APPROVED_KINDS = [('Положение', 'Положения'), ('Порядок', 'Порядка'), ('Правила', 'Правил'),
+                  ('Административный регламент', 'Административного регламента'),
+                  ('Перечень', 'Перечня'), ('Инструкция', 'Инструкции')]
 LAW_NAMES = ['О бюджетном процессе', 'Об образовании', 'О местном самоуправлении',
              'О налоге на имущество организаций', 'О государственной гражданской службе']
 PROGRAMS = ['Развитие здравоохранения', 'Развитие образования', 'Экономическое развитие',
@@ -262,7 +270,7 @@ def generate(count, seed):
             numbers = [number(pattern, rng, date[2])]
             head = f'{kind} от {dates[0]} № {numbers[0]}'
             genitive = 'Российской Федерации'
-        elif roll < 0.99:
+        elif roll < 0.995:
             table = FEDERAL if roll < 0.45 else REGIONAL
             kinds_of, body, genitive, pattern = rng.choice(table)
             kind = rng.choice(kinds_of)
@@ -275,6 +283,18 @@ def generate(count, seed):
                 head = f'{kind} {genitive} от {dates[0]} № {numbers[0]}'
             else:
                 head = f'{kind} {written} от {dates[0]} № {numbers[0]}'
+            extra = rng.random()
+            if kind in INSTRUMENTALS and extra < 0.1:
+                # a document that the act approves, titled by its own name, the act in brackets
+                approved, approved_genitive = rng.choice(APPROVED_KINDS)
+                kinds = [approved, kind]
+                title = (f'{approved} {rng.choice(SUBJECTS)} {rng.choice(MATTERS)} '
+                         f'(утв. {INSTRUMENTALS[kind]} {written} от {dates[0]} № {numbers[0]})')
+                rows.append(row(index, kinds, bodies, dates, numbers, title))
+                continue
+            if extra > 0.95:
+                # the edition note of a reference system, which names a later date
+                head += f' (ред. от {fmt(some_date(rng)[:2] + (date[2] + 1,))})'
             if kind == 'Приказ' and table is FEDERAL and rng.random() < 0.3:
                 registered = datetime.date(date[2], date[1], date[0]) + datetime.timedelta(
                     days=rng.randint(10, 60))
@@ -287,15 +307,19 @@ def generate(count, seed):
             head = f'Приказ {first[2]}, {second[2]} от {dates[0]} № {numbers[0]}/{numbers[1]}'
             genitive = first[2]
         title = f'{head} "{name(rng, kinds[0], genitive, date[2])}"{suffix}'
-        rows.append({
-            'id': f'heldout-{index + 1}',
-            'kinds': ' | '.join(kinds),
-            'bodies': ' | '.join(bodies),
-            'dates': ' | '.join(dates),
-            'numbers': ' | '.join(numbers),
-            'title': title,
-        })
+        rows.append(row(index, kinds, bodies, dates, numbers, title))
     return rows
+
+
+def row(index, kinds, bodies, dates, numbers, title):
+    return {
+        'id': f'heldout-{index + 1}',
+        'kinds': ' | '.join(kinds),
+        'bodies': ' | '.join(bodies),
+        'dates': ' | '.join(dates),
+        'numbers': ' | '.join(numbers),
+        'title': title,
+    }
 
 
 def main():

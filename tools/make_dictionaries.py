@@ -276,16 +276,33 @@ def build_bodies(decliner):
 
 
 def check_forms(bodies):
-    """Two bodies that share a search form cannot be told apart by recognition."""
+    """Forms that recognition would take for the wrong body.
+
+    Two bodies that share a search form cannot be told apart. And where a part of a title is
+    searched in the instrumental before the genitive ("(УТВ. ПОСТАНОВЛЕНИЕМ ПРАВИТЕЛЬСТВА РФ)"),
+    a name that does not decline (РФ) is found in the instrumental inside the genitive of a
+    longer name and hides it, so such a name must not end the genitive of another body.
+    """
     owners = {}
     problems = []
+    endings = {}  # the last words of every genitive: the body that has them
     for body in bodies.bodies:
         key = body.names[0][0]
         for _, genitive, instrumental in body.names:
+            words = search_form(genitive).split(' ')
+            for start in range(1, len(words)):
+                endings.setdefault(' '.join(words[start:]), (key, ' '.join(words)))
             for form in (search_form(genitive), search_form(instrumental)):
                 other = owners.setdefault(form, key)
                 if other != key:
                     problems.append(f'"{form}" names both {other} and {key}')
+    for body in bodies.bodies:
+        key = body.names[0][0]
+        for _, _, instrumental in body.names:
+            other, genitive = endings.get(search_form(instrumental), (key, ''))
+            if other != key:
+                problems.append(f'the instrumental "{search_form(instrumental)}" of {key} hides '
+                                f'the genitive "{genitive}" of {other}')
     return problems
 
 
