@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""Measures how well lorvane-check and the default dictionaries check real titles.
+
+    tools/evaluate_quality.py [--corpus DIR] [--build DIR] [--seed N]
+
+The corpus is a folder of tab-separated files with the columns id, kinds, bodies, dates,
+numbers and title (several values of a column joined by " | "); every file with that header
+is read. The documents are written as an export (plain layout, Windows code page) and checked
+with BUILD/bin/lorvane-check and the dictionaries beside it. Besides the corpus, a held-out
+set of titles of other regions and federal bodies (tools/heldout_titles.py) is checked the
+same way.
+
+For each set the tool prints
+  - false alarms: the share of unaltered documents that get an error of kinds 0 to 7, 9 or 10
+    (the corpus follows a publishing portal that does not list the kind of an approved
+    document, so combination errors, kind 8, and suspicious numbers, kind 11, are counted
+    apart), with the most frequent false-alarm messages;
+  - detection: after one attribute of every document is altered at random (a kind, body, date
+    or number dropped, replaced or added; seeded), the share of alterations that the check
+    reports with a new error of the matching kind for that document.
+"""
+
+import argparse
+import collections
+import datetime
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(TOOLS)
+sys.path.insert(0, TOOLS)
+
+import heldout_titles  # noqa: E402
+
+COLUMNS = ['id', 'kinds', 'bodies', 'dates', 'numbers', 'title']
+FIELDS = ['kinds', 'bodies', 'dates', 'numbers']
+SEPARATOR = ' | '
+DEFAULT_CORPUS = os.environ.get('LORVANE_CORPUS', '/work/shared/corpus')
+
+# Error kinds by the beginning of their message; the combination message begins like the
+# missing-kind message, so it is tested first.
+MESSAGE_KINDS = [
+    ('Недостающий вид документа из словаря комбинаций видов документов: ', 8),
+    ('Недостающий вид документа: ', 0),
+    ('Лишний вид документа: ', 1),
+    ('Недостающий принявший орган: ', 2),
+    ('Лишний принявший орган: ', 3),
+    ('Недостающая дата: ', 4),
+    ('Лишняя дата: ', 5),
+    ('Недостающий номер: ', 6),
+    ('Лишний номер: ', 7),
+    ('Вид документа "', 9),
+    ('Принявший орган "', 10),
+    ('Подозрительный номер: ', 11),
+]
+FALSE_ALARM_KINDS = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10}
+# The error kinds that report an alteration: (missing side, extra side) of each field.
+FIELD_KINDS = {'kinds': (0, 1), 'bodies': (2, 3), 'dates': (4, 5), 'numbers': (6, 7)}
+
+# Acts that the portal files under no issuing body. The attribute fields of an export name
+# the adopting state for them, as the portal does for regional laws (the region itself).
+FEDERAL_LAW_KINDS = {
+    'ФЕДЕРАЛЬНЫЙ ЗАКОН',
+    'ФЕДЕРАЛЬНЫЙ КОНСТИТУЦИОННЫЙ ЗАКОН',
+    'ЗАКОН РОССИЙСКОЙ ФЕДЕРАЦИИ О ПОПРАВКЕ К КОНСТИТУЦИИ РОССИЙСКОЙ ФЕДЕРАЦИИ',
+}
+FEDERAL_LAW_BODY = 'РОССИЙСКАЯ ФЕДЕРАЦИЯ'
+
+
+def error_kind(message):
+    for prefix, kind in MESSAGE_KINDS:
+        if message.startswith(prefix):
+            return kind
+    raise ValueError('unknown error message: ' + message)
+
+
+def split_values(text):
+    return [v.strip() for v in text.split(SEPARATOR.strip())] if text.strip() else []
+
+
+def read_corpus(folder):
+    """Documents of every corpus file in the folder, with the file each came from."""
+    documents = []
+    names = sorted(n for n in os.listdir(folder) if n.endswith('.tsv'))
+    for name in names:
+        with open(os.path.join(folder, name), encoding='utf-8') as f:
+            header = f.readline().rstrip('\n').split('\t')
+            if header != COLUMNS:
+                continue
+            for line in f:
+                values = line.rstrip('\n').split('\t')
+                if len(values) != len(COLUMNS):
+                    continue
+                row = dict(zip(COLUMNS, values))
+                row['source'] = name
+                documents.append(row)
+    return documents
+
+
+def as_export_document(row):
+    """A corpus row in the form an export writes it: upper case, "N" for the number sign."""
+    document = {
+        'kinds': [v.upper() for v in split_values(row['kinds'])],
+        'bodies': [v.upper() for v in split_values(row['bodies'])],
+        'dates': split_values(row['dates']),
+        'numbers': [v.upper().replace('№', 'N') for v in split_values(row['numbers'])],
+        'title': row['title'].upper().replace('№', 'N'),
+        'id': row['id'],
+        'source': row.get('source', ''),
+    }
+    if not document['bodies'] and set(document['kinds']) & FEDERAL_LAW_KINDS:
+        document['bodies'] = [FEDERAL_LAW_BODY]
+    return document
+
+
+def write_export(documents, path):
+    lines = []
+    for number, document in enumerate(documents, 1):
+        lines.append('-------')
+        lines += ['Номер в базе', f' {number}']
+        for header, field in (('Вид документа', 'kinds'), ('Принявший орган', 'bodies'),
+                              ('Дата принятия', 'dates'), ('Номер', 'numbers')):
+            lines.append(header)
+            lines += [' ' + v for v in document[field]] or [' ...']
+        lines += ['Название документа', ' ' + document['title']]
+    lines.append('-------')
+    with open(path, 'wb') as f:
+        f.write(('\r\n'.join(lines) + '\r\n').encode('cp1251', errors='replace'))
+
+
+def run_check(build, export):
+    """Errors of each document: {number in base: [(kind, message)]}."""
+    binary = os.path.join(build, 'bin', 'lorvane-check')
+    result = subprocess.run(
+        [binary, '--config-dir', os.path.join(build, 'bin'), '--encoding', 'win',
+         '--report-encoding', 'utf8', export],
+        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    if result.returncode not in (0, 1):
+        sys.exit('evaluate_quality: lorvane-check failed: ' +
+                 result.stderr.decode('utf-8', errors='replace'))
+    errors = collections.defaultdict(list)
+    for line in result.stdout.decode('utf-8').splitlines():
+        if not line.strip():
+            continue
+        _, number, _, message = line.split(' - ', 3)
+        errors[int(number)].append((error_kind(message), message))
+    return errors
+
+
+class Alteration:
+    def __init__(self, field, operation, old, new):
+        self.field, self.operation, self.old, self.new = field, operation, old, new
+
+    def expected_kinds(self):
+        missing, extra = FIELD_KINDS[self.field]
+        return {'drop': {missing}, 'add': {extra}, 'replace': {missing, extra}}[self.operation]
+
+    def label(self):
+        return f'{self.operation} {self.field[:-1] if self.field != "bodies" else "body"}'
+
+    def describe(self):
+        if self.operation == 'drop':
+            return f'dropped {self.old}'
+        if self.operation == 'add':
+            return f'added {self.new}'
+        return f'replaced {self.old} by {self.new}'
+
+
+def other_date(rng, dates):
+    while True:
+        day = datetime.date(1995, 1, 1) + datetime.timedelta(days=rng.randrange(10000))
+        text = day.strftime('%d.%m.%Y')
+        if text not in dates:
+            return text
+
+
+def alter(document, pools, rng):
+    """Alters one attribute of a copy of the document; returns the copy and the alteration."""
+    copy = dict(document)
+    field = rng.choice(FIELDS)
+    values = list(document[field])
+    operations = ['add'] + (['drop', 'replace'] if values else [])
+    operation = rng.choice(operations)
+
+    def new_value():
+        if field == 'dates':
+            return other_date(rng, values)
+        choices = [v for v in pools[field] if v not in values]
+        return rng.choice(choices)
+
+    old = new = None
+    if operation == 'drop':
+        old = values.pop(rng.randrange(len(values)))
+    elif operation == 'add':
+        new = new_value()
+        values.append(new)
+    else:
+        index = rng.randrange(len(values))
+        old = values[index]
+        new = new_value()
+        values[index] = new
+    copy[field] = values
+    return copy, Alteration(field, operation, old, new)
+
+
+def evaluate(name, documents, build, seed, top, misses, keep):
+    workdir = keep or tempfile.mkdtemp(prefix='lorvane-quality-')
+    os.makedirs(workdir, exist_ok=True)
+    base = os.path.join(workdir, f'{name}.txt')
+    write_export(documents, base)
+    baseline = run_check(build, base)
+
+    count = len(documents)
+    false_alarms = [n for n in range(1, count + 1)
+                    if any(k in FALSE_ALARM_KINDS for k, _ in baseline.get(n, []))]
+    combination = [n for n in range(1, count + 1) if any(k == 8 for k, _ in baseline.get(n, []))]
+    suspicious = [n for n in range(1, count + 1) if any(k == 11 for k, _ in baseline.get(n, []))]
+    messages = collections.Counter(
+        m for n in range(1, count + 1) for k, m in baseline.get(n, []) if k in FALSE_ALARM_KINDS)
+
+    print(f'{name}: {count} documents')
+    print(f'  false alarms (errors of kinds 0-7, 9, 10): {len(false_alarms)} documents, '
+          f'{percent(len(false_alarms), count)}')
+    print(f'  combination errors (kind 8): {len(combination)} documents, '
+          f'{percent(len(combination), count)}')
+    print(f'  suspicious numbers (kind 11): {len(suspicious)} documents, '
+          f'{percent(len(suspicious), count)}')
+    if messages:
+        print('  most frequent false-alarm messages:')
+        for message, n in messages.most_common(top):
+            print(f'    {n:6d}  {message}')
+
+    pools = {field: sorted({v for d in documents for v in d[field]}) for field in FIELDS}
+    rng = random.Random(seed)
+    altered, alterations = [], []
+    for document in documents:
+        copy, alteration = alter(document, pools, rng)
+        altered.append(copy)
+        alterations.append(alteration)
+    changed = os.path.join(workdir, f'{name}-altered.txt')
+    write_export(altered, changed)
+    errors = run_check(build, changed)
+
+    reported = 0
+    by_label = collections.defaultdict(lambda: [0, 0])
+    missed = []
+    for number, alteration in enumerate(alterations, 1):
+        before = set(baseline.get(number, []))
+        new = [(k, m) for k, m in errors.get(number, []) if (k, m) not in before]
+        hit = any(k in alteration.expected_kinds() for k, _ in new)
+        reported += hit
+        by_label[alteration.label()][0] += hit
+        by_label[alteration.label()][1] += 1
+        if not hit:
+            missed.append((number, alteration))
+    print(f'  detection (seed {seed}, one alteration per document): {reported} of {count} '
+          f'reported, {percent(reported, count)}')
+    print('    ' + ', '.join(f'{label} {hit}/{total}'
+                             for label, (hit, total) in sorted(by_label.items())))
+    for number, alteration in missed[:misses]:
+        document = documents[number - 1]
+        print(f'    missed: {alteration.describe()} in {document["id"]}: {document["title"][:90]}')
+    if keep:
+        print(f'  exports kept in {workdir}')
+    return len(false_alarms) / count, reported / count
+
+
+def percent(part, whole):
+    return f'{100.0 * part / whole:.2f}%' if whole else 'n/a'
+
+
+def main():
+    parser = argparse.ArgumentParser(
+        description='Measures false alarms and detection of lorvane-check on real titles.')
+    parser.add_argument('--corpus', default=DEFAULT_CORPUS,
+                        help='folder of the corpus files (default: $LORVANE_CORPUS or '
+                             '%(default)s)')
+    parser.add_argument('--build', default=os.path.join(ROOT, 'build'),
+                        help='build folder holding bin/lorvane-check and the default '
+                             'dictionaries (default: %(default)s)')
+    parser.add_argument('--seed', type=int, default=1, help='seed of the alterations')
+    parser.add_argument('--heldout-size', type=int, default=1000,
+                        help='documents in the held-out set; 0 leaves it out')
+    parser.add_argument('--top', type=int, default=10, help='false-alarm messages to print')
+    parser.add_argument('--misses', type=int, default=5,
+                        help='unreported alterations to print per set')
+    parser.add_argument('--keep', metavar='DIR', help='write the exports into DIR and keep them')
+    args = parser.parse_args()
+
+    if not os.path.exists(os.path.join(args.build, 'bin', 'lorvane-check')):
+        sys.exit(f'evaluate_quality: no lorvane-check in {args.build}/bin; build first')
+    sets = []
+    if os.path.isdir(args.corpus):
+        rows = read_corpus(args.corpus)
+        if rows:
+            sets.append(('corpus', [as_export_document(r) for r in rows]))
+    else:
+        print(f'evaluate_quality: no corpus at {args.corpus}; skipped', file=sys.stderr)
+    if args.heldout_size > 0:
+        rows = heldout_titles.generate(args.heldout_size, args.seed)
+        sets.append(('heldout', [as_export_document(r) for r in rows]))
+    if not sets:
+        sys.exit('evaluate_quality: nothing to evaluate')
+    for name, documents in sets:
+        evaluate(name, documents, args.build, args.seed, args.top, args.misses, args.keep)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+"""Builds the issuing-bodies and the universal dictionary of data/ from the tables in
+tools/dictionaries/.
+
+    tools/make_dictionaries.py           rewrite data/default.dco.tsv and data/default.udc.tsv
+    tools/make_dictionaries.py --check   exit 1 when those files differ from what the tables give
+
+Sources:
+    dictionaries/subjects.tsv          the federal subjects, their case forms and own bodies
+    dictionaries/regional_bodies.tsv   bodies that every subject names after one pattern
+    dictionaries/federal_bodies.tsv    federal bodies and their aliases
+    dictionaries/words.tsv             genitive and instrumental of the head words of body names
+    ../data/default.dcd.tsv            the document kinds (their words go to the universal
+                                       dictionary)
+
+Recognition looks for an issuing body by its genitive ("ПОСТАНОВЛЕНИЕ ПРАВИТЕЛЬСТВА
+РЕСПУБЛИКИ ТЫВА") and its instrumental ("УТВЕРЖДЕН ПРАВИТЕЛЬСТВОМ ...") in titles whose round
+brackets and commas have been turned into spaces, so those two forms are written without them;
+the nominative is the value that the attribute fields hold and keeps them.
+"""
+
+import argparse
+import os
+import sys
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+TABLES = os.path.join(TOOLS, 'dictionaries')
+DATA = os.path.join(os.path.dirname(TOOLS), 'data')
+
+VOWELS = set('АЕЁИОУЫЭЮЯ')
+ADJECTIVE_ENDINGS = ('ЫЙ', 'ИЙ', 'ОЙ', 'АЯ', 'ЯЯ', 'ОЕ', 'ЕЕ')
+
+
+class TableError(Exception):
+    pass
+
+
+def read_table(path):
+    """Rows of a tab-separated table; lines starting with # are comments."""
+    with open(path, encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip('\n')
+            if line and not line.startswith('#'):
+                yield number, line.split('\t')
+
+
+def read_words(path):
+    words = {}
+    for number, row in read_table(path):
+        if len(row) != 3:
+            raise TableError(f'{path}:{number}: three columns expected')
+        if row[0] in words:
+            raise TableError(f'{path}:{number}: {row[0]} listed twice')
+        words[row[0]] = (row[1], row[2])
+    return words
+
+
+def is_adjective(word):
+    return len(word) > 3 and word.endswith(ADJECTIVE_ENDINGS)
+
+
+def decline_adjective(word):
+    stem, ending = word[:-2], word[-2:]
+    back = stem[-1] in 'ГКХ'
+    hushing = stem[-1] in 'ЖШЧЩ'
+    if ending == 'АЯ':
+        return stem + 'ОЙ', stem + 'ОЙ'
+    if ending == 'ЯЯ':
+        return stem + 'ЕЙ', stem + 'ЕЙ'
+    if ending == 'ЫЙ':
+        return stem + 'ОГО', stem + 'ЫМ'
+    if ending == 'ИЙ':
+        return stem + ('ОГО' if back else 'ЕГО'), stem + 'ИМ'
+    if ending in ('ОЙ', 'ОЕ'):
+        return stem + 'ОГО', stem + ('ИМ' if back or hushing else 'ЫМ')
+    return stem + 'ЕГО', stem + 'ИМ'  # ЕЕ
+
+
+class Decliner:
+    """Genitive and instrumental of a body name.
+
+    A name is a noun group ("ФЕДЕРАЛЬНАЯ НАЛОГОВАЯ СЛУЖБА", "МИНИСТЕРСТВО") followed by words
+    that keep their case ("ФИНАНСОВ РОССИЙСКОЙ ФЕДЕРАЦИИ"). Groups in apposition after " - ",
+    "(" or ", " decline as well ("ГЛАВА - ПРЕДСЕДАТЕЛЬ ПРАВИТЕЛЬСТВА", "ХУРАЛ (ПАРЛАМЕНТ)"),
+    but only when they end in a noun of the words table, so that the genitive parts of a
+    subject's name ("ОБЛАСТИ - КУЗБАССА", "САХА (ЯКУТИЯ)") stay as they are.
+    """
+
+    def __init__(self, words):
+        self.words = words
+
+    def _forms(self, word):
+        if word in self.words:
+            return self.words[word]
+        return decline_adjective(word)
+
+    def decline(self, name):
+        tokens = name.split(' ')
+        cores = []
+        for token in tokens:
+            start = 1 if token.startswith('(') else 0
+            end = len(token)
+            while end > start and token[end - 1] in '),':
+                end -= 1
+            cores.append((token[:start], token[start:end], token[end:]))
+        genitive = list(tokens)
+        instrumental = list(tokens)
+
+        def continues(j):
+            # token j belongs to the group of token j - 1
+            return cores[j - 1][2] == '' and cores[j][0] == '' and tokens[j] != '-'
+
+        starts = [0]
+        for j in range(1, len(tokens)):
+            if tokens[j - 1] == '-' or cores[j][0] == '(' or cores[j - 1][2].endswith(','):
+                starts.append(j)
+        for s in starts:
+            if tokens[s] == '-':
+                continue
+            j = s
+            while (j + 1 < len(tokens) and continues(j + 1) and is_adjective(cores[j][1])
+                   and (is_adjective(cores[j + 1][1]) or cores[j + 1][1] in self.words)):
+                j += 1
+            head = cores[j][1]
+            if head not in self.words:
+                if s == 0 and not (set(head) & VOWELS):
+                    continue  # an abbreviation such as ФНС or МВД
+                if s == 0:
+                    raise TableError(f'cannot decline "{name}": add "{head}" to words.tsv')
+                continue
+            for k in range(s, j + 1):
+                prefix, core, suffix = cores[k]
+                g, i = self._forms(core)
+                genitive[k] = prefix + g + suffix
+                instrumental[k] = prefix + i + suffix
+        return ' '.join(genitive), ' '.join(instrumental)
+
+
+def search_form(text):
+    """A form as recognition meets it in a prepared title: no brackets or commas."""
+    for c in '(),<>':
+        text = text.replace(c, ' ')
+    return ' '.join(text.split())
+
+
+class Body:
+    def __init__(self, nominative, genitive, instrumental):
+        self.names = [(nominative, genitive, instrumental)]
+
+    def row(self):
+        fields = []
+        for n, g, i in self.names:
+            fields += [n, search_form(g), '', '', search_form(i), '']
+        return fields
+
+
+class BodyList:
+    def __init__(self):
+        self.bodies = []
+        self.by_nominative = {}
+        self.warnings = []
+
+    def add(self, names):
+        """names: (N, G, I) of the body, then of its aliases."""
+        key = names[0][0]
+        body = self.by_nominative.get(key)
+        if body is None:
+            body = Body(*names[0])
+            self.bodies.append(body)
+            self.by_nominative[key] = body
+        known = {n for n, _, _ in body.names}
+        for alias in names[1:]:
+            if alias[0] in known:
+                continue
+            if alias[0] in self.by_nominative:
+                self.warnings.append(f'alias {alias[0]} of {key} is a body of its own; left out')
+                continue
+            body.names.append(alias)
+            known.add(alias[0])
+
+
+def parse_name(text, decliner):
+    """A name written "N" (declined here) or "N|G|I"."""
+    parts = [p.strip() for p in text.split('|')]
+    if len(parts) == 3:
+        return tuple(parts)
+    if len(parts) != 1:
+        raise TableError(f'"{text}": a name is N or N|G|I')
+    genitive, instrumental = decliner.decline(parts[0])
+    return parts[0], genitive, instrumental
+
+
+def with_rf_alias(names):
+    """Adds "РФ" variants of names that spell out "РОССИЙСКОЙ ФЕДЕРАЦИИ"."""
+    result = list(names)
+    for name in names:
+        short = tuple(form.replace('РОССИЙСКОЙ ФЕДЕРАЦИИ', 'РФ') for form in name)
+        if short != name and short not in result:
+            result.append(short)
+    return result
+
+
+DEFAULT_HEADS = {
+    'республика': 'ГЛАВА {};ГЛАВА - ПРЕДСЕДАТЕЛЬ ПРАВИТЕЛЬСТВА {}',
+}
+DEFAULT_HEAD = 'ГУБЕРНАТОР {};ГЛАВА АДМИНИСТРАЦИИ {}'
+DEFAULT_GOVERNMENTS = {
+    'республика': 'ПРАВИТЕЛЬСТВО {}',
+}
+DEFAULT_GOVERNMENT = 'ПРАВИТЕЛЬСТВО {};АДМИНИСТРАЦИЯ {}'
+
+
+class Subject:
+    def __init__(self, path, number, row):
+        if len(row) != 10:
+            raise TableError(f'{path}:{number}: ten columns expected, found {len(row)}')
+        (self.type, nominative, genitive, instrumental, prepositional, alternatives,
+         head, government, legislature, extra) = row
+        self.variants = [(nominative, genitive, instrumental, prepositional)]
+        for alternative in filter(None, alternatives.split(';')):
+            forms = tuple(p.strip() for p in alternative.split('|'))
+            if len(forms) != 4:
+                raise TableError(f'{path}:{number}: an alternative name is N|G|I|P')
+            self.variants.append(forms)
+        self.head = head or DEFAULT_HEADS.get(self.type, DEFAULT_HEAD)
+        self.government = government or DEFAULT_GOVERNMENTS.get(self.type, DEFAULT_GOVERNMENT)
+        self.legislature = legislature
+        self.extra = extra
+
+    def own_bodies(self):
+        return ';'.join(filter(None, [self.head, self.government, self.legislature, self.extra]))
+
+    def expand(self, template, decliner):
+        """The names of one body of this subject: one per name of the subject, then the
+        aliases written after "="."""
+        names = []
+        for alternative in template.split('='):
+            alternative = alternative.strip()
+            if not alternative:
+                continue
+            if '{}' not in alternative and '{P}' not in alternative:
+                name = parse_name(alternative, decliner)
+                if name not in names:
+                    names.append(name)
+                continue
+            for _, genitive, _, prepositional in self.variants:
+                text = alternative.replace('{P}', prepositional).replace('{}', genitive)
+                name = parse_name(text, decliner)
+                if name not in names:
+                    names.append(name)
+        return names
+
+
+def build_bodies(decliner):
+    bodies = BodyList()
+    path = os.path.join(TABLES, 'federal_bodies.tsv')
+    for number, row in read_table(path):
+        try:
+            names = [parse_name(field, decliner) for field in row if field.strip()]
+        except TableError as error:
+            raise TableError(f'{path}:{number}: {error}')
+        bodies.add(with_rf_alias(names))
+
+    path = os.path.join(TABLES, 'subjects.tsv')
+    subjects = [Subject(path, number, row) for number, row in read_table(path)]
+    patterns = [row[0] for _, row in read_table(os.path.join(TABLES, 'regional_bodies.tsv'))]
+    for subject in subjects:
+        bodies.add([forms[:3] for forms in subject.variants])
+        templates = [t for t in subject.own_bodies().split(';') if t.strip()] + patterns
+        for template in templates:
+            try:
+                bodies.add(subject.expand(template, decliner))
+            except TableError as error:
+                raise TableError(f'{subject.variants[0][0]}: {error}')
+    return bodies
+
+
+def check_forms(bodies):
+    """Forms that recognition would take for the wrong body.
+
+    Two bodies that share a search form cannot be told apart. And where a part of a title is
+    searched in the instrumental before the genitive ("(УТВ. ПОСТАНОВЛЕНИЕМ ПРАВИТЕЛЬСТВА РФ)"),
+    a name that does not decline (РФ) is found in the instrumental inside the genitive of a
+    longer name and hides it, so such a name must not end the genitive of another body.
+    """
+    owners = {}
+    problems = []
+    endings = {}  # the last words of every genitive: the body that has them
+    for body in bodies.bodies:
+        key = body.names[0][0]
+        for _, genitive, instrumental in body.names:
+            words = search_form(genitive).split(' ')
+            for start in range(1, len(words)):
+                endings.setdefault(' '.join(words[start:]), (key, ' '.join(words)))
+            for form in (search_form(genitive), search_form(instrumental)):
+                other = owners.setdefault(form, key)
+                if other != key:
+                    problems.append(f'"{form}" names both {other} and {key}')
+    for body in bodies.bodies:
+        key = body.names[0][0]
+        for _, _, instrumental in body.names:
+            other, genitive = endings.get(search_form(instrumental), (key, ''))
+            if other != key:
+                problems.append(f'the instrumental "{search_form(instrumental)}" of {key} hides '
+                                f'the genitive "{genitive}" of {other}')
+    return problems
+
+
+def universal_rows(words, kinds_path):
+    """Words of the kinds with all six forms, then the head words of body names (nominative,
+    genitive and instrumental)."""
+    entries = {}
+    for _, row in read_table(kinds_path):
+        for start in range(0, len(row) - len(row) % 6, 6):
+            forms = [f.split(' ') for f in row[start:start + 6]]
+            if len({len(f) for f in forms}) != 1:
+                continue
+            for position in range(len(forms[0])):
+                cases = [f[position] for f in forms]
+                if len(set(cases)) > 1 and cases[0] not in entries:
+                    entries[cases[0]] = cases
+    for word, (genitive, instrumental) in words.items():
+        if word not in entries and (genitive != word or instrumental != word):
+            entries[word] = [word, genitive, '', '', instrumental, '']
+    return [entries[word] for word in sorted(entries)]
+
+
+def write_tsv(rows, header):
+    return header + ''.join('\t'.join(row) + '\n' for row in rows)
+
+
+DCO_HEADER = ('# Issuing bodies, generated by tools/make_dictionaries.py from tools/dictionaries/:'
+              ' do not edit.\n# Columns: nominative, genitive, dative, accusative, instrumental,'
+              ' prepositional; then the same for each alias.\n')
+UDC_HEADER = ('# Universal dictionary of case forms, generated by tools/make_dictionaries.py from'
+              ' data/default.dcd.tsv\n# and tools/dictionaries/words.tsv: do not edit.\n'
+              '# Columns: nominative, genitive, dative, accusative, instrumental, prepositional.\n')
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser.add_argument('--check', action='store_true',
+                        help='only compare the generated files with those in data/')
+    parser.add_argument('--data', default=DATA, help='the folder of the .tsv files')
+    args = parser.parse_args()
+    try:
+        words = read_words(os.path.join(TABLES, 'words.tsv'))
+        bodies = build_bodies(Decliner(words))
+        problems = check_forms(bodies)
+        outputs = {
+            'default.dco.tsv': write_tsv([b.row() for b in bodies.bodies], DCO_HEADER),
+            'default.udc.tsv': write_tsv(
+                universal_rows(words, os.path.join(args.data, 'default.dcd.tsv')), UDC_HEADER),
+        }
+    except TableError as error:
+        print(f'make_dictionaries: {error}', file=sys.stderr)
+        return 2
+    for message in bodies.warnings + problems:
+        print(f'make_dictionaries: warning: {message}', file=sys.stderr)
+    stale = []
+    for name, text in outputs.items():
+        path = os.path.join(args.data, name)
+        try:
+            with open(path, encoding='utf-8') as f:
+                current = f.read()
+        except FileNotFoundError:
+            current = None
+        if current == text:
+            continue
+        stale.append(name)
+        if not args.check:
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(text)
+    if args.check and stale:
+        print('make_dictionaries: out of date: ' + ', '.join(stale), file=sys.stderr)
+        return 1
+    print(f'{len(bodies.bodies)} issuing bodies', file=sys.stderr)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
