@@ -1,5 +1,7 @@
 #include "recognize/form_matcher.h"
 
+#include "recognize/word_index_matcher.h"
+
 namespace lorvane {
 
 void ScanFormMatcher::FindRows(std::string_view text, FormPattern pattern,
@@ -12,8 +14,11 @@ void ScanFormMatcher::FindRows(std::string_view text, FormPattern pattern,
     }
 }
 
-std::unique_ptr<FormMatcher> MakeFormMatcher(const FormTable& table) {
-    return std::make_unique<ScanFormMatcher>(table);
+std::unique_ptr<FormMatcher> MakeFormMatcher(const FormTable& table, FormMatcherKind kind) {
+    if (kind == FormMatcherKind::kScan) {
+        return std::make_unique<ScanFormMatcher>(table);
+    }
+    return std::make_unique<WordIndexFormMatcher>(table);
 }
 
 }  // namespace lorvane

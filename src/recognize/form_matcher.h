@@ -34,7 +34,13 @@ private:
     const FormTable& table_;
 };
 
+enum class FormMatcherKind {
+    kWordIndex,  // a hash of first words: what checks use
+    kScan,       // one substring search per row: the reference
+};
+
 // The matcher the recogniser uses for a table.
-std::unique_ptr<FormMatcher> MakeFormMatcher(const FormTable& table);
+std::unique_ptr<FormMatcher> MakeFormMatcher(const FormTable& table,
+                                             FormMatcherKind kind = FormMatcherKind::kWordIndex);
 
 }  // namespace lorvane

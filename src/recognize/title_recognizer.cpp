@@ -8,13 +8,14 @@
 namespace lorvane {
 
 TitleRecognizer::TitleRecognizer(const RecognizerDictionaries& dictionaries,
-                                 const RecognitionOptions& options, TodayClock today)
+                                 const RecognitionOptions& options, TodayClock today,
+                                 FormMatcherKind matchers)
     : accepting_words_(dictionaries.accepting_words),
       options_(options),
       kind_forms_(BuildKindForms(dictionaries.kinds)),
       body_forms_(BuildBodyForms(dictionaries.bodies, quoted_body_forms_)),
-      kind_matcher_(MakeFormMatcher(kind_forms_)),
-      body_matcher_(MakeFormMatcher(body_forms_)),
+      kind_matcher_(MakeFormMatcher(kind_forms_, matchers)),
+      body_matcher_(MakeFormMatcher(body_forms_, matchers)),
       dates_(dictionaries.date_formats, options.RequireOtBeforeDate != 0),
       kinds_(kind_forms_, *kind_matcher_),
       bodies_(body_forms_, *body_matcher_, dictionaries.default_bodies, std::move(today)),

@@ -50,8 +50,10 @@ struct RecognizerDictionaries {
 class TitleRecognizer {
 public:
     // `today` dates the default issuing body of a title without a date; empty: the local date.
+    // `matchers` chooses how the form tables are searched; the result is the same either way.
     TitleRecognizer(const RecognizerDictionaries& dictionaries, const RecognitionOptions& options,
-                    TodayClock today = {});
+                    TodayClock today = {},
+                    FormMatcherKind matchers = FormMatcherKind::kWordIndex);
     TitleRecognizer(const TitleRecognizer&) = delete;
     TitleRecognizer& operator=(const TitleRecognizer&) = delete;
 
