@@ -25,7 +25,18 @@ inline void OnModal(const QString& name, std::function<void(QDialog*)> script) {
     auto* timer = new QTimer;
     timer->setInterval(5);
     const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, [timer, name, script, deadline] {
+    // A script never runs in a later test than the one that set it up.
+    const QByteArray test = QByteArray(QTest::currentTestFunction()) + '/' +
+                            QByteArray(QTest::currentDataTag());
+    QObject::connect(timer, &QTimer::timeout, [timer, name, script, deadline, test] {
+        const QByteArray now = QByteArray(QTest::currentTestFunction()) + '/' +
+                               QByteArray(QTest::currentDataTag());
+        if (now != test) {
+            timer->stop();
+            timer->deleteLater();
+            qWarning("window %s did not open in %s", qPrintable(name), test.constData());
+            return;
+        }
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || dialog->objectName() != name || !dialog->isVisible()) {
             if (deadline.hasExpired()) {
