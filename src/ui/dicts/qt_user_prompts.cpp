@@ -40,6 +40,7 @@ QWidget* QtUserPrompts::Parent() const {
 Answer QtUserPrompts::ShowMessage(std::string_view text, MessageIcon icon,
                                   MessageButtons buttons) {
     QMessageBox box(Parent());
+    box.setObjectName(QStringLiteral("lorvaneMessage"));
     box.setWindowTitle(QStringLiteral("Lorvane"));
     box.setText(ToQt(text));
     switch (icon) {
@@ -88,6 +89,7 @@ namespace {
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
                                          QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("lorvaneFileDialog"));
     if (!request.title.empty()) {
         dialog.setWindowTitle(ToQt(request.title));
     }
