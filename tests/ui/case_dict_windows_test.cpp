@@ -69,6 +69,7 @@ private slots:
     void writesOnlyAfterOkWithAChange();
     void clearAsksFirst_data();
     void clearAsksFirst();
+    void failedSaveIsReportedAndLosesNothing();
     void loadsAnotherFile();
     void failedOrCancelledLoadChangesNothing();
     void createsNewFile();
@@ -213,6 +214,25 @@ void CaseDictWindowsTest::clearAsksFirst() {
     QCOMPARE(f.prompts.messages[0].icon, MessageIcon::kQuestion);
     QCOMPARE(f.prompts.messages[0].buttons, MessageButtons::kYesNo);
     QCOMPARE(ReadBytes(path), yes ? std::string(4, '\0') : std::string(kUntouched));
+}
+
+void CaseDictWindowsTest::failedSaveIsReportedAndLosesNothing() {
+    DocFixture f;
+    f.Install(f.doc.Kinds(), ThreeKinds(), "kinds.dcd");
+    // A folder that does not exist: the file cannot be written.
+    const std::string unwritable = f.dir.File("gone/kinds.dcd");
+    f.doc.Kinds().SetPath(unwritable);
+    OnModal("dictionaryWindow", [&](QDialog* window) {
+        ClickRow(Find<QTableView>(window, "list"), 0);
+        Click(window, "removeButton");
+        Click(window, "okButton");
+    });
+    ui::EditDictionary(f.doc, kDocSlot, nullptr);
+    QCOMPARE(f.prompts.Texts(), std::vector<std::string>{
+                                    std::string("Ошибка сохранения словаря видов документов!"_cp)});
+    // The change stays in the dictionary, which the exit saves again.
+    QCOMPARE(f.doc.Kinds().GetCount(), 2);
+    QCOMPARE(f.doc.Kinds().GetPath(), unwritable);
 }
 
 void CaseDictWindowsTest::loadsAnotherFile() {

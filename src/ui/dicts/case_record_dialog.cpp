@@ -151,6 +151,7 @@ CaseRecordDialog::CaseRecordDialog(const CCaseRec& record, bool bodies, const CU
     alias_list_->setTabKeyNavigation(false);
     alias_list_->setShowGrid(false);
     alias_list_->verticalHeader()->hide();
+    UseCompactRows(alias_list_);
     alias_list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int column = 0; column < alias_list_->columnCount(); ++column) {
         alias_list_->horizontalHeader()->resizeSection(column, 300);

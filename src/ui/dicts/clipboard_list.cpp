@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "text/normalize.h"
+#include "ui/dicts/dict_window.h"
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
@@ -36,6 +37,7 @@ public:
         table_->setObjectName(QStringLiteral("slotList"));
         table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
+        UseCompactRows(table_);
         table_->horizontalHeader()->setStretchLastSection(true);
         table_->setShowGrid(true);
         table_->setSelectionBehavior(QAbstractItemView::SelectRows);

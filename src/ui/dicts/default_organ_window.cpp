@@ -52,6 +52,8 @@ QDateEdit* MakeDateEdit(const QString& name, const QDate& date, QWidget* parent)
     edit->setObjectName(name);
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     edit->setCalendarPopup(true);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) +
+                          40);
     return edit;
 }
 
@@ -96,6 +98,7 @@ DateConditionDialog::DateConditionDialog(const CDefaultOrganRec& rule, UserPromp
     range_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     range_list_->setShowGrid(false);
     range_list_->verticalHeader()->hide();
+    UseCompactRows(range_list_);
     range_list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     range_list_->horizontalHeader()->resizeSection(0, 100);
     range_list_->horizontalHeader()->resizeSection(1, 100);

@@ -45,6 +45,11 @@ private:
 
 }  // namespace
 
+void UseCompactRows(QTableView* view) {
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+}
+
 std::string FieldText(const QString& text) { return FromQt(text.trimmed()); }
 
 QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
@@ -148,8 +153,7 @@ void DictWindow::Build(const Layout& layout, QWidget* inputs) {
     list_->setShowGrid(false);
     list_->setCornerButtonEnabled(false);
     list_->verticalHeader()->hide();
-    list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    UseCompactRows(list_);
     list_->horizontalHeader()->setHighlightSections(false);
     list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     int columns_width = 0;

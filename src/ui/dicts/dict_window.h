@@ -109,6 +109,9 @@ private:
     std::function<bool()> load_other_;
 };
 
+// Rows one line of text high, as a report list has them.
+void UseCompactRows(QTableView* view);
+
 // A field's text as the add operations take it. Trimmed here because NormalizeText leaves texts
 // of one or two bytes untrimmed: a field holding two spaces would otherwise add a blank entry.
 std::string FieldText(const QString& text);

@@ -52,6 +52,7 @@ PhraseDialog::PhraseDialog(const CFraseRec& record, UserPrompts& prompts, QWidge
     formats_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     formats_->setShowGrid(false);
     formats_->verticalHeader()->hide();
+    UseCompactRows(formats_);
     formats_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     formats_->horizontalHeader()->resizeSection(0, 50);
     formats_->horizontalHeader()->setStretchLastSection(true);
