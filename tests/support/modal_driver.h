@@ -3,6 +3,9 @@
 // Drives the modal windows of a test: a script waits for the window to open, works it through
 // its child widgets and closes it.
 
+#include <algorithm>
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,9 +14,6 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
-
-#include <algorithm>
-#include <functional>
 
 namespace lorvane::testing {
 
@@ -26,11 +26,11 @@ inline void OnModal(const QString& name, std::function<void(QDialog*)> script) {
     timer->setInterval(5);
     const QDeadlineTimer deadline(5000);
     // A script never runs in a later test than the one that set it up.
-    const QByteArray test = QByteArray(QTest::currentTestFunction()) + '/' +
-                            QByteArray(QTest::currentDataTag());
+    const QByteArray test =
+        QByteArray(QTest::currentTestFunction()) + '/' + QByteArray(QTest::currentDataTag());
     QObject::connect(timer, &QTimer::timeout, [timer, name, script, deadline, test] {
-        const QByteArray now = QByteArray(QTest::currentTestFunction()) + '/' +
-                               QByteArray(QTest::currentDataTag());
+        const QByteArray now =
+            QByteArray(QTest::currentTestFunction()) + '/' + QByteArray(QTest::currentDataTag());
         if (now != test) {
             timer->stop();
             timer->deleteLater();

@@ -10,8 +10,8 @@
 #include "core/case_records.h"
 #include "dict/doc_dict.h"
 #include "dict/organ_dict.h"
-#include "ui/dicts/dictionary_windows.h"
 #include "ui/dict_test_fixture.h"
+#include "ui/dicts/dictionary_windows.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
@@ -56,7 +56,9 @@ Dict Sorted(Dict dict) {
     return dict;
 }
 
-QLineEdit* Edit(QObject* parent, const char* name) { return Find<QLineEdit>(parent, name); }
+QLineEdit* Edit(QObject* parent, const char* name) {
+    return Find<QLineEdit>(parent, name);
+}
 
 }  // namespace
 
@@ -147,8 +149,8 @@ void CaseDictWindowsTest::writesOnlyAfterOkWithAChange_data() {
     QTest::addColumn<Step>("step");
     QTest::addColumn<QStringList>("kept");  // nominatives left, sorted; empty: file untouched
     QTest::newRow("OK without change") << Step::kNothingThenOk << QStringList{};
-    QTest::newRow("remove one, OK") << Step::kRemoveThenOk
-                                    << QStringList{Q("ЗАКОН"_cp), Q("ПРИКАЗ"_cp)};
+    QTest::newRow("remove one, OK")
+        << Step::kRemoveThenOk << QStringList{Q("ЗАКОН"_cp), Q("ПРИКАЗ"_cp)};
     QTest::newRow("remove two, OK") << Step::kRemoveTwoThenOk << QStringList{Q("ПИСЬМО"_cp)};
     QTest::newRow("remove one, cancel") << Step::kRemoveThenCancel << QStringList{};
 }
@@ -327,14 +329,14 @@ void CaseDictWindowsTest::enterAddsEntryWithConfirmedForms() {
     } else {
         path = f.Install(f.doc.Kinds(), ThreeKinds(), "kinds.dcd");
     }
-    const QString typed = bodies ? QStringLiteral("  министерство   финансов ")
-                                 : QStringLiteral(" постановление ");
+    const QString typed =
+        bodies ? QStringLiteral("  министерство   финансов ") : QStringLiteral(" постановление ");
     OnModal("dictionaryWindow", [&](QDialog* window) {
         Edit(window, "newEntryEdit")->insert(typed);
         OnModal("formsWindow", [&](QDialog* forms) {
-            QCOMPARE(forms->windowTitle(), bodies
-                                               ? QStringLiteral("Внести в словарь принявших органов")
-                                               : QStringLiteral("Внести в словарь видов документов"));
+            QCOMPARE(forms->windowTitle(),
+                     bodies ? QStringLiteral("Внести в словарь принявших органов")
+                            : QStringLiteral("Внести в словарь видов документов"));
             QVERIFY(Edit(forms, "nominativeEdit")->isReadOnly());
             if (bodies) {
                 QCOMPARE(Edit(forms, "nominativeEdit")->text(), Q("МИНИСТЕРСТВО ФИНАНСОВ"_cp));
@@ -359,10 +361,10 @@ void CaseDictWindowsTest::enterAddsEntryWithConfirmedForms() {
     ui::EditDictionary(f.doc, bodies ? kOrganSlot : kDocSlot, nullptr);
     QVERIFY(f.prompts.messages.empty());
     if (bodies) {
-        COrganDict expected =
-            DictOf<COrganDict>({Body("СУД"_cp, "СУДА"_cp, "СУДОМ"_cp), Body("АПК"_cp, "АПК"_cp, "АПК"_cp),
-                                Body("МИНИСТЕРСТВО ФИНАНСОВ"_cp, "МИНИСТЕРСТВА ФИНАНСОВ"_cp,
-                                     "МИНИСТЕРСТВОМ ФИНАНСОВ"_cp)});
+        COrganDict expected = DictOf<COrganDict>(
+            {Body("СУД"_cp, "СУДА"_cp, "СУДОМ"_cp), Body("АПК"_cp, "АПК"_cp, "АПК"_cp),
+             Body("МИНИСТЕРСТВО ФИНАНСОВ"_cp, "МИНИСТЕРСТВА ФИНАНСОВ"_cp,
+                  "МИНИСТЕРСТВОМ ФИНАНСОВ"_cp)});
         QCOMPARE(ReadBytes(path), StoredBytes(Sorted(expected)));
     } else {
         CDocDict expected = ThreeKinds();
@@ -432,7 +434,8 @@ void CaseDictWindowsTest::addOpensRecordWindowForNewEntry() {
     });
     ui::EditDictionary(f.doc, kDocSlot, nullptr);
     CDocDict expected = ThreeKinds();
-    expected.Add(Kind("РАСПОРЯЖЕНИЕ"_cp, "РАСПОРЯЖЕНИЕМ"_cp, {NomIns("УКАЗАНИЕ"_cp, "УКАЗАНИЕМ"_cp)}));
+    expected.Add(
+        Kind("РАСПОРЯЖЕНИЕ"_cp, "РАСПОРЯЖЕНИЕМ"_cp, {NomIns("УКАЗАНИЕ"_cp, "УКАЗАНИЕМ"_cp)}));
     QCOMPARE(ReadBytes(path), StoredBytes(Sorted(expected)));
 }
 
@@ -513,7 +516,8 @@ void CaseDictWindowsTest::bodyRecordWindowHasGenitive() {
                                                     QStringLiteral("Творительный падеж")}));
             Edit(record, "newAliasEdit")->setText(QStringLiteral("минфин рф"));
             OnModal("formsWindow", [](QDialog* forms) {
-                QCOMPARE(forms->windowTitle(), QStringLiteral("Внести в словарь принявших органов"));
+                QCOMPARE(forms->windowTitle(),
+                         QStringLiteral("Внести в словарь принявших органов"));
                 QCOMPARE(Edit(forms, "genitiveEdit")->text(), QString());
                 QCOMPARE(Edit(forms, "instrumentalEdit")->text(), Q("МИНФИНОМ РФ"_cp));
                 Edit(forms, "genitiveEdit")->setText(QStringLiteral("минфина рф"));
@@ -594,7 +598,7 @@ void CaseDictWindowsTest::refillKeepsSelectedEntry() {
     };
     OnModal("dictionaryWindow", [&](QDialog* window) {
         auto* list = Find<QTableView>(window, "list");
-        ClickRow(list, 1);  // Г
+        ClickRow(list, 1);                 // Г
         add(window, QStringLiteral("в"));  // sorts before Г and pushes it down
         QCOMPARE(SelectedRows(list), QList<int>{2});
         add(window, QStringLiteral("я"));  // sorts after Г

@@ -1,5 +1,7 @@
 // The clipboard list (window 115) in copy and paste mode, from the fields of a dictionary window.
 
+#include "ui/dicts/clipboard_list.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -8,18 +10,21 @@
 #include <QtTest>
 
 #include "dict/word_list_dict.h"
-#include "ui/dicts/clipboard_list.h"
-#include "ui/dicts/dictionary_windows.h"
 #include "ui/dict_test_fixture.h"
+#include "ui/dicts/dictionary_windows.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
 
 namespace {
 
-ui::ClipboardList& List() { return ui::TheClipboardList(); }
+ui::ClipboardList& List() {
+    return ui::TheClipboardList();
+}
 
-QString SlotText(int slot) { return Q(List().Slot(slot)); }
+QString SlotText(int slot) {
+    return Q(List().Slot(slot));
+}
 
 void ClearSlots() {
     for (int slot = 0; slot < ui::ClipboardList::kSlotCount; ++slot) {
@@ -27,10 +32,16 @@ void ClearSlots() {
     }
 }
 
-void PressCopy(QWidget* field) { QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier); }
-void PressPaste(QWidget* field) { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); }
+void PressCopy(QWidget* field) {
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+}
+void PressPaste(QWidget* field) {
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
 
-QTableWidget* Slots(QDialog* window) { return Find<QTableWidget>(window, "slotList"); }
+QTableWidget* Slots(QDialog* window) {
+    return Find<QTableWidget>(window, "slotList");
+}
 
 // Runs `script` inside the accepting-words window, whose field takes part in the list.
 void InWordsWindow(const std::function<void(QDialog*, QLineEdit*)>& script) {
@@ -196,9 +207,8 @@ void ClipboardListTest::pasteFromSystemClipboardAndIntoDropDown() {
         QCOMPARE(combo->currentText(), Q("ИЗ БУФЕРА"_cp));
         // Copying from a drop-down takes its whole text.
         combo->lineEdit()->deselect();
-        OnModal("clipboardListWindow", [](QDialog* list) {
-            QTest::keyClick(Slots(list), Qt::Key_Return);
-        });
+        OnModal("clipboardListWindow",
+                [](QDialog* list) { QTest::keyClick(Slots(list), Qt::Key_Return); });
         PressCopy(combo->lineEdit());
         Click(window, "cancelButton");
     });

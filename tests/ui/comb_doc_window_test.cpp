@@ -9,16 +9,17 @@
 
 #include "core/case_records.h"
 #include "dict/comb_doc_dict.h"
-#include "ui/dicts/dictionary_windows.h"
 #include "ui/dict_test_fixture.h"
+#include "ui/dicts/dictionary_windows.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
 
 namespace {
 
-CCombDocRec Combination(std::string_view phrase,
-                        std::initializer_list<std::pair<std::string_view, std::string_view>> pairs) {
+CCombDocRec Combination(
+    std::string_view phrase,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> pairs) {
     CCombDocRec record{std::string(phrase)};
     std::vector<CombPair> list;
     for (const auto& [kind, extracted] : pairs) {
@@ -72,9 +73,9 @@ void CombDocWindowTest::showsPhraseRowsFollowedByPairs() {
     f.Install(f.doc.Combinations(), TwoCombinations(), "default.dcc");
     OnModal("dictionaryWindow", [&](QDialog* window) {
         auto* list = Find<QTableView>(window, "list");
-        QCOMPARE(Rows(list), (QStringList{Q("ЕДИНЫЙ|"_cp), Q("РЕШЕНИЕ|РЕШЕНИЕ"_cp),
-                                          Q("СОВМЕСТНЫЙ|"_cp), Q("ПРИКАЗ|ПРИКАЗ"_cp),
-                                          Q("ПОСТАНОВЛЕНИЕ|"_cp)}));
+        QCOMPARE(Rows(list),
+                 (QStringList{Q("ЕДИНЫЙ|"_cp), Q("РЕШЕНИЕ|РЕШЕНИЕ"_cp), Q("СОВМЕСТНЫЙ|"_cp),
+                              Q("ПРИКАЗ|ПРИКАЗ"_cp), Q("ПОСТАНОВЛЕНИЕ|"_cp)}));
         // Phrase rows white on blue, pair rows as the list draws them.
         for (int row : {0, 2}) {
             const QModelIndex index = list->model()->index(row, 0);
@@ -159,8 +160,7 @@ void CombDocWindowTest::addRefusesEmptyOrKnownKind_data() {
     const QString empty = QStringLiteral("Вы должны ввести непустую фразу!");
     QTest::newRow("no phrase") << QStringLiteral("  ") << QStringLiteral("акт") << empty;
     QTest::newRow("no kind") << QStringLiteral("новый") << QString() << empty;
-    QTest::newRow("kind already paired") << QStringLiteral("совместный")
-                                         << QStringLiteral("приказ")
+    QTest::newRow("kind already paired") << QStringLiteral("совместный") << QStringLiteral("приказ")
                                          << QStringLiteral("Вид документа ПРИКАЗ уже введён!");
 }
 

@@ -13,15 +13,17 @@
 
 #include "core/case_records.h"
 #include "dict/default_organ_dict.h"
-#include "ui/dicts/dictionary_windows.h"
 #include "ui/dict_test_fixture.h"
+#include "ui/dicts/dictionary_windows.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
 
 namespace {
 
-OleDate Day(int year, int month, int day) { return OleDate::FromDateTime(year, month, day); }
+OleDate Day(int year, int month, int day) {
+    return OleDate::FromDateTime(year, month, day);
+}
 
 // The first rule keeps its dates at the time of day the check gives every date, so that a
 // rewrite of an unchanged date would show in the bytes.
@@ -56,8 +58,12 @@ CDefaultOrganDict LoadBack(const std::string& path) {
     return dict;
 }
 
-QDateEdit* DateEdit(QObject* parent, const char* name) { return Find<QDateEdit>(parent, name); }
-QCheckBox* Check(QObject* parent, const char* name) { return Find<QCheckBox>(parent, name); }
+QDateEdit* DateEdit(QObject* parent, const char* name) {
+    return Find<QDateEdit>(parent, name);
+}
+QCheckBox* Check(QObject* parent, const char* name) {
+    return Find<QCheckBox>(parent, name);
+}
 
 }  // namespace
 
@@ -81,12 +87,11 @@ void DefaultOrganWindowTest::showsRulesAndTheirConditions() {
     OnModal("dictionaryWindow", [&](QDialog* window) {
         QCOMPARE(window->windowTitle(), QStringLiteral("Принявшие органы по умолчанию"));
         auto* list = Find<QTableView>(window, "list");
-        QCOMPARE(Headers(list), (QStringList{"#", QStringLiteral("Заменяемый орган в родительном падеже"),
-                                            QStringLiteral("Заменяющий орган"),
-                                            QStringLiteral("Вид документа"),
-                                            QStringLiteral("Заменяем до"),
-                                            QStringLiteral("Заменяем между"),
-                                            QStringLiteral("Заменяем после")}));
+        QCOMPARE(Headers(list),
+                 (QStringList{"#", QStringLiteral("Заменяемый орган в родительном падеже"),
+                              QStringLiteral("Заменяющий орган"), QStringLiteral("Вид документа"),
+                              QStringLiteral("Заменяем до"), QStringLiteral("Заменяем между"),
+                              QStringLiteral("Заменяем после")}));
         const int widths[] = {40, 300, 300, 300, 100, 200};
         for (int column = 0; column < 6; ++column) {
             QCOMPARE(list->horizontalHeader()->sectionSize(column), widths[column]);
@@ -200,10 +205,10 @@ void DefaultOrganWindowTest::dateConditionWindowEditsTheRule() {
     });
     ui::EditDictionary(f.doc, kDefaultOrganSlot, nullptr);
     QCOMPARE(f.prompts.Texts(),
-             (std::vector<std::string>{std::string("Дата \"от\" не может быть позже даты \"до\"!"_cp),
-                                       std::string("Такой промежуток дат уже введён!"_cp),
-                                       std::string("Удалить все даты?"_cp),
-                                       std::string("Удалить все даты?"_cp)}));
+             (std::vector<std::string>{
+                 std::string("Дата \"от\" не может быть позже даты \"до\"!"_cp),
+                 std::string("Такой промежуток дат уже введён!"_cp),
+                 std::string("Удалить все даты?"_cp), std::string("Удалить все даты?"_cp)}));
     QCOMPARE(f.prompts.messages[2].buttons, MessageButtons::kYesNo);
     CDefaultOrganDict expected = TwoRules();
     CDefaultOrganRec& rule = expected.GetAt(0);
@@ -283,8 +288,8 @@ void DefaultOrganWindowTest::addRefusesIncompleteOrKnownRule_data() {
     QTest::addColumn<QString>("replacing");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no replaced body") << QStringLiteral("  ") << QStringLiteral("СУД")
-                                      << QString() << QStringLiteral("Вы должны ввести заменяемый орган!");
+    QTest::newRow("no replaced body") << QStringLiteral("  ") << QStringLiteral("СУД") << QString()
+                                      << QStringLiteral("Вы должны ввести заменяемый орган!");
     QTest::newRow("no replacing body") << QStringLiteral("суда") << QString() << QString()
                                        << QStringLiteral("Вы должны ввести заменяющий орган!");
     QTest::newRow("known rule") << QStringLiteral("минфина") << QStringLiteral("минфин россии")

@@ -2,10 +2,10 @@
 
 // A document whose dictionaries live in a temporary folder, for the dictionary window tests.
 
-#include <QString>
-
 #include <string>
 #include <string_view>
+
+#include <QString>
 
 #include "app/lorvane_doc.h"
 #include "dict/dict_archive.h"
@@ -52,6 +52,8 @@ struct DocFixture {
     }
 };
 
-inline QString Q(std::string_view cp1251) { return ui::ToQt(cp1251); }
+inline QString Q(std::string_view cp1251) {
+    return ui::ToQt(cp1251);
+}
 
 }  // namespace lorvane::testing

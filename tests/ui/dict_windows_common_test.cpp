@@ -3,17 +3,17 @@
 // working copy back (windows 118, 119, 145, 150, 151, 152, 156, 163, 170 and the universal
 // dictionary's window; 105 and 111 have their own tests).
 
+#include <memory>
+#include <vector>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QtTest>
 
-#include <memory>
-#include <vector>
-
 #include "dict/dict_registry.h"
-#include "ui/dicts/dictionary_windows.h"
 #include "ui/dict_test_fixture.h"
+#include "ui/dicts/dictionary_windows.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
@@ -28,8 +28,8 @@ struct WindowCase {
     QStringList headers;
     std::vector<int> widths;  // of the columns before the last
     bool number_right_aligned;
-    QString count_title;  // empty: no count
-    QStringList controls;  // object names the window has among kControlNames
+    QString count_title;        // empty: no count
+    QStringList controls;       // object names the window has among kControlNames
     std::vector<TextRow> rows;  // the dictionary's two records, as text rows
     int list_rows;              // rows the list shows for them
     std::string_view open_title;
@@ -37,7 +37,7 @@ struct WindowCase {
     std::string_view create_title;  // empty: no "Создать"
 };
 
-const char* const kControlNames[] = {"pathLabel",   "countLabel",  "moreButton", "removeButton",
+const char* const kControlNames[] = {"pathLabel",   "countLabel", "moreButton",  "removeButton",
                                      "clearButton", "loadButton", "createButton"};
 
 const QStringList kListControls{"pathLabel",   "countLabel", "removeButton",
@@ -51,11 +51,15 @@ TextRow Row(std::initializer_list<std::string_view> fields) {
     return row;
 }
 
-std::vector<TextRow> TwoWords() { return {Row({"ПРИКАЗ"_cp}), Row({"ПИСЬМО"_cp})}; }
+std::vector<TextRow> TwoWords() {
+    return {Row({"ПРИКАЗ"_cp}), Row({"ПИСЬМО"_cp})};
+}
 
 const std::vector<WindowCase>& Cases() {
     static const std::vector<WindowCase> cases = {
-        {"118 combinations", kCombDocSlot, "dcc",
+        {"118 combinations",
+         kCombDocSlot,
+         "dcc",
          QStringLiteral("Словарь комбинаций видов документов"),
          {QStringLiteral("Вид документа в тексте"), QStringLiteral("Извлекаемый вид документа")},
          {},
@@ -68,7 +72,10 @@ const std::vector<WindowCase>& Cases() {
          "Открыть словарь комбинаций видов документов"_cp,
          "Словарь комбинаций видов документов (*.dcc)|*.dcc||"_cp,
          "Создать словарь комбинаций видов документов"_cp},
-        {"119 date formats", kDateFormatsSlot, "ddt", QStringLiteral("Словарь форматов дат"),
+        {"119 date formats",
+         kDateFormatsSlot,
+         "ddt",
+         QStringLiteral("Словарь форматов дат"),
          {"#", QStringLiteral("Формат даты")},
          {50},
          true,
@@ -79,7 +86,10 @@ const std::vector<WindowCase>& Cases() {
          "",
          "Словарь форматов дат (*.ddt)|*.ddt||"_cp,
          ""},
-        {"145 phrases", kFraseSlot, "dfr", QStringLiteral("Словарь фраз для проверки в скобках"),
+        {"145 phrases",
+         kFraseSlot,
+         "dfr",
+         QStringLiteral("Словарь фраз для проверки в скобках"),
          {"#", QStringLiteral("Фраза"), QStringLiteral("Форматы даты"),
           QStringLiteral("Форматы года")},
          {40, 200, 200},
@@ -92,7 +102,9 @@ const std::vector<WindowCase>& Cases() {
          "Открыть словарь"_cp,
          "Словарь фраз (*.dfr)|*.dfr||"_cp,
          "Создать словарь фраз"_cp},
-        {"150 unchecked kinds", kExeptionDocSlot, "ded",
+        {"150 unchecked kinds",
+         kExeptionDocSlot,
+         "ded",
          QStringLiteral("Словарь непроверяемых видов документов"),
          {QStringLiteral("Виды документов")},
          {},
@@ -104,7 +116,9 @@ const std::vector<WindowCase>& Cases() {
          "Открыть словарь непроверяемых видов документов"_cp,
          "Словарь непроверяемых видов документов (*.ded)|*.ded||"_cp,
          "Создать словарь непроверяемых видов документов"_cp},
-        {"151 unchecked bodies", kExeptionOrganSlot, "deo",
+        {"151 unchecked bodies",
+         kExeptionOrganSlot,
+         "deo",
          QStringLiteral("Словарь непроверяемых принявших органов"),
          {QStringLiteral("Принявшие органы")},
          {},
@@ -116,7 +130,10 @@ const std::vector<WindowCase>& Cases() {
          "Открыть словарь непроверяемых принявших органов"_cp,
          "Словарь непроверяемых принявших органов (*.deo)|*.deo||"_cp,
          "Создать словарь непроверяемых принявших органов"_cp},
-        {"152 correct records", kRightNumSlot, "dcn", QStringLiteral("Словарь правильных записей"),
+        {"152 correct records",
+         kRightNumSlot,
+         "dcn",
+         QStringLiteral("Словарь правильных записей"),
          {"#", QStringLiteral("Номер в базе"), QStringLiteral("Ошибка")},
          {40, 90},
          true,
@@ -127,7 +144,9 @@ const std::vector<WindowCase>& Cases() {
          "Открыть словарь правильных номеров записей"_cp,
          "Словарь правильных номеров записей (*.dcn)|*.dcn||"_cp,
          "Создать словарь правильных номеров записей"_cp},
-        {"156 non-displayed errors", kHiddenErrorSlot, "dns",
+        {"156 non-displayed errors",
+         kHiddenErrorSlot,
+         "dns",
          QStringLiteral("Словарь неотображаемых ошибок"),
          {"#", QStringLiteral("Неотображаемые ошибки")},
          {40},
@@ -139,7 +158,9 @@ const std::vector<WindowCase>& Cases() {
          "Открыть словарь неотображаемых ошибок"_cp,
          "Словарь неотображаемых ошибок (*.dns)|*.dns||"_cp,
          "Создать словарь неотображаемых ошибок"_cp},
-        {"163 accepting words", kAcceptWordSlot, "daw",
+        {"163 accepting words",
+         kAcceptWordSlot,
+         "daw",
          QStringLiteral("Словарь \"принимающих\" слов"),
          {"#", QStringLiteral("\"принимающие\" слова")},
          {40},
@@ -151,7 +172,9 @@ const std::vector<WindowCase>& Cases() {
          "Открыть словарь \"принимающих\" слов"_cp,
          "Словарь \"принимающих\" слов (*.daw)|*.daw||"_cp,
          "Создать словарь \"принимающих\" слов"_cp},
-        {"170 ignored brackets", kIgnoreBracketSlot, "dib",
+        {"170 ignored brackets",
+         kIgnoreBracketSlot,
+         "dib",
          QStringLiteral("Словарь игнорируемых скобок"),
          {"#", QStringLiteral("Фраза")},
          {50},
@@ -163,7 +186,10 @@ const std::vector<WindowCase>& Cases() {
          "Открыть словарь"_cp,
          "Словарь игнорируемых скобок (*.dib)|*.dib||"_cp,
          "Создать словарь"_cp},
-        {"universal dictionary", kUniSlot, "udc", QStringLiteral("Универсальный словарь"),
+        {"universal dictionary",
+         kUniSlot,
+         "udc",
+         QStringLiteral("Универсальный словарь"),
          {"#", QStringLiteral("Именительный падеж"), QStringLiteral("Родительный падеж"),
           QStringLiteral("Дательный падеж"), QStringLiteral("Винительный падеж"),
           QStringLiteral("Творительный падеж"), QStringLiteral("Предложный падеж")},
@@ -215,7 +241,9 @@ void AddCaseRows() {
 }
 
 // The ignored brackets take their copy back on any close after a change and never save.
-bool SavesOnOk(DictSlot slot) { return slot != kIgnoreBracketSlot; }
+bool SavesOnOk(DictSlot slot) {
+    return slot != kIgnoreBracketSlot;
+}
 
 }  // namespace
 

@@ -9,8 +9,8 @@
 #include "core/case_records.h"
 #include "dict/right_num_dict.h"
 #include "dict/word_list_dict.h"
-#include "ui/dicts/dictionary_windows.h"
 #include "ui/dict_test_fixture.h"
+#include "ui/dicts/dictionary_windows.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
@@ -174,9 +174,9 @@ void ListWindowsTest::uncheckedWindowsOfferTheNominatives() {
         for (int i = 0; i < combo->count(); ++i) {
             items << combo->itemText(i);
         }
-        const QStringList expected =
-            slot == kExeptionDocSlot ? QStringList{Q("АКТ"_cp), Q("ПРИКАЗ"_cp), Q("УКАЗ"_cp)}
-                                     : QStringList{Q("ГОСДУМА"_cp), Q("СУД"_cp)};
+        const QStringList expected = slot == kExeptionDocSlot
+                                         ? QStringList{Q("АКТ"_cp), Q("ПРИКАЗ"_cp), Q("УКАЗ"_cp)}
+                                         : QStringList{Q("ГОСДУМА"_cp), Q("СУД"_cp)};
         QCOMPARE(items, expected);
         combo->setCurrentIndex(0);
         Click(window, "addButton");
@@ -227,8 +227,8 @@ void ListWindowsTest::universalWindowAddsCaseForms() {
     OnModal("dictionaryWindow", [&](QDialog* window) {
         auto* list = Find<QTableView>(window, "list");
         QCOMPARE(Rows(list), QStringList{Q("1|СУД|СУДА|||СУДОМ|"_cp)});
-        const QString forms[] = {QStringLiteral("палата "), QStringLiteral("палаты"),
-                                 QStringLiteral("палате"),  QString(),
+        const QString forms[] = {QStringLiteral("палата "),  QStringLiteral("палаты"),
+                                 QStringLiteral("палате"),   QString(),
                                  QStringLiteral(" палатой"), QStringLiteral("палате")};
         for (int form = 1; form <= 6; ++form) {
             Find<QLineEdit>(window, qPrintable(QStringLiteral("form%1Edit").arg(form)))
@@ -256,8 +256,8 @@ void ListWindowsTest::universalWindowAddsCaseForms() {
 void ListWindowsTest::universalWindowRefusesMissingOrKnownNominative_data() {
     QTest::addColumn<QString>("nominative");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no nominative") << QStringLiteral(" ")
-                                   << QStringLiteral("Вы должны ввести непустое слово!");
+    QTest::newRow("no nominative")
+        << QStringLiteral(" ") << QStringLiteral("Вы должны ввести непустое слово!");
     QTest::newRow("known") << QStringLiteral("суд")
                            << QStringLiteral("Слово СУД уже есть в словаре!");
 }

@@ -11,8 +11,8 @@
 
 #include "dict/date_formats_dict.h"
 #include "dict/dict_frase.h"
-#include "ui/dicts/dictionary_windows.h"
 #include "ui/dict_test_fixture.h"
+#include "ui/dicts/dictionary_windows.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
@@ -41,7 +41,9 @@ CDictFrase TwoPhrases() {
     return dict;
 }
 
-QCheckBox* Box(QObject* parent, const char* name) { return Find<QCheckBox>(parent, name); }
+QCheckBox* Box(QObject* parent, const char* name) {
+    return Find<QCheckBox>(parent, name);
+}
 
 // The four boxes as ticked ("x"), cleared (".") or disabled ("-"): G, G., GODA, undefined.
 QString Boxes(QObject* parent) {

@@ -1,5 +1,7 @@
 // The message boxes and file dialogs of the real program.
 
+#include "ui/dicts/qt_user_prompts.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QtTest>
@@ -7,7 +9,6 @@
 #include "support/modal_driver.h"
 #include "support/temp_dir.h"
 #include "text/cp1251_literal.h"
-#include "ui/dicts/qt_user_prompts.h"
 #include "ui/qt_text.h"
 
 using namespace lorvane;
@@ -34,8 +35,8 @@ void QtUserPromptsTest::convertsFileFilters_data() {
                               << QStringLiteral("Словарь видов документов (*.dcd)");
     QTest::newRow("no space before the pattern") << QStringLiteral("Текстовые файлы(*.txt)|*.txt||")
                                                  << QStringLiteral("Текстовые файлы(*.txt)");
-    QTest::newRow("description without pattern") << QStringLiteral("Files|*.a;*.b||")
-                                                  << QStringLiteral("Files (*.a *.b)");
+    QTest::newRow("description without pattern")
+        << QStringLiteral("Files|*.a;*.b||") << QStringLiteral("Files (*.a *.b)");
     QTest::newRow("two pairs") << QStringLiteral("A (*.a)|*.a|B (*.b)|*.b||")
                                << QStringLiteral("A (*.a);;B (*.b)");
 }
@@ -55,13 +56,13 @@ void QtUserPromptsTest::messageBoxAnswersWithTheButtonPressed_data() {
                                  << int(QMessageBox::Ok) << Answer::kOk;
     QTest::newRow("question, No") << MessageIcon::kQuestion << MessageButtons::kYesNo
                                   << int(QMessageBox::No) << Answer::kNo;
-    QTest::newRow("question, Esc") << MessageIcon::kQuestion << MessageButtons::kYesNo << 0
-                                   << Answer::kNo;
+    QTest::newRow("question, Esc")
+        << MessageIcon::kQuestion << MessageButtons::kYesNo << 0 << Answer::kNo;
     QTest::newRow("error, Retry") << MessageIcon::kError << MessageButtons::kAbortRetryIgnore
                                   << int(QMessageBox::Retry) << Answer::kRetry;
-    QTest::newRow("information, Cancel") << MessageIcon::kInformation
-                                         << MessageButtons::kYesNoCancel
-                                         << int(QMessageBox::Cancel) << Answer::kCancel;
+    QTest::newRow("information, Cancel")
+        << MessageIcon::kInformation << MessageButtons::kYesNoCancel << int(QMessageBox::Cancel)
+        << Answer::kCancel;
 }
 
 void QtUserPromptsTest::messageBoxAnswersWithTheButtonPressed() {
@@ -100,7 +101,8 @@ void QtUserPromptsTest::saveDialogProposesNameAndExtension() {
             QVERIFY(files != nullptr);
             QCOMPARE(files->windowTitle(), QStringLiteral("Создать словарь видов документов"));
             QCOMPARE(files->acceptMode(), QFileDialog::AcceptSave);
-            QCOMPARE(files->nameFilters(), QStringList{QStringLiteral("Словарь видов документов (*.dcd)")});
+            QCOMPARE(files->nameFilters(),
+                     QStringList{QStringLiteral("Словарь видов документов (*.dcd)")});
             QCOMPARE(files->defaultSuffix(), QStringLiteral("dcd"));
             QVERIFY(!files->testOption(QFileDialog::DontConfirmOverwrite));
             QVERIFY(files->selectedFiles().value(0).endsWith(QStringLiteral("/untitled.dcd")));

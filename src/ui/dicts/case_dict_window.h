@@ -2,14 +2,14 @@
 
 // Window 105: the document kinds or the issuing bodies, each with its case forms and aliases.
 
+#include <optional>
+#include <string>
+#include <type_traits>
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-
-#include <optional>
-#include <string>
-#include <type_traits>
 
 #include "dict/doc_dict.h"
 #include "dict/organ_dict.h"
@@ -47,11 +47,10 @@ public:
         Layout layout;
         layout.caption = kBodies ? QStringLiteral("Словарь принявших органов")
                                  : QStringLiteral("Словарь видов документов");
-        layout.columns = {{QStringLiteral("#"), 40},
-                          {kBodies ? QStringLiteral("Принявший орган")
-                                   : QStringLiteral("Вид документа"),
-                           450},
-                          {QStringLiteral("Псевдонимы"), 450}};
+        layout.columns = {
+            {QStringLiteral("#"), 40},
+            {kBodies ? QStringLiteral("Принявший орган") : QStringLiteral("Вид документа"), 450},
+            {QStringLiteral("Псевдонимы"), 450}};
         layout.controls = kPath | kCount | kMore | kRemove | kClear | kLoad | kCreate;
         layout.enter_edits = true;
         SetLoader([this] { return ChooseFileToLoad(dict_, prompts_); });
@@ -62,8 +61,10 @@ protected:
     std::string CellText(int row, int column) const override {
         const CCaseRec& record = dict_.GetAt(row);
         switch (column) {
-            case 0: return RowNumber(row);
-            case 1: return record.GetCases().GetForm(CCases::kNominative);
+            case 0:
+                return RowNumber(row);
+            case 1:
+                return record.GetCases().GetForm(CCases::kNominative);
             default: {
                 std::string aliases;
                 for (const CCases& alias : record.GetAliases()) {
@@ -83,8 +84,7 @@ protected:
     // again, or the next row when an entry added before it pushed it down by one.
     void Refill() override {
         const int position = CurrentRow();
-        const std::string selected =
-            position >= 0 ? Nominative(position) : std::string();
+        const std::string selected = position >= 0 ? Nominative(position) : std::string();
         DictWindow::Refill();
         if (position < 0 || dict_.GetCount() == 0) {
             return;

@@ -1,5 +1,7 @@
 #include "ui/dicts/case_record_dialog.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,8 +11,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 #include "dict/doc_dict.h"
 #include "text/format.h"
@@ -22,8 +22,7 @@
 namespace lorvane::ui {
 namespace {
 
-QLineEdit* MakeEdit(const QString& name, const std::string& text, bool read_only,
-                    QWidget* parent) {
+QLineEdit* MakeEdit(const QString& name, const std::string& text, bool read_only, QWidget* parent) {
     auto* edit = new QLineEdit(ToQt(text), parent);
     edit->setObjectName(name);
     edit->setReadOnly(read_only);
@@ -85,7 +84,9 @@ private:
     QLineEdit* instrumental_ = nullptr;
 };
 
-std::string Message(const QString& text) { return FromQt(text); }
+std::string Message(const QString& text) {
+    return FromQt(text);
+}
 
 }  // namespace
 
@@ -123,12 +124,12 @@ CaseRecordDialog::CaseRecordDialog(const CCaseRec& record, bool bodies, const CU
     auto* fields = new QGridLayout;
     int row = 0;
     fields->addWidget(new QLabel(QStringLiteral("Иминительный падеж:"), this), row, 0);
-    fields->addWidget(MakeEdit(QStringLiteral("nominativeEdit"),
-                               main.GetForm(CCases::kNominative), true, this),
-                      row++, 1);
+    fields->addWidget(
+        MakeEdit(QStringLiteral("nominativeEdit"), main.GetForm(CCases::kNominative), true, this),
+        row++, 1);
     if (bodies_) {
-        genitive_ = MakeEdit(QStringLiteral("genitiveEdit"), main.GetForm(CCases::kGenitive),
-                             false, this);
+        genitive_ =
+            MakeEdit(QStringLiteral("genitiveEdit"), main.GetForm(CCases::kGenitive), false, this);
         fields->addWidget(new QLabel(QStringLiteral("Родительный падеж:"), this), row, 0);
         fields->addWidget(genitive_, row++, 1);
     }
@@ -261,7 +262,8 @@ void CaseRecordDialog::AddAlias() {
                 prompts_.Warn(FormatText(Message(QStringLiteral("Псевдоним %s уже введён!")),
                                          NormalizedCopy(text)));
                 break;
-            case AddAliasResult::kCancelled: break;
+            case AddAliasResult::kCancelled:
+                break;
         }
         return;
     }

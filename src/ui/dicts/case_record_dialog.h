@@ -3,11 +3,11 @@
 // The record windows of the document kinds and issuing bodies: 102 and 103 edit a record's forms
 // and aliases, 107 confirms the forms of a new name.
 
-#include <QDialog>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <QDialog>
 
 #include "base/user_prompts.h"
 #include "dict/case_dict.h"

@@ -1,5 +1,7 @@
 #include "ui/dicts/clipboard_list.h"
 
+#include <algorithm>
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
@@ -12,8 +14,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 #include "text/normalize.h"
 #include "ui/dicts/dict_window.h"
@@ -89,10 +89,17 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
             case Qt::Key_Return:
-            case Qt::Key_Enter: Choose(table_->currentRow()); return true;
-            case Qt::Key_Left: Step(-1); return true;
-            case Qt::Key_Right: Step(1); return true;
-            default: return QDialog::eventFilter(watched, event);
+            case Qt::Key_Enter:
+                Choose(table_->currentRow());
+                return true;
+            case Qt::Key_Left:
+                Step(-1);
+                return true;
+            case Qt::Key_Right:
+                Step(1);
+                return true;
+            default:
+                return QDialog::eventFilter(watched, event);
         }
     }
 

@@ -8,14 +8,14 @@
 // program, as the document does. The position and size of its window are kept in memory only:
 // the settings file has no field for them.
 
-#include <QByteArray>
-#include <QObject>
-#include <QString>
-
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
 
 class QComboBox;
 class QLineEdit;

@@ -18,8 +18,7 @@ namespace lorvane::ui {
 class CombDocWindow : public DictWindow {
 public:
     // The extracted kinds are chosen among the nominatives of `kinds`.
-    CombDocWindow(CCombDocDict& copy, const CDocDict& kinds, UserPrompts& prompts,
-                  QWidget* parent);
+    CombDocWindow(CCombDocDict& copy, const CDocDict& kinds, UserPrompts& prompts, QWidget* parent);
 
 protected:
     int RowCount() const override { return static_cast<int>(rows_.size()); }

@@ -80,8 +80,8 @@ QComboBox* MakeDateFormatCombo(QWidget* parent) {
     combo->setObjectName(QStringLiteral("newFormatCombo"));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems({QStringLiteral("DD.MM.YY"), QStringLiteral("DD.MM.YYYY"),
-                     QStringLiteral("DD MMMM YYYY")});
+    combo->addItems(
+        {QStringLiteral("DD.MM.YY"), QStringLiteral("DD.MM.YYYY"), QStringLiteral("DD MMMM YYYY")});
     combo->setCurrentIndex(-1);
     return combo;
 }

@@ -3,10 +3,10 @@
 // What windows 116 and 119 share: the group "Форматы слова год" (the year words allowed after a
 // date, as the flags of the date-format and phrase records) and the drop-down of new formats.
 
-#include <QGroupBox>
-
 #include <cstdint>
 #include <functional>
+
+#include <QGroupBox>
 
 class QCheckBox;
 class QComboBox;

@@ -13,8 +13,7 @@
 
 namespace lorvane::ui {
 
-DateFormatsWindow::DateFormatsWindow(CDateFormatsDict& copy, UserPrompts& prompts,
-                                     QWidget* parent)
+DateFormatsWindow::DateFormatsWindow(CDateFormatsDict& copy, UserPrompts& prompts, QWidget* parent)
     : DictWindow(copy, prompts, parent), dict_(copy) {
     auto* inputs = new QWidget(this);
     years_ = new YearWordBoxes(inputs);

@@ -1,5 +1,7 @@
 #include "ui/dicts/default_organ_window.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -13,8 +15,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 #include "text/normalize.h"
 #include "ui/dicts/clipboard_list.h"
@@ -57,7 +57,9 @@ QDateEdit* MakeDateEdit(const QString& name, const QDate& date, QWidget* parent)
     return edit;
 }
 
-std::string Message(const QString& text) { return FromQt(text); }
+std::string Message(const QString& text) {
+    return FromQt(text);
+}
 
 }  // namespace
 
@@ -181,8 +183,8 @@ void DateConditionDialog::UpdateControls() {
     before_date_->setEnabled(before_check_->isChecked());
     after_date_->setEnabled(after_check_->isChecked());
     const bool between = between_check_->isChecked();
-    for (QWidget* widget : std::initializer_list<QWidget*>{range_list_, remove_all_, from_date_,
-                                                           to_date_, add_}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{range_list_, remove_all_, from_date_, to_date_, add_}) {
         widget->setEnabled(between);
     }
     remove_->setEnabled(between && !range_list_->selectionModel()->selectedRows().isEmpty());
@@ -229,8 +231,7 @@ void DateConditionDialog::AddRange() {
 }
 
 DefaultOrganWindow::DefaultOrganWindow(CDefaultOrganDict& copy, const COrganDict& bodies,
-                                       const CDocDict& kinds, UserPrompts& prompts,
-                                       QWidget* parent)
+                                       const CDocDict& kinds, UserPrompts& prompts, QWidget* parent)
     : DictWindow(copy, prompts, parent), dict_(copy) {
     auto* inputs = new QGroupBox(QStringLiteral("Новый органо по умлочанию"), this);
     replaced_ = new QLineEdit(inputs);
@@ -270,11 +271,16 @@ DefaultOrganWindow::DefaultOrganWindow(CDefaultOrganDict& copy, const COrganDict
 std::string DefaultOrganWindow::CellText(int row, int column) const {
     const CDefaultOrganRec& rule = dict_.GetAt(row);
     switch (column) {
-        case 0: return RowNumber(row);
-        case 1: return rule.replaced_organ;
-        case 2: return rule.replacing_organ;
-        case 3: return rule.doc_kind;
-        case 4: return rule.check_before != 0 ? rule.before_date.Format() : std::string();
+        case 0:
+            return RowNumber(row);
+        case 1:
+            return rule.replaced_organ;
+        case 2:
+            return rule.replacing_organ;
+        case 3:
+            return rule.doc_kind;
+        case 4:
+            return rule.check_before != 0 ? rule.before_date.Format() : std::string();
         case 5: {
             std::string ranges;
             for (const DateRange& range : rule.ranges) {
@@ -285,7 +291,8 @@ std::string DefaultOrganWindow::CellText(int row, int column) const {
             }
             return ranges;
         }
-        default: return rule.check_after != 0 ? rule.after_date.Format() : std::string();
+        default:
+            return rule.check_after != 0 ? rule.after_date.Format() : std::string();
     }
 }
 

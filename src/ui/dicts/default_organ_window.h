@@ -2,10 +2,10 @@
 
 // Window 111, the default issuing bodies, and window 104, the date condition of one rule.
 
-#include <QDialog>
-
 #include <string>
 #include <vector>
+
+#include <QDialog>
 
 #include "dict/default_organ_dict.h"
 #include "dict/doc_dict.h"

@@ -32,7 +32,8 @@ QVariant DictTableModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     switch (role) {
-        case Qt::DisplayRole: return ToQt(cell_(index.row(), index.column()));
+        case Qt::DisplayRole:
+            return ToQt(cell_(index.row(), index.column()));
         case Qt::TextAlignmentRole:
             return columns_[static_cast<std::size_t>(index.column())].right_aligned
                        ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
@@ -47,7 +48,8 @@ QVariant DictTableModel::data(const QModelIndex& index, int role) const {
                 return QBrush(QColor(Qt::white));
             }
             return {};
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -59,6 +61,8 @@ QVariant DictTableModel::headerData(int section, Qt::Orientation orientation, in
     return columns_[static_cast<std::size_t>(section)].title;
 }
 
-std::string RowNumber(int row) { return std::to_string(row + 1); }
+std::string RowNumber(int row) {
+    return std::to_string(row + 1);
+}
 
 }  // namespace lorvane::ui

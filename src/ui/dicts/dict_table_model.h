@@ -3,12 +3,12 @@
 // The list of an editing window as a model over the working copy: cells are converted when the
 // view asks for them, so a refill of tens of thousands of records costs nothing up front.
 
-#include <QAbstractTableModel>
-#include <QString>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <QAbstractTableModel>
+#include <QString>
 
 namespace lorvane::ui {
 

@@ -1,5 +1,7 @@
 #include "ui/dicts/dict_window.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,8 +13,6 @@
 #include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 #include "ui/dicts/clipboard_list.h"
 #include "ui/qt_text.h"
@@ -50,7 +50,9 @@ void UseCompactRows(QTableView* view) {
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
 }
 
-std::string FieldText(const QString& text) { return FromQt(text.trimmed()); }
+std::string FieldText(const QString& text) {
+    return FromQt(text.trimmed());
+}
 
 QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);

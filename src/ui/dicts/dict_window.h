@@ -3,12 +3,12 @@
 // What every dictionary editing window shares: the working copy's file and size, the list of its
 // records, and the buttons that act on whole records (remove, clear, load, create, edit).
 
-#include <QDialog>
-#include <QString>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <QDialog>
+#include <QString>
 
 #include "base/user_prompts.h"
 #include "dict/dict.h"
@@ -46,9 +46,9 @@ protected:
         QString count_title = QStringLiteral("Количество слов:");
         QString remove_text = QStringLiteral("Удалить");
         QString load_text = QStringLiteral("Загрузить");
-        bool enter_edits = false;     // Enter on the list opens the record window
-        bool enter_closes = true;     // Enter elsewhere presses OK
-        int initial_width = 0;        // 0: as wide as the columns ask
+        bool enter_edits = false;  // Enter on the list opens the record window
+        bool enter_closes = true;  // Enter elsewhere presses OK
+        int initial_width = 0;     // 0: as wide as the columns ask
     };
 
     // `copy` is the working copy; it outlives the window.

@@ -15,9 +15,9 @@ namespace lorvane::ui {
 namespace {
 
 enum class TakeBack {
-    kOkAfterChange,     // copy back and save after OK with a change
-    kEveryOk,           // copy back and save after every OK
-    kAnyCloseNoSave,    // copy back whenever the window closes after a change; no save
+    kOkAfterChange,   // copy back and save after OK with a change
+    kEveryOk,         // copy back and save after every OK
+    kAnyCloseNoSave,  // copy back whenever the window closes after a change; no save
 };
 
 // Runs a window built by `make` on a working copy of `dict` and takes the copy back by `rule`.
@@ -73,8 +73,8 @@ void EditDictionary(CLorvaneDoc& doc, DictSlot slot, QWidget* parent) {
             return;
         case kOrganSlot:
             RunOnCopy(doc.Bodies(), prompts, kOnChange, [&](COrganDict& copy) {
-                return std::make_unique<CaseDictWindow<COrganDict>>(copy, doc.Universal(),
-                                                                    prompts, parent);
+                return std::make_unique<CaseDictWindow<COrganDict>>(copy, doc.Universal(), prompts,
+                                                                    parent);
             });
             return;
         case kDefaultOrganSlot:
@@ -151,11 +151,11 @@ void EditDictionary(CLorvaneDoc& doc, DictSlot slot, QWidget* parent) {
             setup.number_right_aligned = false;
             setup.count_title = QStringLiteral("Количество фраз:");
             setup.add_needs_text = true;
-            EditTextList(doc.IgnoredBrackets(), prompts, TakeBack::kAnyCloseNoSave, setup,
-                         parent);
+            EditTextList(doc.IgnoredBrackets(), prompts, TakeBack::kAnyCloseNoSave, setup, parent);
             return;
         }
-        case kDictSlotCount: return;
+        case kDictSlotCount:
+            return;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dicts/list_windows.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-
-#include <algorithm>
 
 #include "text/format.h"
 #include "text/normalize.h"
@@ -133,9 +133,12 @@ RightNumWindow::RightNumWindow(CRightNumDict& copy, UserPrompts& prompts, QWidge
 std::string RightNumWindow::CellText(int row, int column) const {
     const CRightNumRec& record = dict_.GetAt(row);
     switch (column) {
-        case 0: return RowNumber(row);
-        case 1: return std::to_string(record.NumberInBase());
-        default: return record.GetDescription();
+        case 0:
+            return RowNumber(row);
+        case 1:
+            return std::to_string(record.NumberInBase());
+        default:
+            return record.GetDescription();
     }
 }
 

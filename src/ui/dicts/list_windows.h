@@ -4,13 +4,13 @@
 // the non-displayed errors (156), the accepting words (163) and the ignored brackets (170); and
 // the windows of the correct records (152) and of the universal dictionary.
 
-#include <QString>
-
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <QString>
 
 #include "dict/right_num_dict.h"
 #include "dict/text_list_dict.h"

@@ -1,5 +1,8 @@
 #include "ui/dicts/phrase_window.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,9 +12,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <optional>
 
 #include "text/format.h"
 #include "text/normalize.h"
@@ -60,9 +60,8 @@ PhraseDialog::PhraseDialog(const CFraseRec& record, UserPrompts& prompts, QWidge
     formats_label->setBuddy(formats_);
     remove_ = MakeButton(QStringLiteral("&Удалить"), QStringLiteral("removeButton"), this);
     connect(remove_, &QPushButton::clicked, this, [this] { RemoveSelected(); });
-    connect(formats_, &QTableWidget::itemSelectionChanged, this, [this] {
-        remove_->setEnabled(!formats_->selectionModel()->selectedRows().isEmpty());
-    });
+    connect(formats_, &QTableWidget::itemSelectionChanged, this,
+            [this] { remove_->setEnabled(!formats_->selectionModel()->selectedRows().isEmpty()); });
 
     years_ = new YearWordBoxes(this);
     years_->Show(record_.GetYearFlags());
@@ -184,10 +183,14 @@ PhraseWindow::PhraseWindow(CDictFrase& copy, UserPrompts& prompts, QWidget* pare
 std::string PhraseWindow::CellText(int row, int column) const {
     const CFraseRec& record = dict_.GetAt(row);
     switch (column) {
-        case 0: return RowNumber(row);
-        case 1: return record.GetPhrase();
-        case 2: return Joined(record.GetDateFormats());
-        default: return Joined(record.GetYearWords());
+        case 0:
+            return RowNumber(row);
+        case 1:
+            return record.GetPhrase();
+        case 2:
+            return Joined(record.GetDateFormats());
+        default:
+            return Joined(record.GetYearWords());
     }
 }
 

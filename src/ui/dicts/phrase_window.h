@@ -3,9 +3,9 @@
 // Window 145, the phrases checked in brackets, and window 116, one phrase's date formats and
 // year words.
 
-#include <QDialog>
-
 #include <string>
+
+#include <QDialog>
 
 #include "dict/dict_frase.h"
 #include "ui/dicts/dict_window.h"

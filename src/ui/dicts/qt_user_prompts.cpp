@@ -13,18 +13,18 @@ QString QtFileFilter(std::string_view cp1251_filter) {
     const QStringList parts = ToQt(cp1251_filter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString description = parts[i].trimmed();
+        const QString label = parts[i].trimmed();
         const QString pattern = parts[i + 1].trimmed();
-        if (description.isEmpty() && pattern.isEmpty()) {
+        if (label.isEmpty() && pattern.isEmpty()) {
             break;
         }
         QString patterns = pattern;
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        // Qt reads the patterns from the parentheses at the end of the description.
-        if (description.endsWith(QLatin1Char(')')) && description.contains(QLatin1Char('('))) {
-            filters << description;
+        // Qt reads the patterns from the parentheses at the end of the label.
+        if (label.endsWith(QLatin1Char(')')) && label.contains(QLatin1Char('('))) {
+            filters << label;
         } else {
-            filters << QStringLiteral("%1 (%2)").arg(description, patterns);
+            filters << QStringLiteral("%1 (%2)").arg(label, patterns);
         }
     }
     return filters.join(QStringLiteral(";;"));
@@ -37,20 +37,29 @@ QWidget* QtUserPrompts::Parent() const {
     return parent_;
 }
 
-Answer QtUserPrompts::ShowMessage(std::string_view text, MessageIcon icon,
-                                  MessageButtons buttons) {
+Answer QtUserPrompts::ShowMessage(std::string_view text, MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(Parent());
     box.setObjectName(QStringLiteral("lorvaneMessage"));
     box.setWindowTitle(QStringLiteral("Lorvane"));
     box.setText(ToQt(text));
     switch (icon) {
-        case MessageIcon::kWarning: box.setIcon(QMessageBox::Warning); break;
-        case MessageIcon::kError: box.setIcon(QMessageBox::Critical); break;
-        case MessageIcon::kInformation: box.setIcon(QMessageBox::Information); break;
-        case MessageIcon::kQuestion: box.setIcon(QMessageBox::Question); break;
+        case MessageIcon::kWarning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageIcon::kError:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MessageIcon::kInformation:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MessageIcon::kQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
     }
     switch (buttons) {
-        case MessageButtons::kOk: box.setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::kOk:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
         case MessageButtons::kYesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             break;
@@ -66,20 +75,31 @@ Answer QtUserPrompts::ShowMessage(std::string_view text, MessageIcon icon,
     box.raise();
     box.activateWindow();
     switch (box.exec()) {
-        case QMessageBox::Yes: return Answer::kYes;
-        case QMessageBox::No: return Answer::kNo;
-        case QMessageBox::Cancel: return Answer::kCancel;
-        case QMessageBox::Abort: return Answer::kAbort;
-        case QMessageBox::Retry: return Answer::kRetry;
-        case QMessageBox::Ignore: return Answer::kIgnore;
-        default: break;
+        case QMessageBox::Yes:
+            return Answer::kYes;
+        case QMessageBox::No:
+            return Answer::kNo;
+        case QMessageBox::Cancel:
+            return Answer::kCancel;
+        case QMessageBox::Abort:
+            return Answer::kAbort;
+        case QMessageBox::Retry:
+            return Answer::kRetry;
+        case QMessageBox::Ignore:
+            return Answer::kIgnore;
+        default:
+            break;
     }
     // Esc or the close box: the answer that changes least.
     switch (buttons) {
-        case MessageButtons::kOk: return Answer::kOk;
-        case MessageButtons::kYesNo: return Answer::kNo;
-        case MessageButtons::kYesNoCancel: return Answer::kCancel;
-        case MessageButtons::kAbortRetryIgnore: return Answer::kAbort;
+        case MessageButtons::kOk:
+            return Answer::kOk;
+        case MessageButtons::kYesNo:
+            return Answer::kNo;
+        case MessageButtons::kYesNoCancel:
+            return Answer::kCancel;
+        case MessageButtons::kAbortRetryIgnore:
+            return Answer::kAbort;
     }
     return Answer::kCancel;
 }

@@ -2,11 +2,11 @@
 
 // UserPrompts shown as Qt message boxes and file dialogs, for the application's windows.
 
-#include <QString>
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <QString>
 
 #include "base/user_prompts.h"
 
