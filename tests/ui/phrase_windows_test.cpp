@@ -178,6 +178,10 @@ void PhraseWindowsTest::phraseEntryNeedsTextAndAFile() {
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(window->isVisible());
+        auto* ok = Find<QAbstractButton>(window, "okButton");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+        QVERIFY(window->isVisible());
         Click(window, "cancelButton");
     });
     ui::EditDictionary(f.doc, kFraseSlot, nullptr);

@@ -57,7 +57,6 @@ std::string FieldText(const QString& text) {
 QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -160,9 +159,12 @@ void DictWindow::Build(const Layout& layout, QWidget* inputs) {
     list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     int columns_width = 0;
     for (std::size_t i = 0; i < layout.columns.size(); ++i) {
-        const int width = layout.columns[i].width > 0 ? layout.columns[i].width : 200;
-        list_->horizontalHeader()->resizeSection(static_cast<int>(i), width);
-        columns_width += width;
+        const int width = layout.columns[i].width;
+        if (width > 0) {
+            list_->horizontalHeader()->resizeSection(static_cast<int>(i), width);
+        }
+        // The column that takes the rest gets room for a good part of its text.
+        columns_width += width > 0 ? width : 200;
     }
     list_->horizontalHeader()->setStretchLastSection(!layout.columns.empty() &&
                                                      layout.columns.back().width == 0);
@@ -215,6 +217,8 @@ void DictWindow::Build(const Layout& layout, QWidget* inputs) {
     ok_ = MakeButton(QStringLiteral("OK"), QStringLiteral("okButton"), this);
     cancel_ = MakeButton(QStringLiteral("Отмена"), QStringLiteral("cancelButton"), this);
     ok_->setDefault(layout.enter_closes);
+    // A focused OK button would still take Enter for itself.
+    ok_->setAutoDefault(layout.enter_closes);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(ok_);
