@@ -92,6 +92,16 @@ void CUniDict::FromTextRows(const std::vector<TextRow>& rows) {
     records_ = std::move(records);
 }
 
+std::optional<FileDialogRequest> CUniDict::CreateDialog() const {
+    return FileDialogRequest{std::string("Создать универсальный словарь"_cp),
+                             std::string("Универсальный словарь (*.udc)|*.udc||"_cp), "udc", ""};
+}
+
+std::optional<FileDialogRequest> CUniDict::LoadDialog() const {
+    return FileDialogRequest{std::string("Открыть универсальный словарь"_cp),
+                             std::string("Универсальный словарь (*.udc)|*.udc||"_cp), "udc", ""};
+}
+
 std::string_view CUniDict::IoErrorMessage() const {
     return "Ошибка операции ввода/вывода универсального словаря!"_cp;
 }

@@ -30,6 +30,8 @@ public:
     std::vector<TextRow> ToTextRows() const override;
     void FromTextRows(const std::vector<TextRow>& rows) override;
 
+    std::optional<FileDialogRequest> CreateDialog() const override;
+    std::optional<FileDialogRequest> LoadDialog() const override;
     std::string_view IoErrorMessage() const override;
 };
 

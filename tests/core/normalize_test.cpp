@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
@@ -57,6 +61,39 @@ TEST(SortTexts, ByUnsignedBytes) {
     std::vector<std::string> prefixes = {"AB", "A", ""};
     SortTexts(prefixes);
     EXPECT_EQ(prefixes, (std::vector<std::string>{"", "A", "AB"}));
+}
+
+// The plain loop the sort has to match exchange for exchange, equal keys included.
+template <class T, class Less>
+void QuadraticSelectionSort(std::vector<T>& items, Less less) {
+    for (std::size_t a = 0; a + 1 < items.size(); ++a) {
+        std::size_t smallest = a;
+        for (std::size_t b = a + 1; b < items.size(); ++b) {
+            if (less(items[b], items[smallest])) {
+                smallest = b;
+            }
+        }
+        std::swap(items[a], items[smallest]);
+    }
+}
+
+TEST(SelectionSort, MatchesTheQuadraticLoopWithEqualKeys) {
+    std::mt19937 random(7);
+    for (std::size_t size : {2u, 3u, 5u, 8u, 9u, 31u, 64u, 200u}) {
+        for (int round = 0; round < 20; ++round) {
+            // Few distinct keys, each element tagged with its start position, so that the order
+            // of equal keys is compared too.
+            std::vector<std::pair<int, std::size_t>> items;
+            for (std::size_t i = 0; i < size; ++i) {
+                items.emplace_back(static_cast<int>(random() % 4), i);
+            }
+            auto by_key = [](const auto& a, const auto& b) { return a.first < b.first; };
+            auto expected = items;
+            QuadraticSelectionSort(expected, by_key);
+            SelectionSort(items, by_key);
+            ASSERT_EQ(items, expected) << "size " << size << ", round " << round;
+        }
+    }
 }
 
 TEST(CountWords, CountsRunsOfNonSpaces) {

@@ -1,0 +1,312 @@
+#include "ui/dicts/case_record_dialog.h"
+
+#include <algorithm>
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "dict/doc_dict.h"
+#include "text/format.h"
+#include "text/normalize.h"
+#include "ui/dicts/clipboard_list.h"
+#include "ui/dicts/dict_window.h"
+#include "ui/qt_text.h"
+
+namespace lorvane::ui {
+namespace {
+
+QLineEdit* MakeEdit(const QString& name, const std::string& text, bool read_only, QWidget* parent) {
+    auto* edit = new QLineEdit(ToQt(text), parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(read_only);
+    return edit;
+}
+
+// Window 107.
+class NameFormsDialog : public QDialog {
+public:
+    NameFormsDialog(const QString& caption, const std::string& nominative,
+                    const std::optional<std::string>& genitive, const std::string& instrumental,
+                    QWidget* parent)
+        : QDialog(parent) {
+        setObjectName(QStringLiteral("formsWindow"));
+        setWindowTitle(caption);
+        auto* grid = new QGridLayout;
+        int row = 0;
+        grid->addWidget(new QLabel(QStringLiteral("Именительный падеж"), this), row, 0);
+        grid->addWidget(MakeEdit(QStringLiteral("nominativeEdit"), nominative, true, this), row++,
+                        1);
+        if (genitive) {
+            genitive_ = MakeEdit(QStringLiteral("genitiveEdit"), *genitive, false, this);
+            grid->addWidget(new QLabel(QStringLiteral("Родительный падеж"), this), row, 0);
+            grid->addWidget(genitive_, row++, 1);
+        }
+        instrumental_ = MakeEdit(QStringLiteral("instrumentalEdit"), instrumental, false, this);
+        grid->addWidget(new QLabel(QStringLiteral("Творительный падеж"), this), row, 0);
+        grid->addWidget(instrumental_, row++, 1);
+
+        auto* ok = MakeButton(QStringLiteral("OK"), QStringLiteral("okButton"), this);
+        auto* cancel = MakeButton(QStringLiteral("Отмена"), QStringLiteral("cancelButton"), this);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        // A name without its instrumental form could never be recognised after a kind or body.
+        auto update = [this, ok] { ok->setEnabled(!instrumental_->text().trimmed().isEmpty()); };
+        connect(instrumental_, &QLineEdit::textChanged, this, update);
+        update();
+
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(grid);
+        layout->addLayout(buttons);
+        resize(520, sizeHint().height());
+        TheClipboardList().AttachAll(this);
+        instrumental_->setFocus();
+    }
+
+    NameForms Forms() const {
+        return {genitive_ != nullptr ? FieldText(genitive_->text()) : std::string(),
+                FieldText(instrumental_->text())};
+    }
+
+private:
+    QLineEdit* genitive_ = nullptr;
+    QLineEdit* instrumental_ = nullptr;
+};
+
+std::string Message(const QString& text) {
+    return FromQt(text);
+}
+
+}  // namespace
+
+std::optional<NameForms> AskNameForms(const QString& caption, const std::string& nominative,
+                                      const std::optional<std::string>& genitive,
+                                      const std::string& instrumental, QWidget* parent) {
+    NameFormsDialog dialog(caption, nominative, genitive, instrumental, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Forms();
+}
+
+std::string ProposedInstrumental(const CUniDict& universal, const std::string& nominative) {
+    return universal.DeclinePhrase(nominative, CCases::kInstrumental);
+}
+
+std::string ProposedGenitive(const CUniDict& universal, const std::string& nominative) {
+    std::string genitive = universal.DeclinePhrase(nominative, CCases::kGenitive);
+    return genitive == nominative ? std::string() : genitive;
+}
+
+CaseRecordDialog::CaseRecordDialog(const CCaseRec& record, bool bodies, const CUniDict& universal,
+                                   UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent),
+      bodies_(bodies),
+      universal_(universal),
+      prompts_(prompts),
+      aliases_(record.GetAliases()) {
+    setObjectName(QStringLiteral("recordWindow"));
+    setWindowTitle(QStringLiteral("Дополнительно"));
+    setSizeGripEnabled(true);
+    const CCases& main = record.GetCases();
+
+    auto* fields = new QGridLayout;
+    int row = 0;
+    fields->addWidget(new QLabel(QStringLiteral("Иминительный падеж:"), this), row, 0);
+    fields->addWidget(
+        MakeEdit(QStringLiteral("nominativeEdit"), main.GetForm(CCases::kNominative), true, this),
+        row++, 1);
+    if (bodies_) {
+        genitive_ =
+            MakeEdit(QStringLiteral("genitiveEdit"), main.GetForm(CCases::kGenitive), false, this);
+        fields->addWidget(new QLabel(QStringLiteral("Родительный падеж:"), this), row, 0);
+        fields->addWidget(genitive_, row++, 1);
+    }
+    instrumental_ = MakeEdit(QStringLiteral("instrumentalEdit"),
+                             main.GetForm(CCases::kInstrumental), false, this);
+    fields->addWidget(new QLabel(QStringLiteral("Творительный падеж:"), this), row, 0);
+    fields->addWidget(instrumental_, row++, 1);
+
+    QStringList headers{QStringLiteral("Именительный падеж")};
+    if (bodies_) {
+        headers << QStringLiteral("Родительный падеж");
+    }
+    headers << QStringLiteral("Творительный падеж");
+    alias_list_ = new QTableWidget(0, static_cast<int>(headers.size()), this);
+    alias_list_->setObjectName(QStringLiteral("aliasList"));
+    alias_list_->setHorizontalHeaderLabels(headers);
+    alias_list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    alias_list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    alias_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    alias_list_->setTabKeyNavigation(false);
+    alias_list_->setShowGrid(false);
+    alias_list_->verticalHeader()->hide();
+    UseCompactRows(alias_list_);
+    alias_list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int column = 0; column < alias_list_->columnCount(); ++column) {
+        alias_list_->horizontalHeader()->resizeSection(column, 300);
+    }
+    connect(alias_list_, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+
+    remove_ = MakeButton(QStringLiteral("Удалить"), QStringLiteral("removeButton"), this);
+    auto* remove_all =
+        MakeButton(QStringLiteral("Удалить всё"), QStringLiteral("removeAllButton"), this);
+    connect(remove_, &QPushButton::clicked, this, [this] { RemoveSelected(); });
+    connect(remove_all, &QPushButton::clicked, this, [this] {
+        aliases_.clear();
+        FillAliases();
+    });
+
+    auto* new_alias_box = new QGroupBox(QStringLiteral("Новый псевдоним"), this);
+    new_alias_ = new QLineEdit(new_alias_box);
+    new_alias_->setObjectName(QStringLiteral("newAliasEdit"));
+    auto* add = MakeButton(QStringLiteral("Добавить"), QStringLiteral("addButton"), new_alias_box);
+    connect(add, &QPushButton::clicked, this, [this] { AddAlias(); });
+    RouteEnter(new_alias_, add);
+    auto* new_alias_layout = new QHBoxLayout(new_alias_box);
+    new_alias_layout->addWidget(new_alias_, 1);
+    new_alias_layout->addWidget(add);
+
+    auto* ok = MakeButton(QStringLiteral("OK"), QStringLiteral("okButton"), this);
+    auto* cancel = MakeButton(bodies_ ? QStringLiteral("Отменить") : QStringLiteral("Отмена"),
+                              QStringLiteral("cancelButton"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(remove_);
+    side->addWidget(remove_all);
+    side->addStretch(1);
+    side->addWidget(ok);
+    side->addWidget(cancel);
+    auto* left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addWidget(alias_list_, 1);
+    left->addWidget(new_alias_box);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(side);
+
+    resize(300 * alias_list_->columnCount() + 150, 420);
+    FillAliases();
+    TheClipboardList().AttachAll(this);
+}
+
+void CaseRecordDialog::FillAliases() {
+    alias_list_->setRowCount(static_cast<int>(aliases_.size()));
+    for (std::size_t i = 0; i < aliases_.size(); ++i) {
+        int column = 0;
+        const int row = static_cast<int>(i);
+        alias_list_->setItem(row, column++,
+                             new QTableWidgetItem(ToQt(aliases_[i].GetForm(CCases::kNominative))));
+        if (bodies_) {
+            alias_list_->setItem(
+                row, column++, new QTableWidgetItem(ToQt(aliases_[i].GetForm(CCases::kGenitive))));
+        }
+        alias_list_->setItem(
+            row, column, new QTableWidgetItem(ToQt(aliases_[i].GetForm(CCases::kInstrumental))));
+    }
+    alias_list_->clearSelection();
+    UpdateButtons();
+}
+
+void CaseRecordDialog::UpdateButtons() {
+    remove_->setEnabled(!alias_list_->selectionModel()->selectedRows().isEmpty());
+}
+
+void CaseRecordDialog::RemoveSelected() {
+    std::vector<int> rows;
+    for (const QModelIndex& index : alias_list_->selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.rbegin(), rows.rend());
+    for (int row : rows) {
+        aliases_.erase(aliases_.begin() + row);
+    }
+    FillAliases();
+}
+
+void CaseRecordDialog::AddAlias() {
+    const std::string text = FieldText(new_alias_->text());
+    if (!bodies_) {
+        CDocRec record;
+        record.SetAliases(aliases_);
+        const auto ask = [this](const std::string& nominative, const std::string& suggestion) {
+            std::optional<NameForms> forms =
+                AskNameForms(QStringLiteral("Внести в словарь видов документов"), nominative,
+                             std::nullopt, suggestion, this);
+            return forms ? std::optional<std::string>(forms->instrumental) : std::nullopt;
+        };
+        switch (record.AddAlias(text, universal_, ask)) {
+            case AddAliasResult::kAdded:
+                aliases_ = record.GetAliases();
+                new_alias_->clear();
+                FillAliases();
+                break;
+            case AddAliasResult::kEmpty:
+                prompts_.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));
+                break;
+            case AddAliasResult::kAlreadyAlias:
+                prompts_.Warn(FormatText(Message(QStringLiteral("Псевдоним %s уже введён!")),
+                                         NormalizedCopy(text)));
+                break;
+            case AddAliasResult::kCancelled:
+                break;
+        }
+        return;
+    }
+    const std::string nominative = NormalizedCopy(text);
+    if (nominative.empty()) {
+        prompts_.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));
+        return;
+    }
+    for (const CCases& alias : aliases_) {
+        if (alias.GetForm(CCases::kNominative) == nominative) {
+            prompts_.Warn(
+                FormatText(Message(QStringLiteral("Псевдоним %s уже введён!")), nominative));
+            return;
+        }
+    }
+    const std::optional<NameForms> forms =
+        AskNameForms(QStringLiteral("Внести в словарь принявших органов"), nominative,
+                     ProposedGenitive(universal_, nominative),
+                     ProposedInstrumental(universal_, nominative), this);
+    if (!forms) {
+        return;
+    }
+    CCases alias;
+    alias.SetForm(nominative, CCases::kNominative);
+    alias.SetForm(NormalizedCopy(forms->genitive), CCases::kGenitive);
+    alias.SetForm(NormalizedCopy(forms->instrumental), CCases::kInstrumental);
+    aliases_.push_back(std::move(alias));
+    new_alias_->clear();
+    FillAliases();
+}
+
+void CaseRecordDialog::ApplyTo(CCaseRec& record) const {
+    std::vector<AliasRow> rows;
+    rows.reserve(aliases_.size());
+    for (const CCases& alias : aliases_) {
+        rows.push_back({alias.GetForm(CCases::kNominative), alias.GetForm(CCases::kInstrumental),
+                        alias.GetForm(CCases::kGenitive)});
+    }
+    std::optional<std::string> genitive;
+    if (bodies_) {
+        genitive = FieldText(genitive_->text());
+    }
+    ApplyRecordEdit(record, FieldText(instrumental_->text()), std::move(genitive), rows);
+}
+
+}  // namespace lorvane::ui

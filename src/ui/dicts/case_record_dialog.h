@@ -1,0 +1,66 @@
+#pragma once
+
+// The record windows of the document kinds and issuing bodies: 102 and 103 edit a record's forms
+// and aliases, 107 confirms the forms of a new name.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+#include "base/user_prompts.h"
+#include "dict/case_dict.h"
+#include "dict/uni_dict.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace lorvane::ui {
+
+// The forms window 107 asks for (the genitive only for issuing bodies).
+struct NameForms {
+    std::string genitive;
+    std::string instrumental;
+};
+
+// Window 107: the nominative as it will be stored, the proposed forms editable. Nothing when the
+// user cancelled. With `genitive` the window also asks for the genitive (issuing bodies).
+std::optional<NameForms> AskNameForms(const QString& caption, const std::string& nominative,
+                                      const std::optional<std::string>& genitive,
+                                      const std::string& instrumental, QWidget* parent);
+
+// The forms proposed for a new name: the instrumental by the universal dictionary's ending
+// rules; the genitive only where the universal dictionary knows every word, since the ending
+// rules give no genitive and the nominative in its place would be wrong.
+std::string ProposedInstrumental(const CUniDict& universal, const std::string& nominative);
+std::string ProposedGenitive(const CUniDict& universal, const std::string& nominative);
+
+// Windows 102 (document kinds) and 103 (issuing bodies, with the genitive).
+class CaseRecordDialog : public QDialog {
+public:
+    CaseRecordDialog(const CCaseRec& record, bool bodies, const CUniDict& universal,
+                     UserPrompts& prompts, QWidget* parent);
+
+    // Writes the fields and the remaining aliases into `record` (call after OK).
+    void ApplyTo(CCaseRec& record) const;
+
+private:
+    void FillAliases();
+    void UpdateButtons();
+    void RemoveSelected();
+    void AddAlias();
+
+    bool bodies_;
+    const CUniDict& universal_;
+    UserPrompts& prompts_;
+    std::vector<CCases> aliases_;
+    QLineEdit* genitive_ = nullptr;
+    QLineEdit* instrumental_ = nullptr;
+    QLineEdit* new_alias_ = nullptr;
+    QTableWidget* alias_list_ = nullptr;
+    QPushButton* remove_ = nullptr;
+};
+
+}  // namespace lorvane::ui
