@@ -505,7 +505,7 @@ void CaseDictWindowsTest::bodyRecordWindowHasGenitive() {
     OnModal("dictionaryWindow", [&](QDialog* window) {
         ClickRow(Find<QTableView>(window, "list"), 0);
         OnModal("recordWindow", [&](QDialog* record) {
-            QCOMPARE(record->windowTitle(), QStringLiteral("Дополнительно"));
+            QCOMPARE(record->windowTitle(), QStringLiteral("Отмена"));
             QCOMPARE(Find<QAbstractButton>(record, "cancelButton")->text(),
                      QStringLiteral("Отменить"));
             QCOMPARE(Edit(record, "genitiveEdit")->text(), Q("МИНФИНА"_cp));

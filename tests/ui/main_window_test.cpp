@@ -267,10 +267,20 @@ private slots:
         AppUnderTest app(Dir());
         CMainFrame* frame = app.Start();
         auto enabled = [&](int id) { return frame->Action(id)->isEnabled(); };
-        const std::set<int> always = {
+        std::set<int> always = {
             ID_FILE_OPEN,       ID_FILE_OPEN_ALL,  ID_APP_EXIT,   ID_VIEW_TOOLBAR,
             ID_VIEW_STATUS_BAR, ID_DISPLAY_FILTER, ID_STATISTICS, ID_RECOGNITION_OPTIONS,
-            ID_ATTRIBUTE_NAMES, ID_HELP_CONTENTS,  ID_HELP,       ID_APP_ABOUT};
+            ID_ATTRIBUTE_NAMES, ID_HELP_CONTENTS,  ID_HELP,       ID_APP_ABOUT,
+            ID_DICT_UNIVERSAL};
+        for (int id : DictionaryCommands()) {
+            always.insert(id);
+        }
+        for (int id : DictionaryExportCommands()) {
+            if (id != ID_EXPORT_DEFAULT_BODIES && id != ID_EXPORT_UNCHECKED_KINDS &&
+                id != ID_EXPORT_UNCHECKED_BODIES) {
+                always.insert(id);
+            }
+        }
         const std::set<int> after_rows = {ID_FILE_REOPEN, ID_FILE_SAVE_REPORT, ID_EDIT_FIND};
         for (const CommandText& command : CommandTexts()) {
             QVERIFY2(enabled(command.id) == (always.count(command.id) != 0),
@@ -292,6 +302,9 @@ private slots:
                                                  ID_RECOGNITION_OPTIONS, ID_ATTRIBUTE_NAMES, -1}) {
             QVERIFY2(!during[id], qPrintable(QString::number(id)));
         }
+        for (int id : DictionaryCommands()) {
+            QVERIFY2(!during[id], qPrintable(QString::number(id)));
+        }
         QVERIFY(during[ID_APP_EXIT]);
 
         for (const CommandText& command : CommandTexts()) {
@@ -304,10 +317,15 @@ private slots:
         frame->View()->List()->Find(QStringLiteral("лишний"), false, true);
         QVERIFY(enabled(ID_EDIT_FIND_NEXT));
         for (int id : DictionaryCommands()) {
-            QVERIFY(!enabled(id));
+            QVERIFY(enabled(id));
         }
+        QVERIFY(enabled(ID_DICT_UNIVERSAL));
+        // Three dictionaries have no text report: their export commands stay off.
         for (int id : DictionaryExportCommands()) {
-            QVERIFY(!enabled(id));
+            const bool without_report = id == ID_EXPORT_DEFAULT_BODIES ||
+                                        id == ID_EXPORT_UNCHECKED_KINDS ||
+                                        id == ID_EXPORT_UNCHECKED_BODIES;
+            QCOMPARE(enabled(id), !without_report);
         }
     }
 

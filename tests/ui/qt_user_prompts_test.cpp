@@ -1,6 +1,6 @@
 // The message boxes and file dialogs of the real program.
 
-#include "ui/dicts/qt_user_prompts.h"
+#include "ui/app/qt_user_prompts.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

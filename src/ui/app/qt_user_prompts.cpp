@@ -1,44 +1,86 @@
 #include "ui/app/qt_user_prompts.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTimer>
+#include <QStringList>
 
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
-namespace {
 
-QMessageBox::Icon BoxIcon(MessageIcon icon) {
+QString QtFileFilter(std::string_view cp1251_filter) {
+    const QStringList parts = ToQt(cp1251_filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString label = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        if (label.isEmpty() && pattern.isEmpty()) {
+            break;
+        }
+        QString patterns = pattern;
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // Qt reads the patterns from the parentheses at the end of the label.
+        if (label.endsWith(QLatin1Char(')')) && label.contains(QLatin1Char('('))) {
+            filters << label;
+        } else {
+            filters << QStringLiteral("%1 (%2)").arg(label, patterns);
+        }
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QWidget* QtUserPrompts::Parent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    return parent_;
+}
+
+Answer QtUserPrompts::ShowMessage(std::string_view text, MessageIcon icon, MessageButtons buttons) {
+    QMessageBox box(Parent());
+    box.setObjectName(QStringLiteral("lorvaneMessage"));
+    box.setWindowTitle(QStringLiteral("Lorvane"));
+    box.setText(ToQt(text));
     switch (icon) {
         case MessageIcon::kWarning:
-            return QMessageBox::Warning;
+            box.setIcon(QMessageBox::Warning);
+            break;
         case MessageIcon::kError:
-            return QMessageBox::Critical;
+            box.setIcon(QMessageBox::Critical);
+            break;
         case MessageIcon::kInformation:
-            return QMessageBox::Information;
+            box.setIcon(QMessageBox::Information);
+            break;
         case MessageIcon::kQuestion:
-            return QMessageBox::Question;
+            box.setIcon(QMessageBox::Question);
+            break;
     }
-    return QMessageBox::NoIcon;
-}
-
-QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
     switch (buttons) {
         case MessageButtons::kOk:
-            return QMessageBox::Ok;
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
         case MessageButtons::kYesNo:
-            return QMessageBox::Yes | QMessageBox::No;
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
         case MessageButtons::kYesNoCancel:
-            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
         case MessageButtons::kAbortRetryIgnore:
-            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+            box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+            break;
     }
-    return QMessageBox::Ok;
-}
-
-Answer ToAnswer(int button) {
-    switch (button) {
+    // The first button is the default one, as the questions expect (Yes, Abort).
+    if (buttons == MessageButtons::kYesNo || buttons == MessageButtons::kYesNoCancel) {
+        box.setDefaultButton(QMessageBox::Yes);
+    } else if (buttons == MessageButtons::kAbortRetryIgnore) {
+        box.setDefaultButton(QMessageBox::Abort);
+    }
+    // Messages can come while the application is in the background (a long check, start-up).
+    box.show();
+    box.raise();
+    box.activateWindow();
+    switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::kYes;
         case QMessageBox::No:
@@ -52,64 +94,37 @@ Answer ToAnswer(int button) {
         case QMessageBox::Ignore:
             return Answer::kIgnore;
         default:
-            return Answer::kOk;
-    }
-}
-
-}  // namespace
-
-Answer QtUserPrompts::ShowMessage(std::string_view text, MessageIcon icon, MessageButtons buttons) {
-    QMessageBox box(BoxIcon(icon), QStringLiteral("Lorvane"), ToQt(text), BoxButtons(buttons),
-                    parent_);
-    box.setObjectName(QStringLiteral("lorvaneMessageBox"));
-    // The first button is the default one, as the questions expect (Yes, Abort).
-    if (buttons == MessageButtons::kYesNo || buttons == MessageButtons::kYesNoCancel) {
-        box.setDefaultButton(QMessageBox::Yes);
-    } else if (buttons == MessageButtons::kAbortRetryIgnore) {
-        box.setDefaultButton(QMessageBox::Abort);
-    }
-    // Brought to the foreground even when it comes from a check running behind another window.
-    QTimer::singleShot(0, &box, [&box] {
-        box.raise();
-        box.activateWindow();
-    });
-    return ToAnswer(box.exec());
-}
-
-QStringList QtUserPrompts::NameFilters(const std::string& filter) {
-    const QStringList parts = ToQt(filter).split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& description = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (description.isEmpty()) {
             break;
-        }
-        filters << (description.contains(QLatin1Char('('))
-                        ? description
-                        : QStringLiteral("%1 (%2)").arg(description, patterns));
     }
-    return filters;
+    // Esc or the close box: the answer that changes least.
+    switch (buttons) {
+        case MessageButtons::kOk:
+            return Answer::kOk;
+        case MessageButtons::kYesNo:
+            return Answer::kNo;
+        case MessageButtons::kYesNoCancel:
+            return Answer::kCancel;
+        case MessageButtons::kAbortRetryIgnore:
+            return Answer::kAbort;
+    }
+    return Answer::kCancel;
 }
 
-std::optional<std::string> QtUserPrompts::ChooseFileToOpen(const FileDialogRequest& request) {
-    return ChooseFile(request, false);
-}
+namespace {
 
-std::optional<std::string> QtUserPrompts::ChooseFileToSave(const FileDialogRequest& request) {
-    return ChooseFile(request, true);
-}
-
-std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogRequest& request, bool save) {
-    QFileDialog dialog(parent_, ToQt(request.title));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                         QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("lorvaneFileDialog"));
+    if (!request.title.empty()) {
+        dialog.setWindowTitle(ToQt(request.title));
+    }
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilter(QtFileFilter(request.filter));
     if (!request.default_extension.empty()) {
         dialog.setDefaultSuffix(ToQt(request.default_extension));
-    }
-    const QStringList filters = NameFilters(request.filter);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
     }
     if (!request.default_name.empty()) {
         dialog.selectFile(ToQt(request.default_name));
@@ -117,7 +132,18 @@ std::optional<std::string> QtUserPrompts::ChooseFile(const FileDialogRequest& re
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return PathFromQt(dialog.selectedFiles().first());
+    return PathFromQt(dialog.selectedFiles().constFirst());
+}
+
+}  // namespace
+
+std::optional<std::string> QtUserPrompts::ChooseFileToOpen(const FileDialogRequest& request) {
+    return RunFileDialog(Parent(), request, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtUserPrompts::ChooseFileToSave(const FileDialogRequest& request) {
+    // QFileDialog asks before an existing file is overwritten unless told otherwise.
+    return RunFileDialog(Parent(), request, QFileDialog::AcceptSave);
 }
 
 }  // namespace lorvane::ui

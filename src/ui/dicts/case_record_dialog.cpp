@@ -117,7 +117,8 @@ CaseRecordDialog::CaseRecordDialog(const CCaseRec& record, bool bodies, const CU
       prompts_(prompts),
       aliases_(record.GetAliases()) {
     setObjectName(QStringLiteral("recordWindow"));
-    setWindowTitle(QStringLiteral("Дополнительно"));
+    // The issuing-body record window carries the caption "Отмена" (sic), as it always has.
+    setWindowTitle(bodies ? QStringLiteral("Отмена") : QStringLiteral("Дополнительно"));
     setSizeGripEnabled(true);
     const CCases& main = record.GetCases();
 

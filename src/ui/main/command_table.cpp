@@ -57,6 +57,8 @@ std::span<const CommandText> CommandTexts() {
          QStringLiteral("Открыть словарь форматов дат")},
         {ID_DICT_IGNORED_BRACKETS, QStringLiteral("Словарь игнорируемых скобок...\tCtrl+И"),
          QStringLiteral("Открыть словарь игнорируемых скобок")},
+        {ID_DICT_UNIVERSAL, QStringLiteral("&Универсальный словарь..."),
+         QStringLiteral("Открыть универсальный словарь падежных форм для редактирования")},
         {ID_DISPLAY_FILTER, QStringLiteral("&Отображаемые виды ошибок\tCtrl+В"),
          QStringLiteral("Изменить отображаемые виды ошибок\nИзменить отображаемые виды ошибок")},
         {ID_STATISTICS, QStringLiteral("&Статистика проверки\tCtrl+Р"),

@@ -20,6 +20,8 @@
 #include "ui/app/about_dialog.h"
 #include "ui/app/help_window.h"
 #include "ui/app/resources.h"
+#include "ui/dicts/clipboard_list.h"
+#include "ui/dicts/dictionary_windows.h"
 #include "ui/list/find_dialog.h"
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
@@ -47,7 +49,7 @@ bool BlockedDuringCheck(int command) {
     static const std::set<int> blocked = [] {
         std::set<int> ids = {ID_FILE_OPEN,      ID_FILE_OPEN_ALL,       ID_FILE_REOPEN,
                              ID_DISPLAY_FILTER, ID_RECOGNITION_OPTIONS, ID_ATTRIBUTE_NAMES,
-                             ID_STATISTICS};
+                             ID_STATISTICS,     ID_DICT_UNIVERSAL};
         for (int id : DictionaryCommands()) {
             ids.insert(id);
         }
@@ -185,6 +187,8 @@ void CMainFrame::CreateMenus() {
     for (int id : DictionaryCommands()) {
         dictionaries->addAction(Action(id));
     }
+    dictionaries->addSeparator();
+    dictionaries->addAction(Action(ID_DICT_UNIVERSAL));
 
     QMenu* service = bar->addMenu(QStringLiteral("С&ервис"));
     service->addAction(Action(ID_DISPLAY_FILTER));
@@ -296,10 +300,46 @@ void CMainFrame::InstallHandlers() {
 }
 
 void CMainFrame::InstallDictionaryHandlers() {
-    // The dictionary windows (DictionaryCommands) and the text exports
-    // (DictionaryExportCommands) are wired here once they exist; until then they stay
-    // disabled. ID_EXPORT_DEFAULT_BODIES, ID_EXPORT_UNCHECKED_KINDS and
-    // ID_EXPORT_UNCHECKED_BODIES are never to get a handler.
+    static constexpr std::pair<int, DictSlot> kWindows[] = {
+        {ID_DICT_KINDS, kDocSlot},
+        {ID_DICT_BODIES, kOrganSlot},
+        {ID_DICT_DEFAULT_BODIES, kDefaultOrganSlot},
+        {ID_DICT_CORRECT_RECORDS, kRightNumSlot},
+        {ID_DICT_COMBINATIONS, kCombDocSlot},
+        {ID_DICT_UNCHECKED_KINDS, kExeptionDocSlot},
+        {ID_DICT_UNCHECKED_BODIES, kExeptionOrganSlot},
+        {ID_DICT_PHRASES, kFraseSlot},
+        {ID_DICT_HIDDEN_ERRORS, kHiddenErrorSlot},
+        {ID_DICT_ACCEPTING_WORDS, kAcceptWordSlot},
+        {ID_DICT_DATE_FORMATS, kDateFormatsSlot},
+        {ID_DICT_IGNORED_BRACKETS, kIgnoreBracketSlot},
+        {ID_DICT_UNIVERSAL, kUniSlot},
+    };
+    for (const auto& [id, slot] : kWindows) {
+        handlers_[id] = [this, slot = slot] { EditDictionary(doc_, slot, this); };
+    }
+    // The exports of the default bodies and of the two unchecked dictionaries have no
+    // function: no handler, always off.
+    static constexpr std::pair<int, DictSlot> kExports[] = {
+        {ID_EXPORT_KINDS, kDocSlot},
+        {ID_EXPORT_BODIES, kOrganSlot},
+        {ID_EXPORT_CORRECT_RECORDS, kRightNumSlot},
+        {ID_EXPORT_COMBINATIONS, kCombDocSlot},
+        {ID_EXPORT_PHRASES, kFraseSlot},
+        {ID_EXPORT_HIDDEN_ERRORS, kHiddenErrorSlot},
+        {ID_EXPORT_ACCEPTING_WORDS, kAcceptWordSlot},
+    };
+    for (const auto& [id, slot] : kExports) {
+        handlers_[id] = [this, slot = slot] { ExportDictionaryText(doc_, slot, this); };
+    }
+    // The detail window hands its item and its Ctrl+C copies to the clipboard list.
+    SetDetailClipboardSink([](int slot, const QString& text) {
+        if (slot == kClipboardErrorItemSlot) {
+            TheClipboardList().SetSlot(ClipboardList::kDetailSlot, FromQt(text));
+        } else {
+            TheClipboardList().Copy(text, QApplication::activeModalWidget());
+        }
+    });
 }
 
 void CMainFrame::Execute(int command) {
