@@ -38,7 +38,9 @@ import heldout_titles  # noqa: E402
 COLUMNS = ['id', 'kinds', 'bodies', 'dates', 'numbers', 'title']
 FIELDS = ['kinds', 'bodies', 'dates', 'numbers']
 SEPARATOR = ' | '
-DEFAULT_CORPUS = os.environ.get('LORVANE_CORPUS', '/work/shared/corpus')
+DEFAULT_CORPUS = os.environ.get(
+    'LORVANE_CORPUS',
+    os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'shared', 'corpus'))
 
 # Error kinds by the beginning of their message; the combination message begins like the
 # missing-kind message, so it is tested first.
