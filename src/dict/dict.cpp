@@ -46,14 +46,14 @@ bool CDict::Load(UserPrompts& prompts) {
 }
 
 void CDict::ExportText(UserPrompts& prompts) {
-    const std::optional<TextReportSpec> spec = TextReport();
-    if (!spec) {
+    const std::optional<TextReportSpec> report_spec = TextReport();
+    if (!report_spec) {
         return;
     }
     FileDialogRequest request;
     request.filter = "Текстовые файлы(*.txt)|*.txt||"_cp;
     request.default_extension = "txt";
-    request.default_name = spec->default_name;
+    request.default_name = report_spec->default_name;
     const std::optional<std::string> file = prompts.ChooseFileToSave(request);
     if (!file) {
         return;
@@ -70,7 +70,7 @@ void CDict::ExportText(UserPrompts& prompts) {
     switch (WriteFileAtomically(*file, bytes)) {
         case WriteResult::kOk: break;
         case WriteResult::kCannotCreate: prompts.Warn("Ошибка открытия файла!"_cp); break;
-        case WriteResult::kWriteFailed: prompts.Warn(spec->write_failure_message); break;
+        case WriteResult::kWriteFailed: prompts.Warn(report_spec->write_failure_message); break;
     }
 }
 

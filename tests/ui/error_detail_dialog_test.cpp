@@ -49,22 +49,22 @@ struct SetSpec {
     QStringList title_lines;
 };
 
-std::shared_ptr<const AttributeSet> MakeSet(const SetSpec& spec) {
+std::shared_ptr<const AttributeSet> MakeSet(const SetSpec& wanted) {
     auto set = std::make_shared<AttributeSet>();
-    for (const QString& kind : spec.kinds) {
+    for (const QString& kind : wanted.kinds) {
         set->AddKind(Cp(kind));
     }
-    for (const QString& body : spec.bodies) {
+    for (const QString& body : wanted.bodies) {
         set->AddBody(Cp(body));
     }
-    for (const QString& number : spec.numbers) {
+    for (const QString& number : wanted.numbers) {
         set->AddNumber(Cp(number));
     }
-    for (const Date& date : spec.dates) {
+    for (const Date& date : wanted.dates) {
         set->AddDate(date.day, date.month, date.year);
     }
     std::vector<std::string> lines;
-    for (const QString& line : spec.title_lines) {
+    for (const QString& line : wanted.title_lines) {
         lines.push_back(Cp(line));
     }
     set->SetTitleLines(std::move(lines));
