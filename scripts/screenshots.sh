@@ -39,12 +39,13 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   sleep 2
   import -window "$main" "$LORVANE_SHOTS/main_window.png"
 
-  # Any window that appears after a key press is shot under the given name.
-  shoot_new() {
+  # Any window that appears after the given xdotool command is shot under the given name.
+  shoot_after() {
     local name=$1 before after id
+    shift
     before=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | sort || true)
     xdotool windowfocus --sync "$main" 2>/dev/null || true
-    xdotool key --clearmodifiers "$2"
+    xdotool "$@"
     sleep 1.5
     after=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | sort || true)
     id=$(comm -13 <(echo "$before") <(echo "$after") | tail -1)
@@ -55,21 +56,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     fi
   }
   # A double click on the first row opens its detail window.
-  shoot_click() {
-    local name=$1 before after id
-    before=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | sort || true)
-    xdotool mousemove 200 105 click --repeat 2 --delay 80 1
-    sleep 1.5
-    after=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | sort || true)
-    id=$(comm -13 <(echo "$before") <(echo "$after") | tail -1)
-    if [[ -n "$id" ]]; then
-      import -window "$id" "$LORVANE_SHOTS/$name.png"
-      xdotool key --window "$id" Escape
-      sleep 0.5
-    fi
-  }
-  shoot_click detail_window
-  shoot_new statistics ctrl+h
+  shoot_after detail_window mousemove 200 105 click --repeat 2 --delay 80 1
+  shoot_after statistics key --clearmodifiers ctrl+h
   xdotool key --window "$main" alt+F4 2>/dev/null || true
   sleep 0.5
   kill $pid 2>/dev/null || true
