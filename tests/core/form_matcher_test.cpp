@@ -38,7 +38,8 @@ protected:
     std::string Title() {
         static const std::vector<std::string> glue = {
             " ", " ", " ", " ОТ 12.03.2001 ", " N 5-ФЗ ", " \"", "\" ", " <", "> ", ", ",
-            " (ВМЕСТЕ С ", ") ", " (", " (РЕД. ОТ 01.02.2003) ", " УТВ. ", " 7 ", "*"};
+            " (ВМЕСТЕ С ", ") ", " (", " (РЕД. ОТ 01.02.2003) ", " УТВ. ", " 7 ", "*",
+            " (ВМЕСТЕ С \"", "\") ", "\", \"", " (УТВ. \""};
         std::string title;
         for (int i = static_cast<int>(random_() % 12) + 1; i > 0; --i) {
             title += Phrase() + Pick(glue);
@@ -57,7 +58,7 @@ protected:
 };
 
 TEST_F(FormMatcherEquivalence, WordIndexRecognisesWhatTheScanRecognises) {
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 100; ++round) {
         kinds_.Clear();
         bodies_.Clear();
         accepting_words_.Clear();
