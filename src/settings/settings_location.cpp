@@ -35,9 +35,13 @@ std::string UserConfigDir() {
     return {};
 }
 
+// A portable copy (or a build tree) keeps its settings beside the executable: the folder holds
+// lorvane.ini already, or it is writable and ships the default dictionaries. An installed
+// program folder has neither, even when its user (root) could write there.
 bool IsPortable(const std::string& executable_dir) {
-    return Exists(fs::path(executable_dir) / "lorvane.ini") ||
-           ::access(executable_dir.c_str(), W_OK) == 0;
+    const fs::path dir(executable_dir);
+    return Exists(dir / "lorvane.ini") ||
+           (::access(executable_dir.c_str(), W_OK) == 0 && Exists(dir / kDefaultDictFileNames[0]));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
 // Where the program keeps lorvane.ini and its dictionaries. Beside the executable when that
-// folder already holds lorvane.ini or can be written (a portable copy); otherwise in the user's
-// configuration folder, which gets copies of the shipped default dictionaries on first use.
+// folder already holds lorvane.ini, or can be written and holds the default dictionaries (a
+// portable copy or a build tree); otherwise in the user's configuration folder, which gets
+// copies of the shipped default dictionaries on first use.
 
 #include <string>
 
