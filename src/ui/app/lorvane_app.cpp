@@ -9,6 +9,7 @@
 #include "app/lorvane_doc.h"
 #include "ui/app/qt_user_prompts.h"
 #include "ui/app/resources.h"
+#include "ui/app/ui_state.h"
 #include "ui/main/main_frame.h"
 #include "ui/open/file_choosers.h"
 #include "ui/qt_text.h"
@@ -50,6 +51,7 @@ void CLorvaneApp::InitInstance(const QStringList& arguments) {
         choosers = own_choosers_.get();
     }
 
+    SetUiStateDir(options_.settings_dir);
     doc_ = std::make_unique<CLorvaneDoc>(*prompts, CLorvaneDoc::Options{options_.settings_dir});
     doc_->Startup();
 
@@ -75,6 +77,7 @@ void CLorvaneApp::ExitInstance() {
         frame_->close();
     }
     doc_->Shutdown();
+    UiState().sync();
 }
 
 }  // namespace lorvane::ui
