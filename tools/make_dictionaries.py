@@ -7,7 +7,10 @@ tools/dictionaries/.
 
 Sources:
     dictionaries/subjects.tsv          the federal subjects, their case forms and own bodies
-    dictionaries/regional_bodies.tsv   bodies that every subject names after one pattern
+    dictionaries/portal_authorities.tsv  the publishing portal's list of issuing bodies
+    dictionaries/portal_fixes.tsv      names of that list that are mended or declined by hand
+    dictionaries/added_bodies.tsv      real bodies that the portal's list omits
+    dictionaries/regional_bodies.tsv   bodies that every subject has under one name by law
     dictionaries/federal_bodies.tsv    federal bodies and their aliases
     dictionaries/words.tsv             genitive and instrumental of the head words of body names
     ../data/default.dcd.tsv            the document kinds (their words go to the universal
@@ -64,7 +67,9 @@ def decline_adjective(word):
     back = stem[-1] in 'ГКХ'
     hushing = stem[-1] in 'ЖШЧЩ'
     if ending == 'АЯ':
-        return stem + 'ОЙ', stem + 'ОЙ'
+        # ОБЩАЯ, ВЫСШАЯ: an unstressed ending after a hushing consonant is spelt Е
+        ending = 'ЕЙ' if hushing else 'ОЙ'
+        return stem + ending, stem + ending
     if ending == 'ЯЯ':
         return stem + 'ЕЙ', stem + 'ЕЙ'
     if ending == 'ЫЙ':
@@ -92,7 +97,17 @@ class Decliner:
     def _forms(self, word):
         if word in self.words:
             return self.words[word]
+        first, dash, rest = word.partition('-')
+        if dash and first in self.words:
+            g, i = self.words[first]
+            return g + dash + rest, i + dash + rest
         return decline_adjective(word)
+
+    def _is_noun(self, word):
+        """A head noun of the table, alone or joined by a hyphen to a name that stays
+        (СОВЕТ-ХАСЭ)."""
+        return word in self.words or (
+            '-' in word and word.partition('-')[0] in self.words and not is_adjective(word))
 
     def decline(self, name):
         tokens = name.split(' ')
@@ -117,12 +132,15 @@ class Decliner:
         for s in starts:
             if tokens[s] == '-':
                 continue
+            if (s + 1 < len(tokens) and self.words.get(tokens[s]) == (tokens[s], tokens[s])
+                    and is_adjective(cores[s + 1][1])):
+                s += 1  # a word that stays before the group: ВРЕМЕННО ИСПОЛНЯЮЩИЙ ОБЯЗАННОСТИ
             j = s
             while (j + 1 < len(tokens) and continues(j + 1) and is_adjective(cores[j][1])
-                   and (is_adjective(cores[j + 1][1]) or cores[j + 1][1] in self.words)):
+                   and (is_adjective(cores[j + 1][1]) or self._is_noun(cores[j + 1][1]))):
                 j += 1
             head = cores[j][1]
-            if head not in self.words:
+            if not self._is_noun(head):
                 if s == 0 and not (set(head) & VOWELS):
                     continue  # an abbreviation such as ФНС or МВД
                 if s == 0:
@@ -158,25 +176,28 @@ class BodyList:
     def __init__(self):
         self.bodies = []
         self.by_nominative = {}
+        self.by_alias = {}
         self.warnings = []
 
     def add(self, names):
         """names: (N, G, I) of the body, then of its aliases."""
         key = names[0][0]
-        body = self.by_nominative.get(key)
+        # a name that is already another body's alias (a subject's other name) joins that body
+        body = self.by_nominative.get(key) or self.by_alias.get(key)
         if body is None:
             body = Body(*names[0])
             self.bodies.append(body)
             self.by_nominative[key] = body
         known = {n for n, _, _ in body.names}
-        for alias in names[1:]:
+        for alias in names:
             if alias[0] in known:
                 continue
-            if alias[0] in self.by_nominative:
+            if alias[0] in self.by_nominative or alias[0] in self.by_alias:
                 self.warnings.append(f'alias {alias[0]} of {key} is a body of its own; left out')
                 continue
             body.names.append(alias)
             known.add(alias[0])
+            self.by_alias[alias[0]] = body
 
 
 def parse_name(text, decliner):
@@ -251,6 +272,67 @@ class Subject:
         return names
 
 
+# Latin letters that the portal's list has in place of the Cyrillic ones they look like
+LOOKALIKES = str.maketrans('AaBCcEeHKMOoPpTXxy', 'АаВСсЕеНКМОоРрТХху')
+
+
+def clean_portal_name(name):
+    """A name of the portal's list as the attribute fields write it: spaces trimmed and
+    single, Latin lookalikes in Cyrillic words made Cyrillic, a dash between words written
+    "-" as in every other name, upper case (which also mends the names that start with a
+    lower-case word)."""
+    words = []
+    for word in name.split():
+        if any('А' <= c <= 'я' or c in 'Ёё' for c in word):
+            word = word.translate(LOOKALIKES)
+        words.append('-' if word in ('–', '—') else word)
+    return ' '.join(words).upper()
+
+
+def read_portal_bodies(path, fixes):
+    """The cleaned names of the portal's list, each once, in the list's order."""
+    names = []
+    seen = set()
+    for number, row in read_table(path):
+        if number == 1 and row[0] == 'name':
+            continue
+        name = clean_portal_name(row[0])
+        name = fixes.get(name, name)
+        if name and name not in seen:
+            seen.add(name)
+            names.append(name)
+    return names
+
+
+def read_fixes(path):
+    """portal_fixes.tsv: a cleaned portal name and what to use instead ("N" or "N|G|I")."""
+    fixes = {}
+    for number, row in read_table(path):
+        if len(row) != 2:
+            raise TableError(f'{path}:{number}: two columns expected')
+        fixes[row[0]] = row[1]
+    return fixes
+
+
+def subject_aliases(name, subjects):
+    """A body of a subject that has several names (ГОРОДА МОСКВЫ and МОСКВЫ) gets an alias for
+    each other name: the same name with the other one in its genitive."""
+    names = [name]
+    padded = ' ' + name[1] + ' '
+    for subject in subjects:
+        genitives = sorted({v[1] for v in subject.variants}, key=len, reverse=True)
+        found = next((g for g in genitives if ' ' + g + ' ' in padded), None)
+        if found is None or len(genitives) < 2:
+            continue
+        for other in genitives:
+            alias = tuple((' ' + form + ' ').replace(' ' + found + ' ', ' ' + other + ' ').strip()
+                          for form in name)
+            if alias[0] not in (n[0] for n in names):
+                names.append(alias)
+        break
+    return names
+
+
 def build_bodies(decliner):
     bodies = BodyList()
     path = os.path.join(TABLES, 'federal_bodies.tsv')
@@ -264,6 +346,32 @@ def build_bodies(decliner):
     path = os.path.join(TABLES, 'subjects.tsv')
     subjects = [Subject(path, number, row) for number, row in read_table(path)]
     patterns = [row[0] for _, row in read_table(os.path.join(TABLES, 'regional_bodies.tsv'))]
+
+    path = os.path.join(TABLES, 'portal_authorities.tsv')
+    fixes = read_fixes(os.path.join(TABLES, 'portal_fixes.tsv'))
+    # a subject is the body of its own laws; its forms are those of subjects.tsv
+    subject_names = {v[0]: [v[:3]] + [w[:3] for w in s.variants if w != v]
+                     for s in subjects for v in s.variants}
+    for name in read_portal_bodies(path, fixes):
+        if name in bodies.by_nominative or name in bodies.by_alias:
+            continue  # written out in federal_bodies.tsv
+        if name in subject_names:
+            bodies.add(subject_names[name])
+            continue
+        try:
+            forms = parse_name(name, decliner)
+        except TableError as error:
+            raise TableError(f'{path}: {error}')
+        bodies.add(with_rf_alias(subject_aliases(forms, subjects)))
+
+    path = os.path.join(TABLES, 'added_bodies.tsv')
+    for number, row in read_table(path):
+        try:
+            names = [parse_name(field, decliner) for field in row if field.strip()]
+        except TableError as error:
+            raise TableError(f'{path}:{number}: {error}')
+        bodies.add(with_rf_alias(subject_aliases(names[0], subjects) + names[1:]))
+
     for subject in subjects:
         bodies.add([forms[:3] for forms in subject.variants])
         templates = [t for t in subject.own_bodies().split(';') if t.strip()] + patterns
