@@ -212,12 +212,14 @@ def parse_name(text, decliner):
 
 
 def with_rf_alias(names):
-    """Adds "РФ" variants of names that spell out "РОССИЙСКОЙ ФЕДЕРАЦИИ"."""
+    """Adds "РФ" variants of names that spell out "РОССИЙСКОЙ ФЕДЕРАЦИИ", and "N" variants of
+    names with a number sign, which exports write as a Latin N."""
     result = list(names)
-    for name in names:
-        short = tuple(form.replace('РОССИЙСКОЙ ФЕДЕРАЦИИ', 'РФ') for form in name)
-        if short != name and short not in result:
-            result.append(short)
+    for old, new in (('РОССИЙСКОЙ ФЕДЕРАЦИИ', 'РФ'), ('№', 'N')):
+        for name in list(result):
+            short = tuple(form.replace(old, new) for form in name)
+            if short != name and short not in result:
+                result.append(short)
     return result
 
 
