@@ -8,7 +8,8 @@ numbers and title (several values of a column joined by " | "); every file with 
 is read. The documents are written as an export (plain layout, Windows code page) and checked
 with BUILD/bin/lorvane-check and the dictionaries beside it. Besides the corpus, two sets are
 checked the same way: one title for every issuing body of the publishing portal's list
-(tools/portal_titles.py), and a held-out set of titles of other regions and federal bodies
+(tools/portal_titles.py), the same bodies in other styles that editors meet (edition notes,
+short names of federal bodies, joint orders; figures per style), and a held-out set of titles of other regions and federal bodies
 (tools/heldout_titles.py).
 
 For each set the tool prints
@@ -267,6 +268,19 @@ def evaluate(name, documents, build, seed, top, misses, keep):
     for number, alteration in missed[:misses]:
         document = documents[number - 1]
         print(f'    missed: {alteration.describe()} in {document["id"]}: {document["title"][:90]}')
+    styles = sorted({d['id'].split('-')[0] for d in documents})
+    if name == 'styles':
+        alarmed = set(false_alarms)
+        for style in styles:
+            numbers = [n for n in range(1, count + 1)
+                       if documents[n - 1]['id'].split('-')[0] == style]
+            alarms = collections.Counter(m for n in numbers for k, m in baseline.get(n, [])
+                                         if k in FALSE_ALARM_KINDS)
+            hits = sum(1 for n in numbers if (n, alterations[n - 1]) not in missed)
+            print(f'  {style}: false alarms {percent(len(alarmed.intersection(numbers)), len(numbers))}, '
+                  f'detection {percent(hits, len(numbers))}'
+                  + (f'; most frequent: {alarms.most_common(1)[0][1]} x {alarms.most_common(1)[0][0]}'
+                     if alarms else ''))
     if keep:
         print(f'  exports kept in {workdir}')
     return len(false_alarms) / count, reported / count
@@ -308,6 +322,8 @@ def main():
     if not args.no_portal:
         rows = portal_titles.generate(args.seed)
         sets.append(('portal', [as_export_document(r) for r in rows]))
+        rows = portal_titles.generate_styles(args.seed)
+        sets.append(('styles', [as_export_document(r) for r in rows]))
     if args.heldout_size > 0:
         rows = heldout_titles.generate(args.heldout_size, args.seed)
         sets.append(('heldout', [as_export_document(r) for r in rows]))

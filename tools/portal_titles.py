@@ -105,6 +105,56 @@ def generate(seed=1):
     return rows
 
 
+def genitive_of(row):
+    return row['title'].split(' от ')[0].split(' ', 1)[1]
+
+
+def generate_styles(seed=1, count=300):
+    """Titles of the portal's bodies written as editors also meet them, count of each style, ids
+    prefixed by the style: an edition note after the number ("edition"), a federal body's short
+    name ("short", Приказ Минфина России), and a joint order of two bodies, one number each
+    ("joint", Приказ X, Y от ... № 12/34)."""
+    rng = random.Random(seed)
+    portal = [r for r in generate(seed) if r['bodies']]
+    rows = []
+    for index, row in enumerate(rng.sample(portal, count)):
+        edition = datetime.datetime.strptime(row['dates'], '%d.%m.%Y') + datetime.timedelta(
+            days=rng.randint(30, 2000))
+        head, name = row['title'].split(' "', 1)
+        rows.append(dict(row, id=f'edition-{index + 1}',
+                         title=f'{head} (ред. от {edition:%d.%m.%Y}) "{name}'))
+
+    path = os.path.join(make_dictionaries.TABLES, 'federal_bodies.tsv')
+    decliner = make_dictionaries.Decliner(
+        make_dictionaries.read_words(os.path.join(make_dictionaries.TABLES, 'words.tsv')))
+    short = []
+    for _, fields in make_dictionaries.read_table(path):
+        names = [make_dictionaries.parse_name(f, decliner) for f in fields if f.strip()]
+        short += [(names[0][0], alias[1]) for alias in names[1:]
+                  if 'РОССИЙСКОЙ ФЕДЕРАЦИИ' not in alias[0] and alias[1] != alias[0]]
+    for index in range(count):
+        body, genitive = rng.choice(short)
+        kind = rng.choice(kinds_of(body, set()))
+        day = datetime.date(2005, 1, 1) + datetime.timedelta(days=rng.randrange(7000))
+        number = f'{rng.randint(1, 999)}{rng.choice(NUMBER_SUFFIXES[kind])}'
+        rows.append({'id': f'short-{index + 1}', 'kinds': kind, 'bodies': body,
+                     'dates': f'{day:%d.%m.%Y}', 'numbers': number,
+                     'title': f'{kind} {genitive.title()} от {day:%d.%m.%Y} № {number} '
+                              f'"{rng.choice(NAMES).format(acts=ACTS[kind])}"'})
+
+    orders = [r for r in portal if r['kinds'] == 'Приказ']
+    for index in range(count):
+        first, second = rng.sample(orders, 2)
+        numbers = [first['numbers'], second['numbers']]
+        name = first['title'].split(' "', 1)[1]
+        rows.append({'id': f'joint-{index + 1}', 'kinds': 'Приказ',
+                     'bodies': f'{first["bodies"]} | {second["bodies"]}', 'dates': first['dates'],
+                     'numbers': ' | '.join(numbers),
+                     'title': f'Приказ {genitive_of(first)}, {genitive_of(second)} от {first["dates"]} '
+                              f'№ {numbers[0]}/{numbers[1]} "{name}'})
+    return rows
+
+
 def main():
     seed = int(sys.argv[1]) if len(sys.argv) > 1 else 1
     columns = ['id', 'kinds', 'bodies', 'dates', 'numbers', 'title']
