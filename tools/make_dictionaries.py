@@ -12,14 +12,16 @@ Sources:
     dictionaries/added_bodies.tsv      real bodies that the portal's list omits
     dictionaries/regional_bodies.tsv   bodies that every subject has under one name by law
     dictionaries/federal_bodies.tsv    federal bodies and their aliases
-    dictionaries/words.tsv             genitive and instrumental of the head words of body names
+    dictionaries/words.tsv             the case forms of the head words of body names
     ../data/default.dcd.tsv            the document kinds (their words go to the universal
                                        dictionary)
 
 Recognition looks for an issuing body by its genitive ("ПОСТАНОВЛЕНИЕ ПРАВИТЕЛЬСТВА
 РЕСПУБЛИКИ ТЫВА") and its instrumental ("УТВЕРЖДЕН ПРАВИТЕЛЬСТВОМ ...") in titles whose round
-brackets and commas have been turned into spaces, so those two forms are written without them;
-the nominative is the value that the attribute fields hold and keeps them.
+brackets and commas have been turned into spaces, so the case forms are written without them;
+the nominative is the value that the attribute fields hold and keeps them. A name is kept as
+its six case forms (nominative, genitive, dative, accusative, instrumental, prepositional);
+one written by hand as "N|G|I" has no dative, accusative or prepositional.
 """
 
 import argparse
@@ -48,13 +50,14 @@ def read_table(path):
 
 
 def read_words(path):
+    """{nominative: (genitive, dative, accusative, instrumental, prepositional)}"""
     words = {}
     for number, row in read_table(path):
-        if len(row) != 3:
-            raise TableError(f'{path}:{number}: three columns expected')
+        if len(row) != 6:
+            raise TableError(f'{path}:{number}: six columns expected')
         if row[0] in words:
             raise TableError(f'{path}:{number}: {row[0]} listed twice')
-        words[row[0]] = (row[1], row[2])
+        words[row[0]] = tuple(row[1:])
     return words
 
 
@@ -62,23 +65,23 @@ def is_adjective(word):
     return len(word) > 3 and word.endswith(ADJECTIVE_ENDINGS)
 
 
-def decline_adjective(word):
+def decline_adjective(word, animate=False):
+    """Genitive, dative, accusative, instrumental and prepositional of an adjective by its
+    ending; animate: it belongs to a noun that names a person (its masculine accusative is
+    then the genitive)."""
     stem, ending = word[:-2], word[-2:]
     back = stem[-1] in 'ГКХ'
     hushing = stem[-1] in 'ЖШЧЩ'
-    if ending == 'АЯ':
+    if ending in ('АЯ', 'ЯЯ'):
         # ОБЩАЯ, ВЫСШАЯ: an unstressed ending after a hushing consonant is spelt Е
-        ending = 'ЕЙ' if hushing else 'ОЙ'
-        return stem + ending, stem + ending
-    if ending == 'ЯЯ':
-        return stem + 'ЕЙ', stem + 'ЕЙ'
-    if ending == 'ЫЙ':
-        return stem + 'ОГО', stem + 'ЫМ'
-    if ending == 'ИЙ':
-        return stem + ('ОГО' if back else 'ЕГО'), stem + 'ИМ'
-    if ending in ('ОЙ', 'ОЕ'):
-        return stem + 'ОГО', stem + ('ИМ' if back or hushing else 'ЫМ')
-    return stem + 'ЕГО', stem + 'ИМ'  # ЕЕ
+        oblique = stem + ('ОЙ' if ending == 'АЯ' and not hushing else 'ЕЙ')
+        return oblique, oblique, stem + ('УЮ' if ending == 'АЯ' else 'ЮЮ'), oblique, oblique
+    soft = ending in ('ИЙ', 'ЕЕ') and not back
+    g, d, p = (stem + 'ЕГО', stem + 'ЕМУ', stem + 'ЕМ') if soft else (
+        stem + 'ОГО', stem + 'ОМУ', stem + 'ОМ')
+    i = stem + ('ИМ' if ending in ('ИЙ', 'ЕЕ') or back or hushing else 'ЫМ')
+    a = g if animate and ending in ('ЫЙ', 'ИЙ', 'ОЙ') else word
+    return g, d, a, i, p
 
 
 class Decliner:
@@ -94,14 +97,13 @@ class Decliner:
     def __init__(self, words):
         self.words = words
 
-    def _forms(self, word):
+    def _forms(self, word, animate):
         if word in self.words:
             return self.words[word]
         first, dash, rest = word.partition('-')
         if dash and first in self.words:
-            g, i = self.words[first]
-            return g + dash + rest, i + dash + rest
-        return decline_adjective(word)
+            return tuple(form + dash + rest for form in self.words[first])
+        return decline_adjective(word, animate)
 
     def _is_noun(self, word):
         """A head noun of the table, alone or joined by a hyphen to a name that stays
@@ -110,6 +112,7 @@ class Decliner:
             '-' in word and word.partition('-')[0] in self.words and not is_adjective(word))
 
     def decline(self, name):
+        """Genitive, dative, accusative, instrumental and prepositional of a name."""
         tokens = name.split(' ')
         cores = []
         for token in tokens:
@@ -118,8 +121,7 @@ class Decliner:
             while end > start and token[end - 1] in '),':
                 end -= 1
             cores.append((token[:start], token[start:end], token[end:]))
-        genitive = list(tokens)
-        instrumental = list(tokens)
+        forms = [list(tokens) for _ in range(5)]
 
         def continues(j):
             # token j belongs to the group of token j - 1
@@ -132,7 +134,7 @@ class Decliner:
         for s in starts:
             if tokens[s] == '-':
                 continue
-            if (s + 1 < len(tokens) and self.words.get(tokens[s]) == (tokens[s], tokens[s])
+            if (s + 1 < len(tokens) and set(self.words.get(tokens[s], ())) == {tokens[s]}
                     and is_adjective(cores[s + 1][1])):
                 s += 1  # a word that stays before the group: ВРЕМЕННО ИСПОЛНЯЮЩИЙ ОБЯЗАННОСТИ
             j = s
@@ -146,12 +148,13 @@ class Decliner:
                 if s == 0:
                     raise TableError(f'cannot decline "{name}": add "{head}" to words.tsv')
                 continue
+            head_forms = self._forms(head, False)
+            animate = head_forms[2] == head_forms[0] and head_forms[0] != head
             for k in range(s, j + 1):
                 prefix, core, suffix = cores[k]
-                g, i = self._forms(core)
-                genitive[k] = prefix + g + suffix
-                instrumental[k] = prefix + i + suffix
-        return ' '.join(genitive), ' '.join(instrumental)
+                for case, form in enumerate(self._forms(core, animate)):
+                    forms[case][k] = prefix + form + suffix
+        return tuple(' '.join(form) for form in forms)
 
 
 def search_form(text):
@@ -162,13 +165,13 @@ def search_form(text):
 
 
 class Body:
-    def __init__(self, nominative, genitive, instrumental):
-        self.names = [(nominative, genitive, instrumental)]
+    def __init__(self, forms):
+        self.names = [forms]
 
     def row(self):
         fields = []
-        for n, g, i in self.names:
-            fields += [n, search_form(g), '', '', search_form(i), '']
+        for forms in self.names:
+            fields += [forms[0]] + [search_form(f) for f in forms[1:]]
         return fields
 
 
@@ -180,15 +183,15 @@ class BodyList:
         self.warnings = []
 
     def add(self, names):
-        """names: (N, G, I) of the body, then of its aliases."""
+        """names: the six case forms of the body, then of its aliases."""
         key = names[0][0]
         # a name that is already another body's alias (a subject's other name) joins that body
         body = self.by_nominative.get(key) or self.by_alias.get(key)
         if body is None:
-            body = Body(*names[0])
+            body = Body(names[0])
             self.bodies.append(body)
             self.by_nominative[key] = body
-        known = {n for n, _, _ in body.names}
+        known = {forms[0] for forms in body.names}
         for alias in names:
             if alias[0] in known:
                 continue
@@ -201,14 +204,13 @@ class BodyList:
 
 
 def parse_name(text, decliner):
-    """A name written "N" (declined here) or "N|G|I"."""
+    """The six case forms of a name written "N" (declined here) or "N|G|I"."""
     parts = [p.strip() for p in text.split('|')]
     if len(parts) == 3:
-        return tuple(parts)
+        return parts[0], parts[1], '', '', parts[2], ''
     if len(parts) != 1:
         raise TableError(f'"{text}": a name is N or N|G|I')
-    genitive, instrumental = decliner.decline(parts[0])
-    return parts[0], genitive, instrumental
+    return (parts[0],) + decliner.decline(parts[0])
 
 
 def with_rf_alias(names):
@@ -231,6 +233,12 @@ DEFAULT_GOVERNMENTS = {
     'республика': 'ПРАВИТЕЛЬСТВО {}',
 }
 DEFAULT_GOVERNMENT = 'ПРАВИТЕЛЬСТВО {};АДМИНИСТРАЦИЯ {}'
+
+
+def case_forms(variant):
+    """The six case forms of a subject's name as subjects.tsv gives it (N, G, I, P)."""
+    nominative, genitive, instrumental, prepositional = variant
+    return nominative, genitive, '', '', instrumental, prepositional
 
 
 class Subject:
@@ -352,7 +360,7 @@ def build_bodies(decliner):
     path = os.path.join(TABLES, 'portal_authorities.tsv')
     fixes = read_fixes(os.path.join(TABLES, 'portal_fixes.tsv'))
     # a subject is the body of its own laws; its forms are those of subjects.tsv
-    subject_names = {v[0]: [v[:3]] + [w[:3] for w in s.variants if w != v]
+    subject_names = {v[0]: [case_forms(v)] + [case_forms(w) for w in s.variants if w != v]
                      for s in subjects for v in s.variants}
     for name in read_portal_bodies(path, fixes):
         if name in bodies.by_nominative or name in bodies.by_alias:
@@ -375,7 +383,7 @@ def build_bodies(decliner):
         bodies.add(with_rf_alias(subject_aliases(names[0], subjects) + names[1:]))
 
     for subject in subjects:
-        bodies.add([forms[:3] for forms in subject.variants])
+        bodies.add([case_forms(forms) for forms in subject.variants])
         templates = [t for t in subject.own_bodies().split(';') if t.strip()] + patterns
         for template in templates:
             try:
@@ -398,7 +406,8 @@ def check_forms(bodies):
     endings = {}  # the last words of every genitive: the body that has them
     for body in bodies.bodies:
         key = body.names[0][0]
-        for _, genitive, instrumental in body.names:
+        for forms in body.names:
+            genitive, instrumental = forms[1], forms[4]
             words = search_form(genitive).split(' ')
             for start in range(1, len(words)):
                 endings.setdefault(' '.join(words[start:]), (key, ' '.join(words)))
@@ -408,7 +417,8 @@ def check_forms(bodies):
                     problems.append(f'"{form}" names both {other} and {key}')
     for body in bodies.bodies:
         key = body.names[0][0]
-        for _, _, instrumental in body.names:
+        for forms in body.names:
+            instrumental = forms[4]
             other, genitive = endings.get(search_form(instrumental), (key, ''))
             if other != key:
                 problems.append(f'the instrumental "{search_form(instrumental)}" of {key} hides '
@@ -429,16 +439,20 @@ def universal_rows(words, kinds_path, bodies):
                 cases = [f[position] for f in forms]
                 if len(set(cases)) > 1 and cases[0] not in entries:
                     entries[cases[0]] = cases
-    for word, (genitive, instrumental) in words.items():
-        if word not in entries and (genitive != word or instrumental != word):
-            entries[word] = [word, genitive, '', '', instrumental, '']
+    for word, cases in words.items():
+        if word not in entries and set(cases) != {word}:
+            entries[word] = [word, *cases]
     for body in bodies.bodies:
-        nominative, genitive, instrumental = (search_form(f).split(' ') for f in body.names[0])
-        if not len(nominative) == len(genitive) == len(instrumental):
-            continue
-        for n, g, i in zip(nominative, genitive, instrumental):
-            if n not in entries and (g != n or i != n) and n.isalpha():
-                entries[n] = [n, g, '', '', i, '']
+        forms = [search_form(f).split(' ') if f else None for f in body.names[0]]
+        if len({len(f) for f in forms if f}) != 1:
+            continue  # forms of other lengths: the words cannot be paired
+        for position, word in enumerate(forms[0]):
+            cases = [f[position] if f else '' for f in forms]
+            if word in entries or len(set(cases) - {''}) < 2 or not word.isalpha():
+                continue
+            if is_adjective(word) and cases[3] == cases[1]:
+                cases[3] = word  # the accusative of a person's title; a word's own is the nominative
+            entries[word] = cases
     return [entries[word] for word in sorted(entries)]
 
 

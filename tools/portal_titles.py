@@ -84,8 +84,8 @@ def generate(seed=1):
     path = os.path.join(make_dictionaries.TABLES, 'subjects.tsv')
     subjects = {v[0] for number, fields in make_dictionaries.read_table(path)
                 for v in make_dictionaries.Subject(path, number, fields).variants}
-    genitives = {n: g for body in make_dictionaries.build_bodies(decliner).bodies
-                 for n, g, _ in body.names}
+    genitives = {forms[0]: forms[1] for body in make_dictionaries.build_bodies(decliner).bodies
+                 for forms in body.names}
     names = make_dictionaries.read_portal_bodies(
         os.path.join(make_dictionaries.TABLES, 'portal_authorities.tsv'), fixes)
     rows = []

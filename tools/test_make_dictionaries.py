@@ -69,7 +69,33 @@ class DeclensionTest(unittest.TestCase):
         ]
         for nominative, genitive, instrumental in cases:
             with self.subTest(nominative):
-                self.assertEqual(self.decliner.decline(nominative), (genitive, instrumental))
+                forms = self.decliner.decline(nominative)
+                self.assertEqual((forms[0], forms[3]), (genitive, instrumental))
+
+    def test_the_other_cases(self):
+        # dative, accusative, prepositional; a person's masculine accusative is the genitive
+        cases = [
+            ('ГЛАВНОЕ УПРАВЛЕНИЕ ВЕТЕРИНАРИИ', 'ГЛАВНОМУ УПРАВЛЕНИЮ ВЕТЕРИНАРИИ',
+             'ГЛАВНОЕ УПРАВЛЕНИЕ ВЕТЕРИНАРИИ', 'ГЛАВНОМ УПРАВЛЕНИИ ВЕТЕРИНАРИИ'),
+            ('ТЮМЕНСКАЯ ОБЛАСТНАЯ ДУМА', 'ТЮМЕНСКОЙ ОБЛАСТНОЙ ДУМЕ', 'ТЮМЕНСКУЮ ОБЛАСТНУЮ ДУМУ',
+             'ТЮМЕНСКОЙ ОБЛАСТНОЙ ДУМЕ'),
+            ('ВЕРХОВНЫЙ СУД', 'ВЕРХОВНОМУ СУДУ', 'ВЕРХОВНЫЙ СУД', 'ВЕРХОВНОМ СУДЕ'),
+            ('ВЕРХОВНЫЙ ГЛАВНОКОМАНДУЮЩИЙ ВООРУЖЕННЫМИ СИЛАМИ',
+             'ВЕРХОВНОМУ ГЛАВНОКОМАНДУЮЩЕМУ ВООРУЖЕННЫМИ СИЛАМИ',
+             'ВЕРХОВНОГО ГЛАВНОКОМАНДУЮЩЕГО ВООРУЖЕННЫМИ СИЛАМИ',
+             'ВЕРХОВНОМ ГЛАВНОКОМАНДУЮЩЕМ ВООРУЖЕННЫМИ СИЛАМИ'),
+            ('ПЕРВЫЙ ЗАМЕСТИТЕЛЬ ГУБЕРНАТОРА', 'ПЕРВОМУ ЗАМЕСТИТЕЛЮ ГУБЕРНАТОРА',
+             'ПЕРВОГО ЗАМЕСТИТЕЛЯ ГУБЕРНАТОРА', 'ПЕРВОМ ЗАМЕСТИТЕЛЕ ГУБЕРНАТОРА'),
+            ('ГОСУДАРСТВЕННАЯ ЖИЛИЩНАЯ ИНСПЕКЦИЯ', 'ГОСУДАРСТВЕННОЙ ЖИЛИЩНОЙ ИНСПЕКЦИИ',
+             'ГОСУДАРСТВЕННУЮ ЖИЛИЩНУЮ ИНСПЕКЦИЮ', 'ГОСУДАРСТВЕННОЙ ЖИЛИЩНОЙ ИНСПЕКЦИИ'),
+            ('ВЫСШИЙ АРБИТРАЖНЫЙ СУД', 'ВЫСШЕМУ АРБИТРАЖНОМУ СУДУ', 'ВЫСШИЙ АРБИТРАЖНЫЙ СУД',
+             'ВЫСШЕМ АРБИТРАЖНОМ СУДЕ'),
+        ]
+        for nominative, dative, accusative, prepositional in cases:
+            with self.subTest(nominative):
+                forms = self.decliner.decline(nominative)
+                self.assertEqual((forms[1], forms[2], forms[4]),
+                                 (dative, accusative, prepositional))
 
     def test_unknown_head_word_stops_the_generator(self):
         with self.assertRaisesRegex(md.TableError, 'ПОПЕЧИТЕЛЬСТВО'):
@@ -106,7 +132,7 @@ class PortalListTest(unittest.TestCase):
             self.assertNotIn(invented, known)
         # a body of a subject with two names is found under either
         body = bodies.by_nominative['ДЕПАРТАМЕНТ ЗДРАВООХРАНЕНИЯ ГОРОДА МОСКВЫ']
-        self.assertIn('ДЕПАРТАМЕНТ ЗДРАВООХРАНЕНИЯ МОСКВЫ', [n for n, _, _ in body.names])
+        self.assertIn('ДЕПАРТАМЕНТ ЗДРАВООХРАНЕНИЯ МОСКВЫ', [forms[0] for forms in body.names])
         self.assertEqual(md.check_forms(bodies), [])
 
 

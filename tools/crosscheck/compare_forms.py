@@ -17,7 +17,7 @@ import make_dictionaries as md  # noqa: E402
 
 def main():
     decliner = md.Decliner(md.read_words(os.path.join(md.TABLES, 'words.tsv')))
-    forms = {n: (g, i) for body in md.build_bodies(decliner).bodies for n, g, i in body.names}
+    forms = {f[0]: (f[1], f[4]) for body in md.build_bodies(decliner).bodies for f in body.names}
     fixes = md.read_fixes(os.path.join(md.TABLES, 'portal_fixes.tsv'))
     names = md.read_portal_bodies(os.path.join(md.TABLES, 'portal_authorities.tsv'), fixes)
     result = subprocess.run(['node', os.path.join(HERE, 'az_decline.js')], check=True,
