@@ -154,6 +154,9 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
     progress.SetFileName(path);
     progress.SetFilePos(position);
     const std::string file_name = Utf8ToCp1251(FileNameOf(path));
+    const auto checked_file = std::make_shared<const CheckedFile>(
+        CheckedFile{path, reader_.GetDosEncoding(), rla_layout_});
+    std::int64_t ordinal = 0;
 
     bool go_on = true;
     for (bool first = true; first || more; first = false) {
@@ -175,6 +178,7 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
                 recognizer.Recognize(TitleText(record_set.GetTitleLines()), numbers);
             record_set.RemoveDuplicates();
             title_set.RemoveDuplicates();
+            results_.SetRecordLocation({checked_file, ordinal, reader_.RecordFirstLine()});
             CompareAttributes(tables, results_, record_set, title_set, record_set.GetNumberInBase(),
                               file_name, CurrentLocalDate());
         }
@@ -182,6 +186,7 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
             break;
         }
         more = reader_.ReadNextRecord(record, position);
+        ++ordinal;
         progress.SetFilePos(position);
         progress.SetTotalPos(bytes_done_ + position);
         progress.ProcessEvents();
@@ -190,6 +195,7 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
         }
     }
     reader_.Close();
+    results_.SetRecordLocation({});
     bytes_done_ += file_size;
     return go_on;
 }
