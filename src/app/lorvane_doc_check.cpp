@@ -124,18 +124,25 @@ void CLorvaneDoc::RunCheck(CheckProgress& progress) {
 }
 
 void CLorvaneDoc::PrepareTables() {
-    kinds_.SortByNominativeWordCount();
-    bodies_.SortByNominativeWordCount();
+    // The tables were built from the kinds and bodies as they stood right after their sort; the
+    // same bytes now mean the same records in sorted order, which a further sort leaves as they
+    // are (a record moves only when a later one is strictly smaller), so both the sort and the
+    // build can be skipped.
     DictArchive stored;
     kinds_.Serialize(stored);
     bodies_.Serialize(stored);
     if (recognizer_tables_ && comparison_tables_ && stored.Bytes() == prepared_dicts_) {
         return;
     }
+    kinds_.SortByNominativeWordCount();
+    bodies_.SortByNominativeWordCount();
+    DictArchive sorted;
+    kinds_.Serialize(sorted);
+    bodies_.Serialize(sorted);
     recognizer_tables_ = std::make_shared<const RecognizerTables>(kinds_, bodies_);
     comparison_tables_ = std::make_shared<const ComparisonTables>(
         unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
-    prepared_dicts_ = stored.Bytes();
+    prepared_dicts_ = sorted.Bytes();
 }
 
 int CLorvaneDoc::DefaultJobs() {
