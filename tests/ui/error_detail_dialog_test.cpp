@@ -440,6 +440,18 @@ private slots:
         QCOMPARE(fixture.doc.GetSettings().detail_window, (WindowRect{640, 480, 40, 50}));
     }
 
+    // A size and place kept from a larger screen are fitted into this one.
+    void geometryIsFittedToTheScreen() {
+        Fixture fixture(1);
+        FakeRows rows({0});
+        fixture.doc.GetSettings().detail_window = WindowRect{2400, 1400, 700, 300};
+        ui::ErrorDetailDialog dialog(fixture.doc, rows, 0, {});
+        dialog.show();
+        const QRect screen = dialog.screen()->availableGeometry();
+        QVERIFY(screen.width() < 2400);
+        QTRY_COMPARE(dialog.frameGeometry(), screen);
+    }
+
     void fileNameIsShortenedInTheMiddle() {
         ui::MiddleElidedLabel label;
         const QString name = QStringLiteral("начало_") + QString(80, QLatin1Char('x')) +

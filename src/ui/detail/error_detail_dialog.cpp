@@ -26,6 +26,7 @@
 #include "ui/detail/middle_elided_label.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_rows.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace lorvane::ui {
 namespace {
@@ -223,6 +224,7 @@ void ErrorDetailDialog::PlaceFromSettings() {
             break;
         }
     }
+    FitWindowToScreen(this);
 }
 
 void ErrorDetailDialog::ShowCurrentRow() {

@@ -32,6 +32,7 @@
 #include "ui/qt_text.h"
 #include "ui/results/lorvane_view.h"
 #include "ui/results/result_windows.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace lorvane::ui {
 namespace {
@@ -614,6 +615,7 @@ void CMainFrame::PlaceFromSettings() {
     const WindowRect& rect = doc_.GetSettings().main_window;
     move(rect.left, rect.top);
     resize(std::max(rect.width, 100), std::max(rect.height, 100));
+    FitWindowToScreen(this);
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {
@@ -631,6 +633,7 @@ void CMainFrame::showEvent(QShowEvent* event) {
         if (frame_extra != QSize(0, 0)) {
             resize(std::max(rect.width - frame_extra.width(), 100),
                    std::max(rect.height - frame_extra.height(), 100));
+            FitWindowToScreen(this);
         }
     });
 }
