@@ -487,6 +487,9 @@ private slots:
             auto* menu = qobject_cast<QMenu*>(popup);
             QVERIFY(menu != nullptr);
             for (QAction* item : menu->actions()) {
+                if (item->isSeparator()) {
+                    continue;
+                }
                 texts.push_back(item->text());
                 enabled.push_back(item->isEnabled());
             }
@@ -511,9 +514,11 @@ private slots:
                             QStringLiteral("Словарь \"принимающих\" &слов"),
                             QStringLiteral("Словарь форматов дат"),
                             QStringLiteral("Словарь игнорируемых скобок"),
+                            QStringLiteral("Добавить в словарь..."),
                         }));
-        // The disabled command and the one the main window did not pass are disabled.
-        QList<bool> expected_enabled(12, true);
+        // The disabled command and the one the main window did not pass are disabled; an extra
+        // kind can become an alias.
+        QList<bool> expected_enabled(13, true);
         expected_enabled[5] = false;
         expected_enabled[11] = false;
         QCOMPARE(enabled, expected_enabled);

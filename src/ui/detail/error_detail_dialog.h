@@ -25,6 +25,7 @@ struct ErrorEntry;
 
 namespace lorvane::ui {
 
+class DocumentRecordView;
 class ErrorRows;
 class MiddleElidedLabel;
 
@@ -64,6 +65,8 @@ private:
     void GoPrevious();
     void MarkCorrect();
     void FitColumns();
+    const ErrorEntry& CurrentError() const;
+    void OnAddToDictionary();
 
     CLorvaneDoc& doc_;
     ErrorRows& rows_;
@@ -81,6 +84,8 @@ private:
     QPlainTextEdit* title_ = nullptr;
     QTableWidget* comparison_ = nullptr;
     QPushButton* correct_button_ = nullptr;
+    QPushButton* add_to_dictionary_ = nullptr;
+    DocumentRecordView* record_view_ = nullptr;
 };
 
 // The question box of the window: "Lorvane", question icon, Yes and No.
