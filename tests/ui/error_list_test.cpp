@@ -319,15 +319,30 @@ private slots:
     // Enter opens the detail only when the list saw both its press and its release: the
     // release of an Enter that closed another window lands on the list too.
     void enterOpensTheDetailOnlyWhenPressedInTheList() {
-        Fill(kFindRows);
+        // Errors the detail window offers to add to a dictionary: its first control is then
+        // enabled and takes the focus.
+        Fill({
+            {1, "a.otk", "Лишний вид документа: ПРИКАЗ", ExtraKind, "ПРИКАЗ"},
+            {2, "a.otk", "Неизвестный вид документа: ЗАПИСКА", UnknownKind, "ЗАПИСКА"},
+            {3, "a.otk", "Лишний принявший орган: МИНФИН РФ", ExtraBody, "МИНФИН РФ"},
+        });
         view_->SelectRow(2);
         list_->setFocus();
         int opened = 0;
         auto count_and_close = [&] {
             return testing::OnNextModal([&](QWidget* window) {
                 ++opened;
-                // Enter on "OK" closes the window on its press; the release goes to the list.
-                QTest::keyPress(window, Qt::Key_Return);
+                // Enter, wherever the window put the focus, means "OK" and closes the window on
+                // its press; the release goes to the list. A window that Enter opened instead
+                // is closed, and the test fails.
+                QTRY_VERIFY(window->isActiveWindow());
+                QWidget* focus = QApplication::focusWidget();
+                QPointer<QTimer> stray =
+                    testing::OnNextModal([](QWidget* other) { other->close(); }, window);
+                QTest::keyPress(focus != nullptr ? focus : window, Qt::Key_Return);
+                delete stray.data();
+                QVERIFY(!window->isVisible());
+                QCOMPARE(qobject_cast<QDialog*>(window)->result(), int(QDialog::Accepted));
             });
         };
 
