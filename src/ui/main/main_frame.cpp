@@ -576,15 +576,20 @@ void CMainFrame::SetSideFilter(int side) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The refill would leave the list scrolled to where the old rows were.
+    const int selected = view_->SelectedErrorIndex();
     doc_.Results().SetSideFilter(side);
+    view_->ShowErrorOrTop(selected);
     QApplication::restoreOverrideCursor();
     UpdateCommandUI();
 }
 
 void CMainFrame::ApplyDisplayFilter(const DisplayFilter& filter) {
+    const int selected = view_->SelectedErrorIndex();
     doc_.Results().SetDisplayFilter(filter);
     view_->ResetSortIndicator();
     doc_.Results().RefreshShown();
+    view_->ShowErrorOrTop(selected);
     UpdateCommandUI();
 }
 
@@ -650,6 +655,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     const QRect outer = frameGeometry();
     doc_.GetSettings().main_window = {outer.width(), outer.height(), outer.x(), outer.y()};
+    view_->SaveColumnWidths();
     if (help_) {
         help_->close();
     }
