@@ -522,7 +522,8 @@ void CMainFrame::Reopen() {
 }
 
 void CMainFrame::CheckSingleFile(const std::string& path) {
-    setWindowTitle(QStringLiteral("Lorvane 1.0 - %1").arg(PathToQt(FileNameOf(path))));
+    RememberOpened(
+        {{path}, false, doc_.IsRlaLayout() ? kRlaFilter : kAllFilesFilter, doc_.GetDosEncoding()});
     RunWithProgress(
         [this, path](CheckProgress& progress) { doc_.CheckSingleFile(path, progress); });
 }
