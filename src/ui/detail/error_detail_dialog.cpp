@@ -98,14 +98,16 @@ bool AskYesNoQuestion(QWidget* parent, const QString& question) {
 }
 
 ErrorDetailDialog::ErrorDetailDialog(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
-                                     QList<QAction*> dictionary_actions, QWidget* parent)
+                                     QList<QAction*> dictionary_actions, QWidget* parent,
+                                     ClipboardSink clipboard_sink)
     : QDialog(parent),
       doc_(doc),
       rows_(rows),
       dictionary_actions_(std::move(dictionary_actions)),
       row_count_(rows.RowCount()),
       current_row_(std::clamp(start_row, 0, std::max(rows.RowCount() - 1, 0))),
-      ask_(AskYesNoQuestion) {
+      ask_(AskYesNoQuestion),
+      clipboard_sink_(std::move(clipboard_sink)) {
     setObjectName(QStringLiteral("errorDetailDialog"));
     setWindowTitle(QString());
     setSizeGripEnabled(true);
@@ -178,6 +180,8 @@ void ErrorDetailDialog::BuildControls() {
     comparison_->setWordWrap(false);
     comparison_->horizontalHeader()->setSectionsClickable(false);
     comparison_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab leaves the list for the next control, as in every other list of the program.
+    comparison_->setTabKeyNavigation(false);
     comparison_->viewport()->installEventFilter(this);
 
     auto make_button = [&](const QString& text, const char* name) {

@@ -38,8 +38,10 @@ public:
     static constexpr int kMinimumWidth = 590;
     static constexpr int kMinimumHeight = 450;
 
+    // `clipboard_sink` is given here so that it receives the item of the first row shown too.
     ErrorDetailDialog(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
-                      QList<QAction*> dictionary_actions, QWidget* parent = nullptr);
+                      QList<QAction*> dictionary_actions, QWidget* parent = nullptr,
+                      ClipboardSink clipboard_sink = {});
 
     void SetAskFunction(AskFunction ask) { ask_ = std::move(ask); }
     void SetClipboardSink(ClipboardSink sink) { clipboard_sink_ = std::move(sink); }

@@ -83,6 +83,7 @@ private:
     int pending_selection_ = -1;
     bool had_rows_ = false;
     bool detail_allowed_ = true;
+    bool enter_pressed_ = false;
     QList<QAction*> dictionary_actions_;
     // Positions in AllErrors of the errors marked since the check, in marking order.
     std::vector<int> marks_;
