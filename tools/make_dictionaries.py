@@ -225,8 +225,10 @@ def with_rf_alias(names):
     return result
 
 
+# The heads of most republics were titled Президент until Federal Law 406-FZ of 28.12.2010
+# forbade it; subjects.tsv names those former heads where they existed.
 DEFAULT_HEADS = {
-    'республика': 'ГЛАВА {};ГЛАВА - ПРЕДСЕДАТЕЛЬ ПРАВИТЕЛЬСТВА {}',
+    'республика': 'ГЛАВА {}',
 }
 DEFAULT_HEAD = 'ГУБЕРНАТОР {};ГЛАВА АДМИНИСТРАЦИИ {}'
 DEFAULT_GOVERNMENTS = {
