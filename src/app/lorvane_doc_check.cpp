@@ -4,8 +4,8 @@
 #include "app/lorvane_doc.h"
 #include "base/file_io.h"
 #include "check/compare_attributes.h"
-#include "text/code_page.h"
 #include "recognize/title_recognizer.h"
+#include "text/code_page.h"
 #include "text/cp1251_literal.h"
 #include "text/format.h"
 #include "text/normalize.h"
@@ -138,6 +138,9 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
     progress.SetFileName(path);
     progress.SetFilePos(position);
     const std::string file_name = Utf8ToCp1251(FileNameOf(path));
+    const auto checked_file = std::make_shared<const CheckedFile>(
+        CheckedFile{path, reader_.GetDosEncoding(), rla_layout_});
+    std::int64_t ordinal = 0;
 
     bool go_on = true;
     for (bool first = true; first || more; first = false) {
@@ -159,13 +162,15 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
                 recognizer.Recognize(TitleText(record_set.GetTitleLines()), numbers);
             record_set.RemoveDuplicates();
             title_set.RemoveDuplicates();
-            CompareAttributes(tables, results_, record_set, title_set,
-                              record_set.GetNumberInBase(), file_name, CurrentLocalDate());
+            results_.SetRecordLocation({checked_file, ordinal, reader_.RecordFirstLine()});
+            CompareAttributes(tables, results_, record_set, title_set, record_set.GetNumberInBase(),
+                              file_name, CurrentLocalDate());
         }
         if (end_file) {
             break;
         }
         more = reader_.ReadNextRecord(record, position);
+        ++ordinal;
         progress.SetFilePos(position);
         progress.SetTotalPos(bytes_done_ + position);
         progress.ProcessEvents();
@@ -174,6 +179,7 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
         }
     }
     reader_.Close();
+    results_.SetRecordLocation({});
     bytes_done_ += file_size;
     return go_on;
 }

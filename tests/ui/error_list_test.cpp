@@ -9,6 +9,7 @@
 
 #include "app_fixture.h"
 #include "check/error_kind.h"
+#include "support/modal_windows.h"
 #include "ui/list/find_dialog.h"
 #include "ui/list/sort_header_ctrl.h"
 #include "ui/list/sort_list_ctrl.h"
@@ -313,6 +314,47 @@ private slots:
         QCOMPARE(frame_->PaneText(3), QStringLiteral("Количество: 1"));
         QTest::keyClick(list_, Qt::Key_End);
         QCOMPARE(frame_->PaneText(3), QStringLiteral("Количество: 0"));
+    }
+
+    // Enter opens the detail only when the list saw both its press and its release: the
+    // release of an Enter that closed another window lands on the list too.
+    void enterOpensTheDetailOnlyWhenPressedInTheList() {
+        Fill(kFindRows);
+        view_->SelectRow(2);
+        list_->setFocus();
+        int opened = 0;
+        auto count_and_close = [&] {
+            return testing::OnNextModal([&](QWidget* window) {
+                ++opened;
+                // Enter on "OK" closes the window on its press; the release goes to the list.
+                QTest::keyPress(window, Qt::Key_Return);
+            });
+        };
+
+        QPointer<QTimer> watch = count_and_close();
+        QTest::keyRelease(list_, Qt::Key_Return);
+        QCOMPARE(opened, 0);
+        delete watch;
+
+        watch = count_and_close();
+        QTest::keyClick(list_, Qt::Key_Return);
+        QCOMPARE(opened, 1);
+        delete watch;
+
+        watch = count_and_close();
+        QTest::keyRelease(list_, Qt::Key_Return);
+        QTest::keyRelease(list_, Qt::Key_Enter);
+        QCOMPARE(opened, 1);
+        delete watch;
+
+        // A press that went elsewhere before the list got the focus back does not count.
+        QTest::keyPress(list_, Qt::Key_Enter);
+        QFocusEvent focus_out(QEvent::FocusOut);
+        QApplication::sendEvent(list_, &focus_out);
+        watch = count_and_close();
+        QTest::keyRelease(list_, Qt::Key_Enter);
+        QCOMPARE(opened, 1);
+        delete watch;
     }
 
     void rememberedRowIsSelectedOnceTheNextArrives_data() {

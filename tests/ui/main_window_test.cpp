@@ -9,13 +9,11 @@
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTimer>
-
 #include <QtTest>
-
-#include "support/modal_windows.h"
 
 #include "app_fixture.h"
 #include "check/error_kind.h"
+#include "support/modal_windows.h"
 #include "ui/app/help_window.h"
 #include "ui/app/qt_user_prompts.h"
 #include "ui/list/find_dialog.h"
@@ -138,6 +136,40 @@ private slots:
         QVERIFY(!VisibleProgressWindow());
         QCOMPARE(frame->PaneText(0), QStringLiteral(" "));
         QVERIFY(frame->View()->List()->IsSortingEnabled());
+    }
+
+    // A pane shows its whole count, however many digits it has; small counts keep the
+    // described widths.
+    void countPanesShowWholeNumbers() {
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        auto pane = [&](const char* name) {
+            auto* label = frame->findChild<QLabel*>(QLatin1String(name));
+            if (label == nullptr) {
+                qFatal("no pane %s", name);
+            }
+            return label;
+        };
+        auto fits = [](QLabel* label) {
+            return label->fontMetrics().horizontalAdvance(label->text()) <=
+                   label->contentsRect().width() - label->fontMetrics().horizontalAdvance('x') / 2;
+        };
+        const std::pair<const char*, int> described[] = {
+            {"totalPane", 75}, {"shownPane", 125}, {"repeatPane", 110}};
+        for (const auto& [name, width] : described) {
+            QVERIFY2(pane(name)->width() >= width, name);
+            QVERIFY2(fits(pane(name)), name);
+        }
+        for (int count : {260, 650000, 987654, 2147483647}) {
+            frame->UpdateCountPanes(count, count);
+            frame->SetRepeatCountPane(count);
+            QCoreApplication::processEvents();
+            for (const auto& [name, width] : described) {
+                QVERIFY2(pane(name)->text().endsWith(QString::number(count)), name);
+                QVERIFY2(fits(pane(name)), qPrintable(pane(name)->text()));
+            }
+        }
     }
 
     void openFilesChecksTheSelectionInReverseOrder() {

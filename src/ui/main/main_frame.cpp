@@ -26,12 +26,12 @@
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
 #include "ui/main/command_table.h"
-#include "ui/results/result_windows.h"
 #include "ui/open/file_choosers.h"
 #include "ui/open/folder_files.h"
 #include "ui/progress/check_progress_dlg.h"
 #include "ui/qt_text.h"
 #include "ui/results/lorvane_view.h"
+#include "ui/results/result_windows.h"
 
 namespace lorvane::ui {
 namespace {
@@ -82,6 +82,31 @@ QLabel* NewPane(const QString& text, int width, const char* name, QWidget* paren
     pane->setFixedWidth(width);
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return pane;
+}
+
+// A count pane keeps its width but grows when its text would be cut ("Всего: 650(" for
+// 650000). Every digit is measured as the widest one, so that a growing count widens the pane
+// only when it gains a digit, and the pane never shrinks back: the panes do not twitch while a
+// check counts up. A width reserved for the largest count up front would make the status bar
+// wider than the main window's default size.
+void SetCountPaneText(QLabel* pane, const QString& text) {
+    pane->setText(text);
+    const QFontMetrics metrics = pane->fontMetrics();
+    int widest_digit = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        widest_digit = std::max(widest_digit, metrics.horizontalAdvance(QLatin1Char(digit)));
+    }
+    int needed = 0;
+    for (const QChar c : text) {
+        needed += c.isDigit() ? widest_digit : metrics.horizontalAdvance(c);
+    }
+    // The frame, and the indent a framed label gives its text (half an "x" unless set).
+    const int indent =
+        pane->indent() >= 0 ? pane->indent() : metrics.horizontalAdvance(QLatin1Char('x')) / 2;
+    needed += pane->width() - pane->contentsRect().width() + 2 * pane->margin() + indent + 2;
+    if (needed > pane->width()) {
+        pane->setFixedWidth(needed);
+    }
 }
 
 }  // namespace
@@ -265,6 +290,10 @@ void CMainFrame::CreateStatusBar() {
     bar->addPermanentWidget(total_pane_);
     bar->addPermanentWidget(shown_pane_);
     bar->addPermanentWidget(repeat_pane_);
+    // A larger font needs more than the described widths already for the zeros.
+    for (QLabel* pane : {total_pane_, shown_pane_, repeat_pane_}) {
+        SetCountPaneText(pane, pane->text());
+    }
 
     Action(ID_VIEW_STATUS_BAR)->setChecked(true);
 }
@@ -405,12 +434,12 @@ void CMainFrame::UpdateCountPanes(int total, int shown) {
 
 void CMainFrame::FlushCountPanes() {
     pane_timer_.stop();
-    total_pane_->setText(QStringLiteral("Всего: %1").arg(total_count_));
-    shown_pane_->setText(QStringLiteral("Отображаемых: %1").arg(shown_count_));
+    SetCountPaneText(total_pane_, QStringLiteral("Всего: %1").arg(total_count_));
+    SetCountPaneText(shown_pane_, QStringLiteral("Отображаемых: %1").arg(shown_count_));
 }
 
 void CMainFrame::SetRepeatCountPane(int count) {
-    repeat_pane_->setText(QStringLiteral("Количество: %1").arg(count));
+    SetCountPaneText(repeat_pane_, QStringLiteral("Количество: %1").arg(count));
 }
 
 void CMainFrame::ResetSortIndicator() {

@@ -10,9 +10,9 @@
 #include "app/lorvane_doc.h"
 #include "check/report.h"
 #include "ui/list/sort_list_ctrl.h"
-#include "ui/results/result_windows.h"
 #include "ui/open/file_choosers.h"
 #include "ui/results/error_list_model.h"
+#include "ui/results/result_windows.h"
 
 namespace lorvane::ui {
 
@@ -158,13 +158,28 @@ void CLorvaneView::ShowRepeatCountOfSelection() {
 }
 
 bool CLorvaneView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_ && event->type() == QEvent::KeyRelease) {
+    if (watched != list_) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // The detail opens on the release of an Enter whose press the list saw too: the release
+    // of an Enter that closed a message box or the detail window itself arrives here as well.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+            enter_pressed_ = true;
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        enter_pressed_ = false;
+    } else if (event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                if (list_->SelectedRow() >= 0) {
-                    OpenDetail(list_->SelectedRow());
+                if (!key->isAutoRepeat() && enter_pressed_) {
+                    enter_pressed_ = false;
+                    if (list_->SelectedRow() >= 0) {
+                        OpenDetail(list_->SelectedRow());
+                    }
                 }
                 break;
             case Qt::Key_PageUp:

@@ -76,6 +76,7 @@ private:
     int pending_selection_ = -1;
     bool had_rows_ = false;
     bool detail_allowed_ = true;
+    bool enter_pressed_ = false;
     QList<QAction*> dictionary_actions_;
 };
 

@@ -30,8 +30,8 @@ bool ShowErrorDetail(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
     if (start_row < 0 || start_row >= rows.RowCount()) {
         return false;
     }
-    ErrorDetailDialog dialog(doc, rows, start_row, dictionary_actions, parent);
-    dialog.SetClipboardSink(DetailClipboardSink());
+    ErrorDetailDialog dialog(doc, rows, start_row, dictionary_actions, parent,
+                             DetailClipboardSink());
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
