@@ -29,6 +29,7 @@
 #include "ui/detail/record_view.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_rows.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace lorvane::ui {
 namespace {
@@ -144,9 +145,13 @@ void ErrorDetailDialog::BuildControls() {
     // Beside the error's numbers, away from the described row of buttons.
     add_to_dictionary_ = new QPushButton(QStringLiteral("Добавить в словарь..."), this);
     add_to_dictionary_->setObjectName(QStringLiteral("addToDictionaryButton"));
+    // Enter stays with "OK", and the window opens with the focus where it always did.
+    add_to_dictionary_->setAutoDefault(false);
     add_to_dictionary_->setToolTip(
         QStringLiteral("Внести вид документа или принявший орган этой ошибки в словарь"));
     connect(add_to_dictionary_, &QPushButton::clicked, this, &ErrorDetailDialog::OnAddToDictionary);
+    // It is the first control and gets the focus on opening: Enter must still mean "OK".
+    add_to_dictionary_->setAutoDefault(false);
     info->addWidget(add_to_dictionary_, 0, 4);
 
     add_caption(QStringLiteral("Файл:"), 1, 0);
@@ -156,7 +161,9 @@ void ErrorDetailDialog::BuildControls() {
 
     add_caption(QStringLiteral("Причина:"), 2, 0);
     reason_ = make_value("reasonText");
-    info->addWidget(reason_, 2, 1, 1, 3);
+    // A long reason wraps at the minimum width instead of losing its end mid-word.
+    reason_->setWordWrap(true);
+    info->addWidget(reason_, 2, 1, 1, -1);
 
     title_ = new QPlainTextEdit(this);
     title_->setObjectName(QStringLiteral("titleText"));
@@ -213,6 +220,7 @@ void ErrorDetailDialog::BuildControls() {
     connect(correct_button_, &QPushButton::clicked, this, &ErrorDetailDialog::MarkCorrect);
     connect(previous, &QPushButton::clicked, this, &ErrorDetailDialog::GoPrevious);
     connect(next, &QPushButton::clicked, this, &ErrorDetailDialog::GoNext);
+    setTabOrder(next, add_to_dictionary_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(info);
@@ -241,6 +249,7 @@ void ErrorDetailDialog::PlaceFromSettings() {
             break;
         }
     }
+    FitWindowToScreen(this);
 }
 
 const ErrorEntry& ErrorDetailDialog::CurrentError() const {
