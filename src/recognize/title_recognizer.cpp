@@ -12,7 +12,11 @@ RecognizerTables::RecognizerTables(const CDocDict& kinds, const COrganDict& bodi
     : kind_forms_(BuildKindForms(kinds)),
       body_forms_(BuildBodyForms(bodies, quoted_body_forms_)),
       kind_matcher_(MakeFormMatcher(kind_forms_, matchers)),
-      body_matcher_(MakeFormMatcher(body_forms_, matchers)) {}
+      body_matcher_(MakeFormMatcher(body_forms_, matchers)) {
+    if (matchers != FormMatcherKind::kScan) {
+        quoted_index_ = std::make_unique<QuotedFormIndex>(quoted_body_forms_);
+    }
+}
 
 TitleRecognizer::TitleRecognizer(const RecognizerDictionaries& dictionaries,
                                  const RecognitionOptions& options, TodayClock today,
@@ -50,7 +54,11 @@ AttributeSet TitleRecognizer::Recognize(std::string title,
     NormalizeText(title_);
     CutTrailingGroups(title_, trailing_groups_);
     NormalizeText(title_);
-    quote_ranges_.Build(title_, tables_->QuotedBodyForms());
+    if (const QuotedFormIndex* index = tables_->QuotedIndex()) {
+        quote_ranges_.Build(title_, *index);
+    } else {
+        quote_ranges_.Build(title_, tables_->QuotedBodyForms());
+    }
 
     const NameStart start = FindNameStart(title_, tables_->KindForms(), quote_ranges_);
     const std::ptrdiff_t end = FindNameEnd(title_, start.mode, quote_ranges_);

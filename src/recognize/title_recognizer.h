@@ -60,6 +60,9 @@ public:
     const FormTable& KindForms() const { return kind_forms_; }
     const FormTable& BodyForms() const { return body_forms_; }
     const std::vector<std::string>& QuotedBodyForms() const { return quoted_body_forms_; }
+    // Empty when the tables were built for the plain scan, which then also finds the quoted forms
+    // one by one.
+    const QuotedFormIndex* QuotedIndex() const { return quoted_index_.get(); }
     const FormMatcher& KindMatcher() const { return *kind_matcher_; }
     const FormMatcher& BodyMatcher() const { return *body_matcher_; }
 
@@ -69,6 +72,7 @@ private:
     FormTable body_forms_;
     std::unique_ptr<FormMatcher> kind_matcher_;
     std::unique_ptr<FormMatcher> body_matcher_;
+    std::unique_ptr<QuotedFormIndex> quoted_index_;
 };
 
 class TitleRecognizer {

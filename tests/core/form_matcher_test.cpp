@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "recognize/quote_ranges.h"
 #include "recognizer_fixture.h"
 
 namespace lorvane::testing {
@@ -176,6 +177,38 @@ TEST_F(FormMatcherEquivalence, WordIndexReportsEveryAcceptableRowAndOnlyRowsThat
                             << Cp1251ToUtf8(text) << "\"";
                     }
                 }
+            }
+        }
+    }
+}
+
+// The quote ranges through the quote index must cover exactly what the plain search of every
+// quoted form covers: forms with quotes at either end or inside, several quotes, none, blank
+// ones and repeats, in texts where they overlap and repeat.
+TEST(QuotedFormIndex, CoversWhatThePlainSearchCovers) {
+    const std::vector<std::string> pieces = {"\"", "\"", " ", "A", "B", "AB", "\"A", "B\"", "  "};
+    std::mt19937 random(1612);
+    const auto piece_text = [&](int most) {
+        std::string text;
+        for (int i = static_cast<int>(random() % most) + 1; i > 0; --i) {
+            text += pieces[random() % pieces.size()];
+        }
+        return text;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::string> forms;
+        for (int i = static_cast<int>(random() % 8); i > 0; --i) {
+            forms.push_back(random() % 10 == 0 ? std::string(random() % 3, ' ') : piece_text(5));
+        }
+        const QuotedFormIndex index(forms);
+        for (int t = 0; t < 10; ++t) {
+            const std::string text = piece_text(14);
+            QuoteRanges plain;
+            QuoteRanges indexed;
+            plain.Build(text, forms);
+            indexed.Build(text, index);
+            for (std::size_t at = 0; at <= text.size() + 1; ++at) {
+                ASSERT_EQ(indexed.Contains(at), plain.Contains(at)) << at << " in " << text;
             }
         }
     }
