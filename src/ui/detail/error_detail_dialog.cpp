@@ -145,6 +145,8 @@ void ErrorDetailDialog::BuildControls() {
     // Beside the error's numbers, away from the described row of buttons.
     add_to_dictionary_ = new QPushButton(QStringLiteral("Добавить в словарь..."), this);
     add_to_dictionary_->setObjectName(QStringLiteral("addToDictionaryButton"));
+    // Enter stays with "OK", and the window opens with the focus where it always did.
+    add_to_dictionary_->setAutoDefault(false);
     add_to_dictionary_->setToolTip(
         QStringLiteral("Внести вид документа или принявший орган этой ошибки в словарь"));
     connect(add_to_dictionary_, &QPushButton::clicked, this, &ErrorDetailDialog::OnAddToDictionary);
@@ -218,6 +220,7 @@ void ErrorDetailDialog::BuildControls() {
     connect(correct_button_, &QPushButton::clicked, this, &ErrorDetailDialog::MarkCorrect);
     connect(previous, &QPushButton::clicked, this, &ErrorDetailDialog::GoPrevious);
     connect(next, &QPushButton::clicked, this, &ErrorDetailDialog::GoNext);
+    setTabOrder(next, add_to_dictionary_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(info);

@@ -26,6 +26,7 @@
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
 #include "ui/main/command_table.h"
+#include "ui/main/recent_exports.h"
 #include "ui/open/file_choosers.h"
 #include "ui/open/folder_files.h"
 #include "ui/progress/check_progress_dlg.h"
@@ -116,8 +117,9 @@ CMainFrame::CMainFrame(CLorvaneDoc& doc, FileChoosers& choosers, QWidget* parent
     : QMainWindow(parent), doc_(doc), choosers_(choosers), view_(new CLorvaneView(doc, choosers)) {
     InitResources();
     setObjectName(QStringLiteral("mainFrame"));
-    // The document's name never joins the title.
+    // The title names what a check opened once there is one.
     setWindowTitle(QStringLiteral("Lorvane 1.0"));
+    setAcceptDrops(true);
     setWindowIcon(AppIcon());
     setCentralWidget(view_);
     setDockOptions(QMainWindow::AnimatedDocks);
@@ -183,6 +185,12 @@ void CMainFrame::CreateActions() {
             Action(accelerator.id)->setShortcut(accelerator.key);
         }
     }
+    for (const Accelerator& accelerator : ExtraAccelerators()) {
+        if (bound.insert(accelerator.key).second) {
+            QAction* action = Action(accelerator.id);
+            action->setShortcuts(action->shortcuts() << accelerator.key);
+        }
+    }
     // The menus show their own key texts (the Cyrillic letters of the keys); F1 has no item.
     addAction(Action(ID_HELP));
 }
@@ -195,6 +203,10 @@ void CMainFrame::CreateMenus() {
     file->addAction(Action(ID_FILE_REOPEN));
     file->addAction(Action(ID_FILE_SAVE_REPORT));
     file->addSeparator();
+    recent_menu_ = file->addMenu(QStringLiteral("&Последние файлы"));
+    recent_menu_->setObjectName(QStringLiteral("recentMenu"));
+    RebuildRecentMenu();
+    file->addSeparator();
     QMenu* convert = file->addMenu(QStringLiteral("Преобразовать в исходный формат"));
     convert->addAction(Action(ID_CONVERT_SEPARATE));
     convert->addAction(Action(ID_CONVERT_SINGLE));
@@ -204,6 +216,8 @@ void CMainFrame::CreateMenus() {
     QMenu* edit = bar->addMenu(QStringLiteral("&Правка"));
     edit->addAction(Action(ID_EDIT_FIND));
     edit->addAction(Action(ID_EDIT_FIND_NEXT));
+    edit->addSeparator();
+    edit->addAction(Action(ID_EDIT_UNDO_MARK));
 
     QMenu* view = bar->addMenu(QStringLiteral("&Вид"));
     view->addAction(Action(ID_VIEW_TOOLBAR));
@@ -311,6 +325,8 @@ void CMainFrame::InstallHandlers() {
     enabled_if_[ID_EDIT_FIND] = [this] { return view_->HasRows(); };
     handlers_[ID_EDIT_FIND_NEXT] = [this] { view_->OnFindNext(); };
     enabled_if_[ID_EDIT_FIND_NEXT] = [this] { return view_->HasFindText(); };
+    handlers_[ID_EDIT_UNDO_MARK] = [this] { view_->UndoLastMark(); };
+    enabled_if_[ID_EDIT_UNDO_MARK] = [this] { return view_->CanUndoMark() && !checking_; };
     handlers_[ID_VIEW_TOOLBAR] = [this] {
         toolbar_->setVisible(Action(ID_VIEW_TOOLBAR)->isChecked());
     };
@@ -500,6 +516,7 @@ void CMainFrame::OpenFiles() {
     doc_.SetFileList(std::move(list));
     doc_.SetDosEncoding(choice->dos);
     doc_.SetSourceFormat(choice->filter_index == kRlaFilter);
+    RememberOpened({choice->paths, false, choice->filter_index, choice->dos});
     RunWithProgress([this](CheckProgress& progress) { doc_.RunCheckOfNewList(progress); });
 }
 
@@ -523,6 +540,7 @@ void CMainFrame::OpenFolder() {
     }
     doc_.SetFileList(std::move(*files));
     doc_.SetDosEncoding(choice->dos);
+    RememberOpened({{choice->folder}, true, choice->filter_index, choice->dos});
     RunWithProgress([this](CheckProgress& progress) { doc_.RunCheckOfNewList(progress); });
 }
 
@@ -534,6 +552,8 @@ void CMainFrame::Reopen() {
 }
 
 void CMainFrame::CheckSingleFile(const std::string& path) {
+    RememberOpened(
+        {{path}, false, doc_.IsRlaLayout() ? kRlaFilter : kAllFilesFilter, doc_.GetDosEncoding()});
     RunWithProgress(
         [this, path](CheckProgress& progress) { doc_.CheckSingleFile(path, progress); });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <QTimer>
@@ -41,6 +42,13 @@ public:
 
     int ErrorIndexAt(int row) const;
 
+    // Errors marked "Верно" since the check are drawn greyed, so that the list shows at once
+    // what the next check will drop. Marks outlive a refill by the display filter.
+    QVariant data(const QModelIndex& index, int role) const override;
+    void SetMarked(int error_index, bool marked);
+    bool IsMarked(int error_index) const { return marked_.contains(error_index); }
+    void ClearMarks();
+
 protected:
     void PermuteRows(const std::vector<int>& order) override;
     std::int64_t NumberKey(int row, int column) const override;
@@ -61,6 +69,7 @@ private:
     std::vector<std::string> files_;
     std::unordered_map<std::string, int> file_ids_;
     QTimer flush_timer_;
+    std::unordered_set<int> marked_;
 };
 
 }  // namespace lorvane::ui

@@ -74,6 +74,13 @@ void CLorvaneView::AddErrorRow(const ErrorEntry& entry, int index) {
 
 void CLorvaneView::ClearRows() {
     model_->Clear();
+    // A new check starts with no errors, a refill by the display filter keeps them: marks
+    // last until the next check.
+    if (doc_.Results().TotalCount() == 0 && !marks_.empty()) {
+        marks_.clear();
+        model_->ClearMarks();
+        emit commandStateChanged();
+    }
 }
 
 void CLorvaneView::RememberSelection(bool keep) {
@@ -192,7 +199,41 @@ void CLorvaneView::OpenDetail(int row) {
     if (!detail_allowed_ || row < 0 || row >= RowCount()) {
         return;
     }
-    ShowErrorDetail(doc_, *this, row, dictionary_actions_, window());
+    std::vector<int> added;
+    ShowErrorDetail(doc_, *this, row, dictionary_actions_, window(), &added);
+    for (int index : added) {
+        marks_.push_back(index);
+        model_->SetMarked(index, true);
+    }
+    if (!added.empty()) {
+        emit commandStateChanged();
+    }
+}
+
+bool CLorvaneView::UndoLastMark() {
+    const auto& errors = doc_.Results().AllErrors();
+    if (marks_.empty()) {
+        return false;
+    }
+    const int index = marks_.back();
+    marks_.pop_back();
+    // The same error may be marked again later; the one marked last is the last equal record.
+    if (index >= 0 && index < static_cast<int>(errors.size())) {
+        const ErrorEntry& error = errors[static_cast<std::size_t>(index)];
+        CRightNumDict& records = doc_.CorrectRecords();
+        const CRightNumRec marked(error.NumberInBase, error.Kind, error.Item, error.ErrorDate);
+        for (int i = records.GetCount() - 1; i >= 0; --i) {
+            if (records.GetAt(i) == marked) {
+                records.RemoveAt(i);
+                break;
+            }
+        }
+    }
+    if (std::find(marks_.begin(), marks_.end(), index) == marks_.end()) {
+        model_->SetMarked(index, false);
+    }
+    emit commandStateChanged();
+    return true;
 }
 
 void CLorvaneView::ShowRepeatCountOfSelection() {

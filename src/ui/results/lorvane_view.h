@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QList>
 #include <QWidget>
 
@@ -62,6 +64,11 @@ public:
     void SetDetailAllowed(bool allowed) { detail_allowed_ = allowed; }
     void SetDictionaryActions(QList<QAction*> actions) { dictionary_actions_ = std::move(actions); }
 
+    // Takes back the last error marked "Верно" since the check: its correct record goes and
+    // its row is drawn as before. False when nothing is left to take back.
+    bool UndoLastMark();
+    bool CanUndoMark() const { return !marks_.empty(); }
+
     SortListCtrl* List() const { return list_; }
     ErrorListModel* Model() const { return model_; }
 
@@ -87,6 +94,8 @@ private:
     bool detail_allowed_ = true;
     bool enter_pressed_ = false;
     QList<QAction*> dictionary_actions_;
+    // Positions in AllErrors of the errors marked since the check, in marking order.
+    std::vector<int> marks_;
 };
 
 }  // namespace lorvane::ui
