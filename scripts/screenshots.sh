@@ -58,21 +58,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   # A double click on the first row opens its detail window.
   shoot_after detail_window mousemove 200 105 click --repeat 2 --delay 80 1
   shoot_after statistics key --clearmodifiers ctrl+h
-  # The unknown body of document 10007 (row 11): the "Документ" page of its detail window, then the
-  # record window that "Добавить в словарь..." opens on it.
-  before=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | sort || true)
-  xdotool mousemove 400 285 click --repeat 2 --delay 80 1
-  sleep 1.5
-  detail=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid $pid 2>/dev/null | sort) | tail -1)
-  if [[ -n "$detail" ]]; then
-    eval "$(xdotool getwindowgeometry --shell "$detail")"
-    xdotool mousemove $((X + 139)) $((Y + 92)) click 1
-    sleep 1
-    import -window "$detail" "$LORVANE_SHOTS/detail_document.png"
-    shoot_after add_to_dictionary mousemove $((X + 505)) $((Y + 21)) click 1
-    xdotool key --window "$detail" Escape 2>/dev/null || true
-    sleep 0.5
-  fi
   xdotool key --window "$main" alt+F4 2>/dev/null || true
   sleep 0.5
   kill $pid 2>/dev/null || true
