@@ -9,8 +9,8 @@ is read. The documents are written as an export (plain layout, Windows code page
 with BUILD/bin/lorvane-check and the dictionaries beside it. Besides the corpus, two sets are
 checked the same way: one title for every issuing body of the publishing portal's list
 (tools/portal_titles.py), the same bodies in other styles that editors meet (edition notes,
-short names of federal bodies, joint orders; figures per style), and a held-out set of titles of other regions and federal bodies
-(tools/heldout_titles.py).
+short names of federal bodies, joint orders; figures per style), and a held-out set of
+titles of other regions and federal bodies (tools/heldout_titles.py).
 
 For each set the tool prints
   - false alarms: the share of unaltered documents that get an error of kinds 0 to 7, 9 or 10
@@ -268,22 +268,27 @@ def evaluate(name, documents, build, seed, top, misses, keep):
     for number, alteration in missed[:misses]:
         document = documents[number - 1]
         print(f'    missed: {alteration.describe()} in {document["id"]}: {document["title"][:90]}')
-    styles = sorted({d['id'].split('-')[0] for d in documents})
     if name == 'styles':
-        alarmed = set(false_alarms)
-        for style in styles:
-            numbers = [n for n in range(1, count + 1)
-                       if documents[n - 1]['id'].split('-')[0] == style]
-            alarms = collections.Counter(m for n in numbers for k, m in baseline.get(n, [])
-                                         if k in FALSE_ALARM_KINDS)
-            hits = sum(1 for n in numbers if (n, alterations[n - 1]) not in missed)
-            print(f'  {style}: false alarms {percent(len(alarmed.intersection(numbers)), len(numbers))}, '
-                  f'detection {percent(hits, len(numbers))}'
-                  + (f'; most frequent: {alarms.most_common(1)[0][1]} x {alarms.most_common(1)[0][0]}'
-                     if alarms else ''))
+        print_styles(documents, baseline, {n for n, _ in missed}, set(false_alarms))
     if keep:
         print(f'  exports kept in {workdir}')
     return len(false_alarms) / count, reported / count
+
+
+def print_styles(documents, baseline, missed, alarmed):
+    """False alarms and detection of each style of a set whose ids are "<style>-<n>"."""
+    by_style = collections.defaultdict(list)
+    for number, document in enumerate(documents, 1):
+        by_style[document['id'].split('-')[0]].append(number)
+    for style, numbers in sorted(by_style.items()):
+        alarms = collections.Counter(m for n in numbers for k, m in baseline.get(n, [])
+                                     if k in FALSE_ALARM_KINDS)
+        line = (f'  {style}: false alarms {percent(len(alarmed.intersection(numbers)), len(numbers))}'
+                f', detection {percent(len(set(numbers) - missed), len(numbers))}')
+        if alarms:
+            message, count = alarms.most_common(1)[0]
+            line += f'; most frequent: {count} x {message}'
+        print(line)
 
 
 def percent(part, whole):

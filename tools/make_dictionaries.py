@@ -225,8 +225,10 @@ def with_rf_alias(names):
     return result
 
 
+# The heads of most republics were titled Президент until Federal Law 406-FZ of 28.12.2010
+# forbade it; subjects.tsv names those former heads where they existed.
 DEFAULT_HEADS = {
-    'республика': 'ГЛАВА {};ГЛАВА - ПРЕДСЕДАТЕЛЬ ПРАВИТЕЛЬСТВА {}',
+    'республика': 'ГЛАВА {}',
 }
 DEFAULT_HEAD = 'ГУБЕРНАТОР {};ГЛАВА АДМИНИСТРАЦИИ {}'
 DEFAULT_GOVERNMENTS = {
@@ -451,7 +453,8 @@ def universal_rows(words, kinds_path, bodies):
             if word in entries or len(set(cases) - {''}) < 2 or not word.isalpha():
                 continue
             if is_adjective(word) and cases[3] == cases[1]:
-                cases[3] = word  # the accusative of a person's title; a word's own is the nominative
+                # the accusative that a person's title gave it; the word's own is the nominative
+                cases[3] = word
             entries[word] = cases
     return [entries[word] for word in sorted(entries)]
 

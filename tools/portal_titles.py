@@ -150,7 +150,8 @@ def generate_styles(seed=1, count=300):
         rows.append({'id': f'joint-{index + 1}', 'kinds': 'Приказ',
                      'bodies': f'{first["bodies"]} | {second["bodies"]}', 'dates': first['dates'],
                      'numbers': ' | '.join(numbers),
-                     'title': f'Приказ {genitive_of(first)}, {genitive_of(second)} от {first["dates"]} '
+                     'title': f'Приказ {genitive_of(first)}, {genitive_of(second)} '
+                              f'от {first["dates"]} '
                               f'№ {numbers[0]}/{numbers[1]} "{name}'})
     return rows
 

@@ -109,7 +109,8 @@ class PortalListTest(unittest.TestCase):
              'ГОСУДАРСТВЕННАЯ ФЕЛЬДЪЕГЕРСКАЯ СЛУЖБА РОССИЙСКОЙ ФЕДЕРАЦИИ'),
             ('Министерство здравоохранения  Республики Бурятия',
              'МИНИСТЕРСТВО ЗДРАВООХРАНЕНИЯ РЕСПУБЛИКИ БУРЯТИЯ'),
-            ('министерство финансов Ярославской области', 'МИНИСТЕРСТВО ФИНАНСОВ ЯРОСЛАВСКОЙ ОБЛАСТИ'),
+            ('министерство финансов Ярославской области',
+             'МИНИСТЕРСТВО ФИНАНСОВ ЯРОСЛАВСКОЙ ОБЛАСТИ'),
             # a Latin c and o inside Cyrillic words
             ('Миниcтерство сельского хозяйства', 'МИНИСТЕРСТВО СЕЛЬСКОГО ХОЗЯЙСТВА'),
             ('Министерствo культуры', 'МИНИСТЕРСТВО КУЛЬТУРЫ'),
@@ -130,9 +131,11 @@ class PortalListTest(unittest.TestCase):
         for invented in ('МИНИСТЕРСТВО ОБРАЗОВАНИЯ ТЮМЕНСКОЙ ОБЛАСТИ',
                          'ДЕПАРТАМЕНТ ЗДРАВООХРАНЕНИЯ РЕСПУБЛИКИ ИНГУШЕТИЯ'):
             self.assertNotIn(invented, known)
-        # a body of a subject with two names is found under either
+        # a body of a subject with several names is found under each
         body = bodies.by_nominative['ДЕПАРТАМЕНТ ЗДРАВООХРАНЕНИЯ ГОРОДА МОСКВЫ']
-        self.assertIn('ДЕПАРТАМЕНТ ЗДРАВООХРАНЕНИЯ МОСКВЫ', [forms[0] for forms in body.names])
+        names = [forms[0] for forms in body.names]
+        self.assertIn('ДЕПАРТАМЕНТ ЗДРАВООХРАНЕНИЯ МОСКВЫ', names)
+        self.assertIn('ДЕПАРТАМЕНТ ЗДРАВООХРАНЕНИЯ Г. МОСКВЫ', names)
         self.assertEqual(md.check_forms(bodies), [])
 
 

@@ -4,6 +4,7 @@
 #include "app/lorvane_doc.h"
 #include "base/file_io.h"
 #include "check/compare_attributes.h"
+#include "dict/dict_archive.h"
 #include "recognize/title_recognizer.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
@@ -119,14 +120,29 @@ void CLorvaneDoc::RunCheck(CheckProgress& progress) {
     results_.CountRepeats();
 }
 
-bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
-    results_.AddCheckedFile(path);
+void CLorvaneDoc::PrepareTables() {
     kinds_.SortByNominativeWordCount();
     bodies_.SortByNominativeWordCount();
-    TitleRecognizer recognizer({kinds_, bodies_, phrases_, default_bodies_, combinations_,
+    DictArchive stored;
+    kinds_.Serialize(stored);
+    bodies_.Serialize(stored);
+    if (recognizer_tables_ && comparison_tables_ && stored.Bytes() == prepared_dicts_) {
+        return;
+    }
+    recognizer_tables_ = std::make_shared<const RecognizerTables>(kinds_, bodies_);
+    comparison_tables_ = std::make_shared<const ComparisonTables>(
+        unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
+    prepared_dicts_ = stored.Bytes();
+}
+
+bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
+    results_.AddCheckedFile(path);
+    PrepareTables();
+    TitleRecognizer recognizer(recognizer_tables_,
+                               {kinds_, bodies_, phrases_, default_bodies_, combinations_,
                                 accepting_words_, date_formats_, ignored_brackets_},
                                settings_.recognition);
-    const ComparisonTables tables(unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
+    const ComparisonTables& tables = *comparison_tables_;
     if (!reader_.IsOpen() || reader_.GetPath() != path) {
         reader_.Open(path, prompts_);
     }

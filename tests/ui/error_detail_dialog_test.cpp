@@ -440,6 +440,42 @@ private slots:
         QCOMPARE(fixture.doc.GetSettings().detail_window, (WindowRect{640, 480, 40, 50}));
     }
 
+    // A size and place kept from a larger screen are fitted into this one.
+    void geometryIsFittedToTheScreen() {
+        Fixture fixture(1);
+        FakeRows rows({0});
+        fixture.doc.GetSettings().detail_window = WindowRect{2400, 1400, 700, 300};
+        ui::ErrorDetailDialog dialog(fixture.doc, rows, 0, {});
+        dialog.show();
+        const QRect screen = dialog.screen()->availableGeometry();
+        QVERIFY(screen.width() < 2400);
+        QTRY_COMPARE(dialog.frameGeometry(), screen);
+    }
+
+    // At the minimum width a long reason is shown whole, on as many lines as it needs.
+    void longReasonIsShownWhole() {
+        lorvane::testing::TempDir dir;
+        lorvane::testing::RecordingPrompts prompts;
+        CLorvaneDoc doc(prompts, CLorvaneDoc::Options{dir.Path().string(), true});
+        const QString message = QStringLiteral(
+            "Принявший орган \"МИНИСТЕРСТВО ФИНАНСОВ РОССИЙСКОЙ ФЕДЕРАЦИИ\" отсутствует в "
+            "словаре принявших органов и не найден среди псевдонимов");
+        doc.Results().AddError("export.otk", MakeSet({}), MakeSet({}), UnknownBody, 7, Cp(message),
+                               "", OleDate{});
+        FakeRows rows({0});
+        ui::ErrorDetailDialog dialog(doc, rows, 0, {});
+        dialog.resize(ui::ErrorDetailDialog::kMinimumWidth, ui::ErrorDetailDialog::kMinimumHeight);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* reason = Child<QLabel>(&dialog, "reasonText");
+        QCOMPARE(reason->text(), message);
+        const QRect needed = reason->fontMetrics().boundingRect(
+            QRect(0, 0, reason->contentsRect().width(), 10000), Qt::TextWordWrap, message);
+        QVERIFY(needed.height() > reason->fontMetrics().height());
+        QTRY_VERIFY(reason->contentsRect().height() >= needed.height());
+        QVERIFY(reason->contentsRect().width() >= needed.width());
+    }
+
     void fileNameIsShortenedInTheMiddle() {
         ui::MiddleElidedLabel label;
         const QString name = QStringLiteral("начало_") + QString(80, QLatin1Char('x')) +

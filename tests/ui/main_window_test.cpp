@@ -25,6 +25,7 @@
 #include "ui/qt_text.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/lorvane_view.h"
+#include "ui/widgets/screen_fit.h"
 
 using namespace lorvane;
 using namespace lorvane::ui;
@@ -32,6 +33,8 @@ using lorvane::testing::AppUnderTest;
 using lorvane::testing::ExportDoc;
 using lorvane::testing::MakeExport;
 using lorvane::testing::NumberedDocs;
+using lorvane::testing::OnNextModal;
+using lorvane::testing::RecordingPrompts;
 using lorvane::testing::TempDir;
 using lorvane::testing::WriteBytes;
 
@@ -170,6 +173,52 @@ private slots:
                 QVERIFY2(fits(pane(name)), qPrintable(pane(name)->text()));
             }
         }
+    }
+
+    void rectanglesAreFittedIntoTheArea_data() {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("fitted");
+        // The area is 800 x 500 at (0, 20), below a panel.
+        QTest::newRow("fits") << QRect(100, 100, 550, 350) << QRect(100, 100, 550, 350);
+        QTest::newRow("too low") << QRect(100, 300, 550, 450) << QRect(100, 70, 550, 450);
+        QTest::newRow("above the panel") << QRect(10, 0, 300, 200) << QRect(10, 20, 300, 200);
+        QTest::newRow("too large") << QRect(100, 100, 2400, 1400) << QRect(0, 20, 800, 500);
+        QTest::newRow("off to the left") << QRect(-2000, 100, 590, 450) << QRect(0, 70, 590, 450);
+    }
+    void rectanglesAreFittedIntoTheArea() {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, fitted);
+        QCOMPARE(FitRectInto(wanted, QRect(0, 20, 800, 500)), fitted);
+    }
+
+    // Sizes kept from a larger screen, and windows larger than this one, are fitted into it.
+    void windowsOpenWithinASmallScreen() {
+        {
+            RecordingPrompts prompts;
+            CLorvaneDoc doc(prompts, {Dir()});
+            doc.Startup();
+            doc.GetSettings().main_window = {2400, 1400, 300, 200};
+            doc.Shutdown();
+        }
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        const QRect screen = frame->screen()->availableGeometry();
+        QVERIFY(screen.width() < 2400 && screen.height() < 1400);
+        QTRY_VERIFY2(screen.contains(frame->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(frame->frameGeometry().x())
+                                    .arg(frame->frameGeometry().y())
+                                    .arg(frame->frameGeometry().width())
+                                    .arg(frame->frameGeometry().height())));
+        QCOMPARE(frame->frameGeometry().size(), screen.size());
+
+        // The kinds dictionary is wider than this screen by its columns alone.
+        QRect dictionary;
+        OnNextModal([&](QWidget* window) { dictionary = window->frameGeometry(); }, frame);
+        frame->Action(ID_DICT_KINDS)->trigger();
+        QVERIFY(!dictionary.isEmpty());
+        QVERIFY(screen.contains(dictionary));
     }
 
     void openFilesChecksTheSelectionInReverseOrder() {

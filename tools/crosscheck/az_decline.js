@@ -14,7 +14,9 @@ function nomParse(word, want) {
 }
 function inflect(p, c) {
   const want = [c, p.tag.plur ? 'plur' : 'sing'];
-  if ((p.tag.ADJF || p.tag.PRTF) && p.tag.sing) want.push(['masc', 'femn', 'neut'].find(g => p.tag[g]));
+  if ((p.tag.ADJF || p.tag.PRTF) && p.tag.sing) {
+    want.push(['masc', 'femn', 'neut'].find(g => p.tag[g]));
+  }
   const r = p.inflect(want);
   return r ? r.word.toUpperCase().replace(/Ё/g, 'Е') : null;
 }
@@ -38,9 +40,10 @@ function declineGroup(tokens, start, c) {
   const plan = [];
   while (j < tokens.length) {
     const core = tokens[j].replace(/^\(/, '').replace(/[),]+$/, '');
-    const adj = core.includes('-') ? nomParse(core.split('-').pop(), ['ADJF', 'PRTF']) : nomParse(core, ['ADJF', 'PRTF']);
+    const adj = nomParse(core.includes('-') ? core.split('-').pop() : core, ['ADJF', 'PRTF']);
     const noun = nomParse(core.includes('-') ? core.split('-')[0] : core, ['NOUN']);
-    if (noun && (!adj || plan.length > 0 || (j + 1 < tokens.length && !nomParse(tokens[j + 1], ['NOUN', 'ADJF'])))) {
+    const last = j + 1 >= tokens.length || !nomParse(tokens[j + 1], ['NOUN', 'ADJF']);
+    if (noun && (!adj || plan.length > 0 || (j + 1 < tokens.length && last))) {
       plan.push([j, noun, core]);
       break;
     }
@@ -53,7 +56,8 @@ function declineGroup(tokens, start, c) {
   for (const item of plan.slice(0, -1)) {
     const core = item[2].includes('-') ? item[2].split('-').pop() : item[2];
     const agreeing = Az.Morph(core.toLowerCase()).find(
-      p => p.tag.nomn && (p.tag.ADJF || p.tag.PRTF) && (head.plur ? p.tag.plur : p.tag[gender] && p.tag.sing));
+      p => p.tag.nomn && (p.tag.ADJF || p.tag.PRTF) &&
+        (head.plur ? p.tag.plur : p.tag[gender] && p.tag.sing));
     if (agreeing) item[1] = agreeing;
   }
   for (const [k, p, core] of plan) {
@@ -68,7 +72,9 @@ Az.Morph.init(require('path').join(__dirname, 'node_modules', 'az', 'dicts'), ()
     for (const c of ['gent', 'ablt']) {
       let tokens = name.split(' ');
       let starts = [0];
-      for (let i = 1; i < tokens.length; i++) if (tokens[i - 1] === '-' || tokens[i].startsWith('(')) starts.push(i);
+      for (let i = 1; i < tokens.length; i++) {
+        if (tokens[i - 1] === '-' || tokens[i].startsWith('(')) starts.push(i);
+      }
       for (const s of starts) {
         const r = declineGroup(tokens, s, c);
         if (r) tokens = r; else if (s === 0) { tokens = null; break; }

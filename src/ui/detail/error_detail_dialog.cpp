@@ -29,6 +29,7 @@
 #include "ui/detail/record_view.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_rows.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace lorvane::ui {
 namespace {
@@ -149,6 +150,8 @@ void ErrorDetailDialog::BuildControls() {
     add_to_dictionary_->setToolTip(
         QStringLiteral("Внести вид документа или принявший орган этой ошибки в словарь"));
     connect(add_to_dictionary_, &QPushButton::clicked, this, &ErrorDetailDialog::OnAddToDictionary);
+    // It is the first control and gets the focus on opening: Enter must still mean "OK".
+    add_to_dictionary_->setAutoDefault(false);
     info->addWidget(add_to_dictionary_, 0, 4);
 
     add_caption(QStringLiteral("Файл:"), 1, 0);
@@ -158,7 +161,9 @@ void ErrorDetailDialog::BuildControls() {
 
     add_caption(QStringLiteral("Причина:"), 2, 0);
     reason_ = make_value("reasonText");
-    info->addWidget(reason_, 2, 1, 1, 3);
+    // A long reason wraps at the minimum width instead of losing its end mid-word.
+    reason_->setWordWrap(true);
+    info->addWidget(reason_, 2, 1, 1, -1);
 
     title_ = new QPlainTextEdit(this);
     title_->setObjectName(QStringLiteral("titleText"));
@@ -244,6 +249,7 @@ void ErrorDetailDialog::PlaceFromSettings() {
             break;
         }
     }
+    FitWindowToScreen(this);
 }
 
 const ErrorEntry& ErrorDetailDialog::CurrentError() const {

@@ -33,6 +33,7 @@
 #include "ui/qt_text.h"
 #include "ui/results/lorvane_view.h"
 #include "ui/results/result_windows.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace lorvane::ui {
 namespace {
@@ -595,15 +596,20 @@ void CMainFrame::SetSideFilter(int side) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The refill would leave the list scrolled to where the old rows were.
+    const int selected = view_->SelectedErrorIndex();
     doc_.Results().SetSideFilter(side);
+    view_->ShowErrorOrTop(selected);
     QApplication::restoreOverrideCursor();
     UpdateCommandUI();
 }
 
 void CMainFrame::ApplyDisplayFilter(const DisplayFilter& filter) {
+    const int selected = view_->SelectedErrorIndex();
     doc_.Results().SetDisplayFilter(filter);
     view_->ResetSortIndicator();
     doc_.Results().RefreshShown();
+    view_->ShowErrorOrTop(selected);
     UpdateCommandUI();
 }
 
@@ -634,6 +640,7 @@ void CMainFrame::PlaceFromSettings() {
     const WindowRect& rect = doc_.GetSettings().main_window;
     move(rect.left, rect.top);
     resize(std::max(rect.width, 100), std::max(rect.height, 100));
+    FitWindowToScreen(this);
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {
@@ -651,6 +658,7 @@ void CMainFrame::showEvent(QShowEvent* event) {
         if (frame_extra != QSize(0, 0)) {
             resize(std::max(rect.width - frame_extra.width(), 100),
                    std::max(rect.height - frame_extra.height(), 100));
+            FitWindowToScreen(this);
         }
     });
 }
@@ -667,6 +675,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     const QRect outer = frameGeometry();
     doc_.GetSettings().main_window = {outer.width(), outer.height(), outer.x(), outer.y()};
+    view_->SaveColumnWidths();
     if (help_) {
         help_->close();
     }

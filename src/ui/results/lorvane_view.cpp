@@ -9,6 +9,7 @@
 
 #include "app/lorvane_doc.h"
 #include "check/report.h"
+#include "ui/app/ui_state.h"
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/open/file_choosers.h"
 #include "ui/results/error_list_model.h"
@@ -36,6 +37,7 @@ CLorvaneView::CLorvaneView(CLorvaneDoc& doc, FileChoosers& choosers, QWidget* pa
                               std::max(80, header->fontMetrics().horizontalAdvance(caption) + 28));
     }
     header->setStretchLastSection(true);
+    RestoreColumnWidths();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -98,6 +100,52 @@ void CLorvaneView::EnableSorting(bool on) {
 
 void CLorvaneView::FlushRows() {
     model_->Flush();
+}
+
+int CLorvaneView::SelectedErrorIndex() const {
+    const int row = list_->SelectedRow();
+    return row >= 0 ? ErrorIndexAt(row) : -1;
+}
+
+void CLorvaneView::ShowErrorOrTop(int error_index) {
+    model_->Flush();
+    if (error_index >= 0) {
+        for (int row = 0; row < RowCount(); ++row) {
+            if (ErrorIndexAt(row) == error_index) {
+                list_->SelectRow(row);
+                return;
+            }
+        }
+    }
+    list_->clearSelection();
+    list_->scrollToTop();
+}
+
+namespace {
+const QString kColumnWidthsKey = QStringLiteral("errorList/columnWidths");
+}  // namespace
+
+void CLorvaneView::SaveColumnWidths() const {
+    QList<QVariant> widths;
+    for (int column = 0; column < ErrorListModel::kReason; ++column) {
+        widths.push_back(list_->columnWidth(column));
+    }
+    UiState().setValue(kColumnWidthsKey, widths);
+}
+
+void CLorvaneView::RestoreColumnWidths() {
+    const QList<QVariant> widths = UiState().value(kColumnWidthsKey).toList();
+    if (widths.size() != ErrorListModel::kReason) {
+        return;
+    }
+    for (int column = 0; column < ErrorListModel::kReason; ++column) {
+        bool ok = false;
+        const int width = widths[column].toInt(&ok);
+        // A width from a damaged file must not hide a column or push the reason away.
+        if (ok && width >= 10 && width <= 2000) {
+            list_->setColumnWidth(column, width);
+        }
+    }
 }
 
 int CLorvaneView::RowCount() const {

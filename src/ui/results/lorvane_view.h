@@ -37,6 +37,14 @@ public:
     // Shows rows that were added but not yet handed to the list.
     void FlushRows();
 
+    // Around a refill of the list by a filter change: the error of the selected row (or -1),
+    // and afterwards its row selected and in view, or the top of the list when it is gone.
+    int SelectedErrorIndex() const;
+    void ShowErrorOrTop(int error_index);
+
+    // The widths of the first three columns, kept in the window state across starts.
+    void SaveColumnWidths() const;
+
     // ErrorRows
     int RowCount() const override;
     int ErrorIndexAt(int row) const override;
@@ -75,6 +83,7 @@ protected:
 
 private:
     void ShowRepeatCountOfSelection();
+    void RestoreColumnWidths();
 
     CLorvaneDoc& doc_;
     FileChoosers& choosers_;
