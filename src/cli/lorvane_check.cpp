@@ -13,6 +13,7 @@
 #include "check/report.h"
 #include "check/statistics_labels.h"
 #include "console_prompts.h"
+#include "report_format.h"
 #include "settings/settings_location.h"
 #include "text/code_page.h"
 
@@ -36,6 +37,9 @@ Options:
   --layout plain|rla           layout of the files (default plain)
   --encoding dos|win           code page of the files: 866 or 1251 (default dos)
   --report FILE                write the report to FILE (default standard output)
+  --format text|csv|json       report format (default text); csv and json are UTF-8, one
+                               row or object per error with its kind as an identifier
+                               (missing_kind, extra_body, ...); csv is separated by ";"
   --report-encoding win|dos|utf8
                                encoding of the report (default utf8 on standard output,
                                win for a file)
@@ -57,6 +61,7 @@ struct CheckOptions {
     bool dos = true;
     std::optional<std::string> report_file;
     std::optional<ReportEncoding> report_encoding;
+    ReportFormat format = ReportFormat::kText;
     Answer incomplete_answer = Answer::kYes;
     std::optional<std::int32_t> side;
     bool stats = false;
@@ -112,6 +117,13 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help) {
                 {"win", ReportEncoding::kWindows},
                 {"dos", ReportEncoding::kDos},
                 {"utf8", ReportEncoding::kUtf8}});
+        } else if (arg == "--format") {
+            const std::string word = value(i, arg);
+            const std::optional<ReportFormat> format = cli::ParseReportFormat(word);
+            if (!format) {
+                throw UsageError{"unknown value for " + arg + ": " + word};
+            }
+            options.format = *format;
         } else if (arg == "--incomplete") {
             options.incomplete_answer = choose(i, arg, std::map<std::string, Answer>{
                 {"skip", Answer::kYes}, {"end-file", Answer::kNo}, {"stop", Answer::kCancel}});
@@ -174,6 +186,11 @@ int Run(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    if (options.format != ReportFormat::kText && options.report_encoding) {
+        std::cerr << "lorvane-check: --report-encoding applies to the text format only\n\n"
+                  << kUsage;
+        return 2;
+    }
     if (options.paths.empty()) {
         std::cerr << "lorvane-check: no file to check\n\n" << kUsage;
         return 2;
@@ -215,7 +232,16 @@ int Run(int argc, char** argv) {
     for (int index : results.ShownErrors()) {
         rows.push_back(ReportRow::FromEntry(results.AllErrors()[index]));
     }
-    if (options.report_file) {
+    if (options.format != ReportFormat::kText) {
+        const std::vector<ExportRow> export_rows = cli::ListedExportRows(results);
+        if (options.report_file) {
+            failed |= !WriteExportFile(*options.report_file, export_rows, options.format, prompts);
+        } else {
+            const std::string report = BuildExport(export_rows, options.format);
+            std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
+            std::cout.flush();
+        }
+    } else if (options.report_file) {
         const ReportEncoding encoding = options.report_encoding.value_or(ReportEncoding::kWindows);
         if (!WriteReportFile(*options.report_file, rows, encoding, prompts)) {
             failed = true;

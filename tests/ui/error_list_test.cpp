@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +11,7 @@
 
 #include "app_fixture.h"
 #include "check/error_kind.h"
+#include "check/report_export.h"
 #include "ui/list/find_dialog.h"
 #include "ui/list/sort_header_ctrl.h"
 #include "ui/list/sort_list_ctrl.h"
@@ -292,6 +295,49 @@ private slots:
         frame_->Action(ID_FILE_SAVE_REPORT)->trigger();
         QCOMPARE(app_->choosers.reports_asked, 2);
         QCOMPARE(app_->prompts.messages.size(), std::size_t{1});
+    }
+
+    void exportWritesTheListAsShownForOtherTools() {
+        Fill({
+            {12, "b.otk", "Лишний номер: \"Я-1\"", ExtraNumber, "Я-1"},
+            {7, "a.otk", "Принявший орган \"МИНФИН\" не найден", UnknownBody, "МИНФИН"},
+        });
+        ClickHeader(list_, 2);  // by file: a.otk first
+        const std::string csv_path = dir_->File("report.csv");
+        const std::string json_path = dir_->File("report.json");
+        app_->choosers.reports.push_back({csv_path, false, ReportFormat::kCsv});
+        app_->choosers.reports.push_back({json_path, false, ReportFormat::kJson});
+        frame_->Action(ID_FILE_SAVE_REPORT)->trigger();
+        frame_->Action(ID_FILE_SAVE_REPORT)->trigger();
+
+        QCOMPARE(ReadBytes(csv_path),
+                 std::string("\xEF\xBB\xBF"
+                             "position;number_in_base;file;path;kind;side;item;message;"
+                             "repeat_count\r\n"
+                             "1;7;\"a.otk\";\"\";unknown_body;;\"МИНФИН\";"
+                             "\"Принявший орган \"\"МИНФИН\"\" не найден\";0\r\n"
+                             "2;12;\"b.otk\";\"\";extra_number;extra;\"Я-1\";"
+                             "\"Лишний номер: \"\"Я-1\"\"\";0\r\n"));
+        QJsonParseError error;
+        const QJsonDocument json =
+            QJsonDocument::fromJson(QByteArray::fromStdString(ReadBytes(json_path)), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray errors = json.array();
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(errors[0][QStringLiteral("kind")].toString(), QStringLiteral("unknown_body"));
+        QCOMPARE(errors[1][QStringLiteral("message")].toString(),
+                 QStringLiteral("Лишний номер: \"Я-1\""));
+        QCOMPARE(errors[1][QStringLiteral("number_in_base")].toInt(), 12);
+        QVERIFY(app_->prompts.messages.empty());
+
+        // A folder where the file should go: the message, and the folder stays as it was.
+        std::filesystem::create_directory(dir_->File("taken.json"));
+        app_->choosers.reports.push_back({dir_->File("taken.json"), false, ReportFormat::kJson});
+        frame_->Action(ID_FILE_SAVE_REPORT)->trigger();
+        QCOMPARE(app_->prompts.messages.size(), std::size_t{1});
+        QCOMPARE(ToQt(app_->prompts.messages[0].text),
+                 QStringLiteral("Ошибка записи файла-отчёта!"));
+        QVERIFY(std::filesystem::is_directory(dir_->File("taken.json")));
     }
 
     void repeatCountFollowsTheSelection() {

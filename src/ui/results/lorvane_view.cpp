@@ -9,6 +9,7 @@
 
 #include "app/lorvane_doc.h"
 #include "check/report.h"
+#include "check/report_export.h"
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/results/result_windows.h"
 #include "ui/open/file_choosers.h"
@@ -126,6 +127,22 @@ void CLorvaneView::OnSaveReport() {
     }
     const std::optional<ReportFileChoice> choice = choosers_.ChooseReportFile(window());
     if (!choice) {
+        return;
+    }
+    if (choice->format != ReportFormat::kText) {
+        // The rows as the list shows them, with what the text report cannot carry.
+        const auto& errors = doc_.Results().AllErrors();
+        const auto& checked = doc_.Results().CurrentStatistics().CheckedFiles;
+        std::vector<ExportRow> rows;
+        rows.reserve(static_cast<std::size_t>(RowCount()));
+        for (int row = 0; row < RowCount(); ++row) {
+            const int index = ErrorIndexAt(row);
+            if (index >= 0 && index < static_cast<int>(errors.size())) {
+                rows.push_back(ExportRow::FromEntry(
+                    row + 1, errors[static_cast<std::size_t>(index)], checked));
+            }
+        }
+        WriteExportFile(choice->path, rows, choice->format, doc_.Prompts());
         return;
     }
     // The list as it stands, sorted or not: position, then columns 1 to 3.
