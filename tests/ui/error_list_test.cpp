@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolTip>
@@ -19,6 +21,7 @@
 #include "ui/qt_text.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/lorvane_view.h"
+#include "ui/results/quick_filter_bar.h"
 
 using namespace lorvane;
 using namespace lorvane::ui;
@@ -402,6 +405,75 @@ private slots:
                                 list_->viewport()->mapToGlobal(list_->visualRect(fits).center()));
         QApplication::sendEvent(list_->viewport(), &over_fitting);
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    void quickFilterNarrowsByKindAndText() {
+        Fill({
+            {300, "b.otk", "Лишний вид документа: ПОСТАНОВЛЕНИЕ", ExtraKind, "ПОСТАНОВЛЕНИЕ"},
+            {100, "a.otk", "Лишний принявший орган: МИНФИН РФ", ExtraBody, "МИНФИН РФ"},
+            {200, "c.otk", "Лишний номер: 7", ExtraNumber, "7"},
+            {150, "a.otk", "Лишний вид документа: ПРИКАЗ", ExtraKind, "ПРИКАЗ"},
+            {1000, "b.otk", "Принявший орган \"МИНФИН\" не найден", UnknownBody, "МИНФИН"},
+        });
+        QuickFilterBar* bar = frame_->QuickFilters();
+        ErrorListModel* model = view_->Model();
+        auto type = [&](const QString& text) {
+            // As typed: the filter follows after a pause, or at once on Enter.
+            bar->TextEdit()->setText(text);
+            QTest::keyClick(bar->TextEdit(), Qt::Key_Return);
+        };
+        struct Case {
+            QString text;
+            QList<int> unticked_kinds;
+            QStringList numbers;
+        };
+        const Case cases[] = {
+            {"минфин", {}, {"100", "1000"}},  // any letter case, in the reason
+            {"A.OTK", {}, {"100", "150"}},     // in the file
+            {"100", {}, {"100", "1000"}},      // in the record number
+            {"", {ExtraKind, UnknownBody}, {"100", "200"}},
+            {"минфин", {ExtraBody}, {"1000"}},  // kinds and text together
+            {"нет такого", {}, {}},
+        };
+        for (const Case& c : cases) {
+            for (int kind = 0; kind < kErrorKindCount; ++kind) {
+                bar->KindAction(kind)->setChecked(!c.unticked_kinds.contains(kind));
+            }
+            type(c.text);
+            QCOMPARE(Column(model, 1), c.numbers);
+            QCOMPARE(frame_->PaneText(2), QStringLiteral("Отображаемых: %1").arg(c.numbers.size()));
+            QCOMPARE(frame_->PaneText(1), QStringLiteral("Всего: 5"));
+        }
+        // Nothing shown: the commands that need rows go off, the report is not offered.
+        QVERIFY(!frame_->Action(ID_FILE_SAVE_REPORT)->isEnabled());
+
+        // Counts per kind are those of the whole list, whatever the quick filter hides.
+        emit bar->KindsButton()->menu()->aboutToShow();
+        QCOMPARE(bar->KindAction(ExtraKind)->text(), QStringLiteral("Лишних видов документов: 2"));
+        QCOMPARE(bar->KindAction(MissingDate)->text(), QStringLiteral("Недостающих дат: 0"));
+
+        // Sorting while filtered sorts the hidden rows too; the selection survives the change.
+        type("лишний");
+        bar->AllKindsAction()->trigger();
+        QCOMPARE(Column(model, 1), (QStringList{"300", "100", "200", "150"}));
+        ClickHeader(list_, 1);
+        QCOMPARE(Column(model, 1), (QStringList{"100", "150", "200", "300"}));
+        list_->SelectRow(2);
+        type("");
+        QCOMPARE(Column(model, 1), (QStringList{"100", "150", "200", "300", "1000"}));
+        QCOMPARE(list_->SelectedRow(), 2);
+        QCOMPARE(frame_->PaneText(2), QStringLiteral("Отображаемых: 5"));
+
+        // The side filter refills the list; the quick filter stays applied to the new rows,
+        // and the report writes what is shown.
+        type("a.otk");
+        frame_->SetSideFilter(1);
+        QCOMPARE(Column(model, 1), (QStringList{"100", "150"}));
+        const std::string path = dir_->File("filtered.txt");
+        app_->choosers.reports.push_back({path, false});
+        frame_->Action(ID_FILE_SAVE_REPORT)->trigger();
+        const std::string report = ReadBytes(path);
+        QCOMPARE(static_cast<int>(std::count(report.begin(), report.end(), '\n')), 2);
     }
 
     void twoHundredThousandRowsRefillSortAndReport() {

@@ -61,14 +61,28 @@ CLorvaneView::~CLorvaneView() = default;
 
 void CLorvaneView::AddErrorRow(const ErrorEntry& entry, int index) {
     const int added_at = model_->StoredCount();
-    model_->Append(entry.NumberInBase, entry.FileName, entry.Message, index);
+    model_->Append(entry.NumberInBase, entry.FileName, entry.Message, index, entry.Kind);
     // A repeated check selects the row remembered before it as soon as the row after it
     // exists, so that the list does not jump while the rest arrives.
-    if (pending_selection_ >= 0 && added_at == pending_selection_ + 1) {
+    if (pending_selection_ >= 0 && added_at == pending_selection_ + 1 &&
+        model_->StoredCount() > added_at) {
         model_->Flush();
         list_->SelectRow(pending_selection_);
         pending_selection_ = -1;
     }
+}
+
+void CLorvaneView::SetQuickFilter(const QuickFilter& filter) {
+    const int selected = model_->StoredIndexOfRow(list_->SelectedRow());
+    model_->SetQuickFilter(filter);
+    const int row = model_->RowOfStoredIndex(selected);
+    if (row >= 0) {
+        list_->SelectRow(row);
+    }
+}
+
+bool CLorvaneView::HasQuickFilter() const {
+    return model_->GetQuickFilter().IsActive();
 }
 
 void CLorvaneView::ClearRows() {
