@@ -4,6 +4,7 @@
 // file list of the current check and its results, and runs checks.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@
 #include "dict/comb_doc_dict.h"
 #include "dict/date_formats_dict.h"
 #include "dict/default_organ_dict.h"
+#include "dict/dict_frase.h"
 #include "dict/doc_dict.h"
 #include "dict/exeption_dict.h"
-#include "dict/dict_frase.h"
 #include "dict/organ_dict.h"
 #include "dict/right_num_dict.h"
 #include "dict/uni_dict.h"
@@ -25,6 +26,9 @@
 #include "settings/settings_file.h"
 
 namespace lorvane {
+
+class ComparisonTables;
+class RecognizerTables;
 
 class CLorvaneDoc {
 public:
@@ -67,6 +71,9 @@ public:
     // False when the run is to end.
     bool CheckFile(const std::string& path, CheckProgress& progress);
     bool ParseRecord(const SourceRecord& record, AttributeSet& set) const;
+    // Brings the kind and body tables up to date with the dictionaries, rebuilding them only
+    // when the kinds or bodies changed since the last file.
+    void PrepareTables();
 
     CheckResults& Results() { return results_; }
     const CheckResults& Results() const { return results_; }
@@ -110,6 +117,12 @@ private:
     CAcceptWordDict accepting_words_;
     CDateFormatsDict date_formats_;
     CIgnoreBracketDict ignored_brackets_;
+
+    // The kind and body tables of the last checked file, kept while the kinds and bodies are
+    // byte for byte what they were then: building them costs more than checking a small file.
+    std::string prepared_dicts_;
+    std::shared_ptr<const RecognizerTables> recognizer_tables_;
+    std::shared_ptr<const ComparisonTables> comparison_tables_;
 
     SourceReader reader_;
     SourceFormat source_format_;

@@ -4,8 +4,9 @@
 #include "app/lorvane_doc.h"
 #include "base/file_io.h"
 #include "check/compare_attributes.h"
-#include "text/code_page.h"
+#include "dict/dict_archive.h"
 #include "recognize/title_recognizer.h"
+#include "text/code_page.h"
 #include "text/cp1251_literal.h"
 #include "text/format.h"
 #include "text/normalize.h"
@@ -119,14 +120,29 @@ void CLorvaneDoc::RunCheck(CheckProgress& progress) {
     results_.CountRepeats();
 }
 
-bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
-    results_.AddCheckedFile(path);
+void CLorvaneDoc::PrepareTables() {
     kinds_.SortByNominativeWordCount();
     bodies_.SortByNominativeWordCount();
-    TitleRecognizer recognizer({kinds_, bodies_, phrases_, default_bodies_, combinations_,
+    DictArchive stored;
+    kinds_.Serialize(stored);
+    bodies_.Serialize(stored);
+    if (recognizer_tables_ && comparison_tables_ && stored.Bytes() == prepared_dicts_) {
+        return;
+    }
+    recognizer_tables_ = std::make_shared<const RecognizerTables>(kinds_, bodies_);
+    comparison_tables_ = std::make_shared<const ComparisonTables>(
+        unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
+    prepared_dicts_ = stored.Bytes();
+}
+
+bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
+    results_.AddCheckedFile(path);
+    PrepareTables();
+    TitleRecognizer recognizer(recognizer_tables_,
+                               {kinds_, bodies_, phrases_, default_bodies_, combinations_,
                                 accepting_words_, date_formats_, ignored_brackets_},
                                settings_.recognition);
-    const ComparisonTables tables(unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
+    const ComparisonTables& tables = *comparison_tables_;
     if (!reader_.IsOpen() || reader_.GetPath() != path) {
         reader_.Open(path, prompts_);
     }
@@ -138,6 +154,9 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
     progress.SetFileName(path);
     progress.SetFilePos(position);
     const std::string file_name = Utf8ToCp1251(FileNameOf(path));
+    const auto checked_file = std::make_shared<const CheckedFile>(
+        CheckedFile{path, reader_.GetDosEncoding(), rla_layout_});
+    std::int64_t ordinal = 0;
 
     bool go_on = true;
     for (bool first = true; first || more; first = false) {
@@ -159,13 +178,15 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
                 recognizer.Recognize(TitleText(record_set.GetTitleLines()), numbers);
             record_set.RemoveDuplicates();
             title_set.RemoveDuplicates();
-            CompareAttributes(tables, results_, record_set, title_set,
-                              record_set.GetNumberInBase(), file_name, CurrentLocalDate());
+            results_.SetRecordLocation({checked_file, ordinal, reader_.RecordFirstLine()});
+            CompareAttributes(tables, results_, record_set, title_set, record_set.GetNumberInBase(),
+                              file_name, CurrentLocalDate());
         }
         if (end_file) {
             break;
         }
         more = reader_.ReadNextRecord(record, position);
+        ++ordinal;
         progress.SetFilePos(position);
         progress.SetTotalPos(bytes_done_ + position);
         progress.ProcessEvents();
@@ -174,6 +195,7 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
         }
     }
     reader_.Close();
+    results_.SetRecordLocation({});
     bytes_done_ += file_size;
     return go_on;
 }

@@ -61,14 +61,15 @@ TEST_F(CheckRunTest, FilesAreCheckedInListOrder) {
     const std::string b = Write("b.txt", Document(2, "ПРИКАЗ"_cp) + Document(3, "ЗАКОН"_cp));
     doc_.SetFileList({b, a});
     doc_.RunCheck(progress_);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "2 b.txt Лишний вид документа: ПРИКАЗ",
-                              "2 b.txt Вид документа \"ПРИКАЗ\" не не найден в словаре видов документов",
-                              "3 b.txt Лишний вид документа: ЗАКОН",
-                              "3 b.txt Вид документа \"ЗАКОН\" не не найден в словаре видов документов",
-                              "1 a.txt Лишний вид документа: УКАЗ",
-                              "1 a.txt Вид документа \"УКАЗ\" не не найден в словаре видов документов",
-                          }));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{
+                  "2 b.txt Лишний вид документа: ПРИКАЗ",
+                  "2 b.txt Вид документа \"ПРИКАЗ\" не не найден в словаре видов документов",
+                  "3 b.txt Лишний вид документа: ЗАКОН",
+                  "3 b.txt Вид документа \"ЗАКОН\" не не найден в словаре видов документов",
+                  "1 a.txt Лишний вид документа: УКАЗ",
+                  "1 a.txt Вид документа \"УКАЗ\" не не найден в словаре видов документов",
+              }));
     EXPECT_EQ(doc_.Results().CurrentStatistics().CheckedFiles, (std::vector<std::string>{b, a}));
 }
 
@@ -147,6 +148,35 @@ TEST_F(CheckRunTest, CancelEndsTheRunAfterTheRecordInHand) {
     doc_.RunCheck(cancel);
     ASSERT_EQ(doc_.Results().TotalCount(), 2);
     EXPECT_EQ(doc_.Results().AllErrors()[0].NumberInBase, 1);
+}
+
+// The kind and body tables are kept from file to file while the dictionaries stay as they were;
+// a kind added between two files must still be recognised and known in the second one.
+TEST_F(CheckRunTest, DictionaryChangeTakesEffectFromTheNextFile) {
+    const std::string a = Write("a.txt", Document(1, "УКАЗ"_cp));
+    const std::string b = Write("b.txt", Document(2, "УКАЗ"_cp));
+    doc_.SetFileList({a});
+    doc_.RunCheck(progress_);
+    const std::vector<std::string> before = Messages();
+    EXPECT_EQ(before, (std::vector<std::string>{
+                          "1 a.txt Лишний вид документа: УКАЗ",
+                          "1 a.txt Вид документа \"УКАЗ\" не не найден в словаре видов документов",
+                      }));
+    doc_.SetFileList({b});
+    doc_.RunCheck(progress_);
+    for (const std::string_view kind : {"УКАЗ"_cp, "ПОРЯДКЕ"_cp}) {
+        CDocRec record;
+        CCases cases;
+        cases.SetForm(std::string(kind), CCases::kNominative);
+        record.SetCases(cases);
+        doc_.Kinds().Add(std::move(record));
+    }
+    doc_.SetFileList({a});
+    doc_.RunCheck(progress_);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "1 a.txt Лишний вид документа: УКАЗ",
+                              "1 a.txt Недостающий вид документа: ПОРЯДКЕ",
+                          }));
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
 
 #include "app_fixture.h"
 #include "check/error_kind.h"
 #include "check/report_export.h"
+#include "support/modal_windows.h"
 #include "ui/list/find_dialog.h"
 #include "ui/list/sort_header_ctrl.h"
 #include "ui/list/sort_list_ctrl.h"
@@ -362,6 +364,114 @@ private slots:
         QCOMPARE(frame_->PaneText(3), QStringLiteral("Количество: 1"));
         QTest::keyClick(list_, Qt::Key_End);
         QCOMPARE(frame_->PaneText(3), QStringLiteral("Количество: 0"));
+    }
+
+    // Enter opens the detail only when the list saw both its press and its release: the
+    // release of an Enter that closed another window lands on the list too.
+    void enterOpensTheDetailOnlyWhenPressedInTheList() {
+        // Errors the detail window offers to add to a dictionary: its first control is then
+        // enabled and takes the focus.
+        Fill({
+            {1, "a.otk", "Лишний вид документа: ПРИКАЗ", ExtraKind, "ПРИКАЗ"},
+            {2, "a.otk", "Неизвестный вид документа: ЗАПИСКА", UnknownKind, "ЗАПИСКА"},
+            {3, "a.otk", "Лишний принявший орган: МИНФИН РФ", ExtraBody, "МИНФИН РФ"},
+        });
+        view_->SelectRow(2);
+        list_->setFocus();
+        int opened = 0;
+        auto count_and_close = [&] {
+            return testing::OnNextModal([&](QWidget* window) {
+                ++opened;
+                // Enter, wherever the window put the focus, means "OK" and closes the window on
+                // its press; the release goes to the list. A window that Enter opened instead
+                // is closed, and the test fails.
+                QTRY_VERIFY(window->isActiveWindow());
+                QWidget* focus = QApplication::focusWidget();
+                QPointer<QTimer> stray =
+                    testing::OnNextModal([](QWidget* other) { other->close(); }, window);
+                QTest::keyPress(focus != nullptr ? focus : window, Qt::Key_Return);
+                delete stray.data();
+                QVERIFY(!window->isVisible());
+                QCOMPARE(qobject_cast<QDialog*>(window)->result(), int(QDialog::Accepted));
+            });
+        };
+
+        QPointer<QTimer> watch = count_and_close();
+        QTest::keyRelease(list_, Qt::Key_Return);
+        QCOMPARE(opened, 0);
+        delete watch;
+
+        watch = count_and_close();
+        QTest::keyClick(list_, Qt::Key_Return);
+        QCOMPARE(opened, 1);
+        delete watch;
+
+        watch = count_and_close();
+        QTest::keyRelease(list_, Qt::Key_Return);
+        QTest::keyRelease(list_, Qt::Key_Enter);
+        QCOMPARE(opened, 1);
+        delete watch;
+
+        // A press that went elsewhere before the list got the focus back does not count.
+        QTest::keyPress(list_, Qt::Key_Enter);
+        QFocusEvent focus_out(QEvent::FocusOut);
+        QApplication::sendEvent(list_, &focus_out);
+        watch = count_and_close();
+        QTest::keyRelease(list_, Qt::Key_Enter);
+        QCOMPARE(opened, 1);
+        delete watch;
+    }
+
+    // After the side filter changes, the selected error stays selected and in view when it is
+    // still listed; otherwise the list starts at its top, not where the old rows were.
+    void filterChangeKeepsTheSelectedErrorOrGoesToTheTop_data() {
+        QTest::addColumn<int>("selectedRow");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("rowAfter");
+        // Even errors are extra numbers, odd ones missing numbers.
+        QTest::newRow("extra error, extra side") << 250 << 1 << 125;
+        QTest::newRow("missing error, missing side") << 251 << 2 << 125;
+        QTest::newRow("missing error, extra side") << 251 << 1 << -1;
+        QTest::newRow("nothing selected") << -1 << 2 << -1;
+    }
+    void filterChangeKeepsTheSelectedErrorOrGoesToTheTop() {
+        QFETCH(int, selectedRow);
+        QFETCH(int, side);
+        QFETCH(int, rowAfter);
+        std::vector<Row> rows;
+        for (int i = 0; i < 300; ++i) {
+            rows.push_back({i, "a.otk", i % 2 == 0 ? "Лишний номер: 1" : "Недостающий номер: 1",
+                            i % 2 == 0 ? ExtraNumber : MissingNumber});
+        }
+        Fill(rows);
+        if (selectedRow >= 0) {
+            view_->SelectRow(selectedRow);
+        }
+        list_->scrollToBottom();
+        QVERIFY(list_->verticalScrollBar()->value() > 0);
+
+        frame_->SetSideFilter(side);
+
+        QCOMPARE(view_->RowCount(), 150);
+        QCOMPARE(list_->SelectedRow(), rowAfter);
+        if (rowAfter >= 0) {
+            QCOMPARE(view_->ErrorIndexAt(rowAfter), selectedRow);
+            const QRect shown = list_->visualRect(view_->Model()->index(rowAfter, 0));
+            QVERIFY(list_->viewport()->rect().contains(shown));
+        } else {
+            QCOMPARE(list_->verticalScrollBar()->value(), 0);
+        }
+    }
+
+    void columnWidthsSurviveARestart() {
+        list_->setColumnWidth(0, 61);
+        list_->setColumnWidth(1, 155);
+        list_->setColumnWidth(2, 210);
+        app_ = std::make_unique<AppUnderTest>(dir_->Path().string());
+        SortListCtrl* list = app_->Start()->View()->List();
+        QCOMPARE(list->columnWidth(0), 61);
+        QCOMPARE(list->columnWidth(1), 155);
+        QCOMPARE(list->columnWidth(2), 210);
     }
 
     void rememberedRowIsSelectedOnceTheNextArrives_data() {

@@ -315,6 +315,59 @@ private slots:
         QVERIFY(!QToolTip::isVisible());
     }
 
+    // Every header shows its whole text, numbers stand right-aligned, and a wider sheet
+    // gives its width to the text columns, on every page.
+    void listsFitHeadersAlignNumbersAndTakeTheWidth() {
+        CheckResults results;
+        results.AddCheckedFile("/data/batch/export-2024-01.otk");
+        Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 3);
+        Add(results, ExtraBody, QStringLiteral("Лишний принявший орган: МИНФИН"), 2);
+        ui::CStatisticSheet sheet(results);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        auto* pages = sheet.findChild<QTabWidget*>(QStringLiteral("pages"));
+        const char* names[] = {"statisticList", "documentsList", "organsList"};
+        for (int page = 0; page < 3; ++page) {
+            pages->setCurrentIndex(page);
+            auto* list = List(&sheet, names[page]);
+            QHeaderView* header = list->horizontalHeader();
+            for (int column = 0; column < list->columnCount(); ++column) {
+                const QString text = list->horizontalHeaderItem(column)->text();
+                QVERIFY2(header->fontMetrics().horizontalAdvance(text) < list->columnWidth(column),
+                         qPrintable(text));
+            }
+            QVERIFY(list->item(0, 2)->textAlignment() & Qt::AlignRight);
+            if (page > 0) {
+                QVERIFY(!(list->item(0, 1)->textAlignment() & Qt::AlignRight));
+            }
+
+            auto widths = [&] {
+                QList<int> all;
+                for (int column = 0; column < list->columnCount(); ++column) {
+                    all.push_back(list->columnWidth(column));
+                }
+                return all;
+            };
+            const QList<int> before = widths();
+            sheet.resize(sheet.width() + 300, sheet.height());
+            QTRY_VERIFY(widths() != before);
+            const QList<int> after = widths();
+            int sum = 0;
+            for (int width : after) {
+                sum += width;
+            }
+            QCOMPARE(sum, list->viewport()->width());
+            // "Изменения" holds numbers only and keeps its width; the texts grow.
+            QCOMPARE(after.back(), before.back());
+            QVERIFY(after[1] > before[1]);
+            sheet.resize(sheet.width() - 300, sheet.height());
+        }
+        // The counts of the first page stand right, its labels left.
+        auto* statistic = List(&sheet, "statisticList");
+        QVERIFY(statistic->item(1, 1)->textAlignment() & Qt::AlignRight);
+        QVERIFY(!(statistic->item(1, 0)->textAlignment() & Qt::AlignRight));
+    }
+
     void numberKeysReadLikeTheListDoes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<long long>("key");

@@ -240,60 +240,65 @@ void CaseRecordDialog::RemoveSelected() {
 }
 
 void CaseRecordDialog::AddAlias() {
-    const std::string text = FieldText(new_alias_->text());
-    if (!bodies_) {
+    if (AskAndAddAlias(aliases_, bodies_, FieldText(new_alias_->text()), universal_, prompts_,
+                       this)) {
+        new_alias_->clear();
+        FillAliases();
+    }
+}
+
+bool AskAndAddAlias(std::vector<CCases>& aliases, bool bodies, const std::string& text,
+                    const CUniDict& universal, UserPrompts& prompts, QWidget* parent) {
+    if (!bodies) {
         CDocRec record;
-        record.SetAliases(aliases_);
-        const auto ask = [this](const std::string& nominative, const std::string& suggestion) {
+        record.SetAliases(aliases);
+        const auto ask = [parent](const std::string& nominative, const std::string& suggestion) {
             std::optional<NameForms> forms =
                 AskNameForms(QStringLiteral("Внести в словарь видов документов"), nominative,
-                             std::nullopt, suggestion, this);
+                             std::nullopt, suggestion, parent);
             return forms ? std::optional<std::string>(forms->instrumental) : std::nullopt;
         };
-        switch (record.AddAlias(text, universal_, ask)) {
+        switch (record.AddAlias(text, universal, ask)) {
             case AddAliasResult::kAdded:
-                aliases_ = record.GetAliases();
-                new_alias_->clear();
-                FillAliases();
-                break;
+                aliases = record.GetAliases();
+                return true;
             case AddAliasResult::kEmpty:
-                prompts_.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));
-                break;
+                prompts.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));
+                return false;
             case AddAliasResult::kAlreadyAlias:
-                prompts_.Warn(FormatText(Message(QStringLiteral("Псевдоним %s уже введён!")),
-                                         NormalizedCopy(text)));
-                break;
+                prompts.Warn(FormatText(Message(QStringLiteral("Псевдоним %s уже введён!")),
+                                        NormalizedCopy(text)));
+                return false;
             case AddAliasResult::kCancelled:
-                break;
+                return false;
         }
-        return;
+        return false;
     }
     const std::string nominative = NormalizedCopy(text);
     if (nominative.empty()) {
-        prompts_.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));
-        return;
+        prompts.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));
+        return false;
     }
-    for (const CCases& alias : aliases_) {
+    for (const CCases& alias : aliases) {
         if (alias.GetForm(CCases::kNominative) == nominative) {
-            prompts_.Warn(
+            prompts.Warn(
                 FormatText(Message(QStringLiteral("Псевдоним %s уже введён!")), nominative));
-            return;
+            return false;
         }
     }
     const std::optional<NameForms> forms =
         AskNameForms(QStringLiteral("Внести в словарь принявших органов"), nominative,
-                     ProposedGenitive(universal_, nominative),
-                     ProposedInstrumental(universal_, nominative), this);
+                     ProposedGenitive(universal, nominative),
+                     ProposedInstrumental(universal, nominative), parent);
     if (!forms) {
-        return;
+        return false;
     }
     CCases alias;
     alias.SetForm(nominative, CCases::kNominative);
     alias.SetForm(NormalizedCopy(forms->genitive), CCases::kGenitive);
     alias.SetForm(NormalizedCopy(forms->instrumental), CCases::kInstrumental);
-    aliases_.push_back(std::move(alias));
-    new_alias_->clear();
-    FillAliases();
+    aliases.push_back(std::move(alias));
+    return true;
 }
 
 void CaseRecordDialog::ApplyTo(CCaseRec& record) const {

@@ -37,6 +37,11 @@ std::optional<NameForms> AskNameForms(const QString& caption, const std::string&
 std::string ProposedInstrumental(const CUniDict& universal, const std::string& nominative);
 std::string ProposedGenitive(const CUniDict& universal, const std::string& nominative);
 
+// Asks for the forms of a new alias of a kind or body (window 107) and appends it to `aliases`;
+// warns about an empty text or an alias given already. True when an alias was added.
+bool AskAndAddAlias(std::vector<CCases>& aliases, bool bodies, const std::string& text,
+                    const CUniDict& universal, UserPrompts& prompts, QWidget* parent);
+
 // Windows 102 (document kinds) and 103 (issuing bodies, with the genitive).
 class CaseRecordDialog : public QDialog {
 public:

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -12,6 +13,9 @@
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
 class QLabel;
 class QProgressBar;
 class QToolBar;
@@ -26,6 +30,7 @@ namespace lorvane::ui {
 
 class CCheckProgressDlg;
 class CLorvaneView;
+struct RecentExport;
 class FileChoosers;
 class HelpWindow;
 class QuickFilterBar;
@@ -64,6 +69,16 @@ public:
     void OpenFolder();
     void Reopen();
     void CheckSingleFile(const std::string& path);
+    // Checks an export or folder of the "Файл" menu's recent list, or one dropped on the
+    // window, with the file type and code page it carries.
+    void OpenRecent(const RecentExport& entry);
+    // Files (or one folder) dropped on the window: checked as the open commands would, after
+    // the question for the code page.
+    void OpenDropped(const QStringList& paths);
+    // The code page question of a drop: true for DOS, false for Windows, nothing to cancel.
+    using CodePageQuestion = std::function<std::optional<bool>(QWidget* parent)>;
+    void SetCodePageQuestion(CodePageQuestion ask) { ask_code_page_ = std::move(ask); }
+    QMenu* RecentMenu() const { return recent_menu_; }
     bool IsChecking() const { return checking_; }
     // How often a running check lets the windows handle events (tests check at every record).
     void SetCheckDispatchInterval(int milliseconds) { dispatch_interval_ms_ = milliseconds; }
@@ -83,6 +98,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateActions();
@@ -97,6 +114,9 @@ private:
     void OnDisplayFilter();
     void OnRecognitionOptions();
     void OnAttributeNames();
+    // Our additions in main_frame_recent.cpp.
+    void RebuildRecentMenu();
+    void RememberOpened(const RecentExport& opened);
 
     CLorvaneDoc& doc_;
     FileChoosers& choosers_;
@@ -122,6 +142,8 @@ private:
 
     QPointer<CCheckProgressDlg> progress_;
     QPointer<HelpWindow> help_;
+    QMenu* recent_menu_ = nullptr;
+    CodePageQuestion ask_code_page_;
     bool checking_ = false;
     bool close_after_check_ = false;
     bool placed_ = false;

@@ -4,6 +4,8 @@
 #include <numeric>
 
 #include "text/normalize.h"
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace lorvane::ui {
 
@@ -146,6 +148,36 @@ void ErrorListModel::Clear() {
     files_.clear();
     file_ids_.clear();
     endResetModel();
+}
+
+QVariant ErrorListModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::ForegroundRole && index.isValid() && !marked_.empty() &&
+        marked_.contains(RowAt(index.row()).error_index)) {
+        return QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    }
+    return SortableListModel::data(index, role);
+}
+
+void ErrorListModel::SetMarked(int error_index, bool marked) {
+    if (marked ? !marked_.insert(error_index).second : marked_.erase(error_index) == 0) {
+        return;
+    }
+    for (int row = 0; row < announced_; ++row) {
+        if (RowAt(row).error_index == error_index) {
+            emit dataChanged(index(row, 0), index(row, kColumnCount - 1), {Qt::ForegroundRole});
+        }
+    }
+}
+
+void ErrorListModel::ClearMarks() {
+    if (marked_.empty()) {
+        return;
+    }
+    marked_.clear();
+    if (announced_ > 0) {
+        emit dataChanged(index(0, 0), index(announced_ - 1, kColumnCount - 1),
+                         {Qt::ForegroundRole});
+    }
 }
 
 int ErrorListModel::ErrorIndexAt(int row) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <QTimer>
@@ -73,6 +74,12 @@ public:
     int RowOfStoredIndex(int stored) const;
 
     void SortByColumn(int column, bool ascending) override;
+    // Errors marked "Верно" since the check are drawn greyed, so that the list shows at once
+    // what the next check will drop. Marks outlive a refill by the display filter.
+    QVariant data(const QModelIndex& index, int role) const override;
+    void SetMarked(int error_index, bool marked);
+    bool IsMarked(int error_index) const { return marked_.contains(error_index); }
+    void ClearMarks();
 
 protected:
     void PermuteRows(const std::vector<int>& order) override;
@@ -102,6 +109,7 @@ private:
     std::vector<std::string> files_;
     std::unordered_map<std::string, int> file_ids_;
     QTimer flush_timer_;
+    std::unordered_set<int> marked_;
 };
 
 }  // namespace lorvane::ui

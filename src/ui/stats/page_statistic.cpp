@@ -25,7 +25,7 @@ CPageStatistic::CPageStatistic(const CheckStatistics& current, const CheckStatis
     list_ = new StatsList({{QStringLiteral("Вид ошибки"), 310},
                            {QStringLiteral("Последняя проверка"), 170},
                            {QStringLiteral("Предпоследняя проверка"), 170},
-                           {QStringLiteral("Изменения"), 100}},
+                           {QStringLiteral("Изменения"), 100, SortKey::kNumber}},
                           false, this);
     list_->setObjectName(QStringLiteral("statisticList"));
     auto* layout = new QVBoxLayout(this);
@@ -54,7 +54,7 @@ CPageStatistic::CPageStatistic(const CheckStatistics& current, const CheckStatis
         list_->SetCell(kTotalRow, column, QString::number(statistics.Total()));
         int row = kFirstFileRow;
         for (const std::string& path : statistics.CheckedFiles) {
-            list_->SetCell(row++, column, PathToQt(path));
+            list_->SetPathCell(row++, column, PathToQt(path));
         }
     };
     fill(current, kLastColumn);

@@ -1,5 +1,7 @@
 #include "ui/stats/statistic_sheet.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -8,6 +10,7 @@
 #include "check/check_results.h"
 #include "ui/stats/page_grouped_errors.h"
 #include "ui/stats/page_statistic.h"
+#include "ui/stats/stats_list.h"
 
 namespace lorvane::ui {
 
@@ -37,7 +40,7 @@ CStatisticSheet::CStatisticSheet(const CheckResults& results, QWidget* parent) :
     layout->addWidget(pages_);
     layout->addLayout(buttons);
     // Wide enough for the four columns of the first page.
-    resize(800, 480);
+    resize(std::max(800, statistic_->List()->ColumnsWidth() + 60), 480);
 }
 
 }  // namespace lorvane::ui
