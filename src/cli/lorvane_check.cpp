@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "check/statistics_labels.h"
 #include "console_prompts.h"
 #include "report_format.h"
+#include "terminal_progress.h"
 #include "settings/settings_location.h"
 #include "text/code_page.h"
 
@@ -50,6 +52,9 @@ Options:
                                (default: as stored in the settings)
   --stats                      print the error counts and the checked files to standard error
   --help                       show this help
+
+While standard error is a terminal, a progress line there shows the files, the share done,
+the documents per second and the time left; redirected, it shows nothing.
 
 Exit status: 0 when no error is listed, 1 when errors are listed, 2 on a failure
 (bad usage, or a file that cannot be read; the check goes on with the other files).
@@ -223,8 +228,18 @@ int Run(int argc, char** argv) {
     doc.SetSourceFormat(options.rla);
     doc.SetDosEncoding(options.dos);
     doc.SetFileList(ExpandPaths(options.paths));
-    CheckProgress progress;
-    doc.RunCheck(progress);
+    // A progress line only on a terminal; it steps aside for messages and ends in a summary.
+    const std::unique_ptr<CheckProgress> progress =
+        cli::MakeStderrProgress(static_cast<int>(doc.FileList().size()));
+    cli::TerminalProgress* progress_line = cli::AsTerminalProgress(progress.get());
+    if (progress_line) {
+        prompts.SetBeforeMessage([progress_line] { progress_line->Clear(); });
+    }
+    doc.RunCheck(*progress);
+    if (progress_line) {
+        progress_line->Finish();
+        prompts.SetBeforeMessage({});
+    }
 
     const CheckResults& results = doc.Results();
     std::vector<ReportRow> rows;

@@ -141,6 +141,27 @@ TEST_F(LorvaneCheckTool, FoldersUnreadableFilesAndUsage) {
     EXPECT_EQ(Check(clean).status, 0);
 }
 
+TEST_F(LorvaneCheckTool, ProgressLineOnlyOnATerminal) {
+    const std::string source = Write("a.txt", PlainDocument("\r\n"));
+    const Outcome piped = Check("--encoding win " + source);
+    EXPECT_EQ(piped.err.find('\r'), std::string::npos) << piped.err;
+    EXPECT_EQ(piped.err.find("docs"), std::string::npos) << piped.err;
+
+    if (std::system("command -v script >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no script(1) to give the tool a terminal";
+    }
+    // script(1) runs the tool on a pseudo-terminal and copies what it shows to a file.
+    const std::string shown = dir_.File("terminal");
+    const std::string tool = std::string(LORVANE_BIN_DIR) + "/lorvane-check --config-dir " +
+                             config_.Path().string() + " --encoding win --report " +
+                             dir_.File("report.txt") + " " + source;
+    ASSERT_EQ(std::system(("script -qec '" + tool + "' /dev/null >" + shown).c_str()) >= 0, true);
+    const std::string terminal = ReadBytes(shown);
+    EXPECT_NE(terminal.find("\rfiles 1/1  0%  0 docs"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("checked 1 file, 1 docs in 0:00"), std::string::npos) << terminal;
+    EXPECT_EQ(ReadBytes(dir_.File("report.txt")), Utf8ToCp1251(ExpectedReport("a.txt")));
+}
+
 // Reads a CSV or JSON export with Python's own parsers and prints, per error, the line the text
 // report has for it on standard output and the other fields on standard error.
 constexpr const char* kExportReader = R"(import csv, io, json, sys
