@@ -68,6 +68,7 @@ QLineEdit* Edit(QObject* parent, const char* name) {
 class CaseDictWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    void findNarrowsToNamesAndAliases();
     void showsEntriesSortedWithPathAndCount_data();
     void showsEntriesSortedWithPathAndCount();
     void writesOnlyAfterOkWithAChange_data();
@@ -196,6 +197,43 @@ void CaseDictWindowsTest::writesOnlyAfterOkWithAChange() {
     }
     QCOMPARE(ReadBytes(path), StoredBytes(expected));
     QCOMPARE(f.doc.Kinds().Records(), expected.Records());
+}
+
+void CaseDictWindowsTest::findNarrowsToNamesAndAliases() {
+    DocFixture f;
+    const std::string path = f.Install(f.doc.Kinds(), ThreeKinds(), "kinds.dcd");
+    OnModal("dictionaryWindow", [&](QDialog* window) {
+        auto* list = Find<QTableView>(window, "list");
+        QLineEdit* find = Edit(window, "findField");
+        auto* found = Find<QLabel>(window, "foundLabel");
+        find->setText(QStringLiteral("кодекс"));  // an alias, in lower case
+        QCOMPARE(Rows(list), (QStringList{Q("1|ЗАКОН|ФЗ, КОДЕКС"_cp)}));
+        QCOMPARE(found->text(), QStringLiteral("Найдено: 1 из 3"));
+        find->setText(QStringLiteral(" ис "));
+        QCOMPARE(Rows(list), (QStringList{Q("2|ПИСЬМО|"_cp)}));
+        // Enter goes to the first row found and leaves the window open.
+        QTest::keyClick(find, Qt::Key_Return);
+        QVERIFY(window->isVisible());
+        QVERIFY(IsEnabled(window, "removeButton"));
+        // The row removed is the one found, not the one at its place in the whole list.
+        Click(window, "removeButton");
+        QCOMPARE(Rows(list), QStringList{});
+        QCOMPARE(found->text(), QStringLiteral("Найдено: 0 из 2"));
+        QCOMPARE(Find<QLabel>(window, "countLabel")->text(), QStringLiteral("2"));
+        find->setText(QStringLiteral("нет такого"));
+        QCOMPARE(Rows(list), QStringList{});
+        QVERIFY(!IsEnabled(window, "removeButton"));
+        QVERIFY(!IsEnabled(window, "moreButton"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QVERIFY(window->isVisible());
+        find->clear();
+        QCOMPARE(Rows(list), (QStringList{Q("1|ЗАКОН|ФЗ, КОДЕКС"_cp), Q("2|ПРИКАЗ|"_cp)}));
+        QCOMPARE(found->text(), QString());
+        Click(window, "okButton");
+    });
+    ui::EditDictionary(f.doc, kDocSlot, nullptr);
+    QCOMPARE(f.doc.Kinds().GetCount(), 2);
+    QCOMPARE(Q(f.doc.Kinds().Records()[1].GetCases().GetForm(1)), Q("ПРИКАЗ"_cp));
 }
 
 void CaseDictWindowsTest::clearAsksFirst_data() {

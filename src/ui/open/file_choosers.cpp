@@ -72,18 +72,33 @@ std::optional<SourceFolderChoice> DialogFileChoosers::ChooseSourceFolder(QWidget
 std::optional<ReportFileChoice> DialogFileChoosers::ChooseReportFile(QWidget* parent) {
     const QString dos_type = QStringLiteral("Текстовые файлы DOS (*.txt)");
     const QString windows_type = QStringLiteral("Текстовые файлы Win (*.txt)");
+    const QString csv_type = QStringLiteral("Таблица CSV, UTF-8 (*.csv)");
+    const QString json_type = QStringLiteral("Данные JSON, UTF-8 (*.json)");
     QFileDialog dialog(parent, QStringLiteral("Сохранить отчёт"));
     dialog.setObjectName(QStringLiteral("reportSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setNameFilters({dos_type, windows_type});
+    dialog.setNameFilters({dos_type, windows_type, csv_type, json_type});
     dialog.selectNameFilter(windows_type);
+    auto format_of = [&](const QString& type) {
+        return type == csv_type    ? ReportFormat::kCsv
+               : type == json_type ? ReportFormat::kJson
+                                   : ReportFormat::kText;
+    };
+    // A name typed without an extension gets the one of the chosen type.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& type) {
+        const ReportFormat format = format_of(type);
+        dialog.setDefaultSuffix(format == ReportFormat::kCsv    ? QStringLiteral("csv")
+                                : format == ReportFormat::kJson ? QStringLiteral("json")
+                                                                : QStringLiteral("txt"));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return ReportFileChoice{PathFromQt(dialog.selectedFiles().first()),
-                            dialog.selectedNameFilter() == dos_type};
+                            dialog.selectedNameFilter() == dos_type,
+                            format_of(dialog.selectedNameFilter())};
 }
 
 }  // namespace lorvane::ui
