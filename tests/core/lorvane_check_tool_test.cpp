@@ -161,5 +161,94 @@ TEST_F(LorvaneCheckTool, JobsDoNotChangeTheReport) {
     }
 }
 
+TEST_F(LorvaneCheckTool, ProgressLineOnlyOnATerminal) {
+    const std::string source = Write("a.txt", PlainDocument("\r\n"));
+    const Outcome piped = Check("--encoding win " + source);
+    EXPECT_EQ(piped.err.find('\r'), std::string::npos) << piped.err;
+    EXPECT_EQ(piped.err.find("docs"), std::string::npos) << piped.err;
+
+    if (std::system("command -v script >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no script(1) to give the tool a terminal";
+    }
+    // script(1) runs the tool on a pseudo-terminal and copies what it shows to a file.
+    const std::string shown = dir_.File("terminal");
+    const std::string tool = std::string(LORVANE_BIN_DIR) + "/lorvane-check --config-dir " +
+                             config_.Path().string() + " --encoding win --report " +
+                             dir_.File("report.txt") + " " + source;
+    ASSERT_EQ(std::system(("script -qec '" + tool + "' /dev/null >" + shown).c_str()) >= 0, true);
+    const std::string terminal = ReadBytes(shown);
+    EXPECT_NE(terminal.find("\rfiles 1/1  0%  0 docs"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("checked 1 file, 1 docs in 0:00"), std::string::npos) << terminal;
+    EXPECT_EQ(ReadBytes(dir_.File("report.txt")), Utf8ToCp1251(ExpectedReport("a.txt")));
+}
+
+// Reads a CSV or JSON export with Python's own parsers and prints, per error, the line the text
+// report has for it on standard output and the other fields on standard error.
+constexpr const char* kExportReader = R"(import csv, io, json, sys
+fmt, path = sys.argv[1], sys.argv[2]
+raw = open(path, 'rb').read()
+if fmt == 'csv':
+    assert raw.startswith(b'\xef\xbb\xbf'), 'no byte order mark'
+    rows = list(csv.DictReader(io.StringIO(raw.decode('utf-8-sig'), newline=''), delimiter=';'))
+else:
+    rows = json.loads(raw.decode('utf-8'))
+out, err = sys.stdout.buffer, sys.stderr.buffer
+for r in rows:
+    out.write(('%4i - %s - %s - %s\r\n' % (int(r['position']), r['number_in_base'], r['file'],
+                                           r['message'])).encode('utf-8'))
+    err.write(('%s|%s|%s|%s|%s\n' % (r['kind'], r['side'], r['item'], r['repeat_count'],
+                                     r['path'])).encode('utf-8'))
+)";
+
+TEST_F(LorvaneCheckTool, CsvAndJsonParseBackToTheTextReport) {
+    TempDir folder;
+    std::string document = PlainDocument("\r\n");
+    // A date the title does not name, and a title with the characters both formats quote.
+    const std::string date_line("Дата принятия"_cp);
+    document.replace(document.find(date_line), date_line.size(), date_line + "\r\n 14.02.2002");
+    WriteBytes((folder.Path() / "a.txt").string(), document);
+    WriteBytes((folder.Path() / "b;\"c\".txt").string(), PlainDocument("\r\n"));
+    const std::string reader = Write("reader.py", kExportReader);
+
+    const Outcome text = Check("--encoding win " + folder.Path().string());
+    ASSERT_EQ(text.status, 1) << text.err;
+    EXPECT_EQ(Check("--format text --encoding win " + folder.Path().string()).out, text.out);
+    for (const std::string format : {"csv", "json"}) {
+        const std::string report = dir_.File("report." + format);
+        const Outcome written = Check("--format " + format + " --encoding win --report " + report +
+                                      " " + folder.Path().string());
+        EXPECT_EQ(written.status, 1) << format << written.err;
+        EXPECT_EQ(ReadBytes(report), Check("--format " + format + " --encoding win " +
+                                           folder.Path().string()).out)
+            << "the file and standard output differ for " << format;
+
+        const std::string out = dir_.File("parsed.out");
+        const std::string err = dir_.File("parsed.err");
+        const int raw = std::system(
+            ("python3 " + reader + " " + format + " " + report + " >" + out + " 2>" + err).c_str());
+        ASSERT_EQ(raw, 0) << format << ReadBytes(err);
+        EXPECT_EQ(ReadBytes(out), text.out) << format;
+        const std::string a = (folder.Path() / "a.txt").string();
+        const std::string b = (folder.Path() / "b;\"c\".txt").string();
+        EXPECT_EQ(ReadBytes(err), "extra_kind|extra|УКАЗ|2|" + a + "\n" +
+                                      "extra_date|extra|14.02.2002|0|" + a + "\n" +
+                                      "extra_number|extra|5|0|" + a + "\n" +
+                                      "unknown_kind||УКАЗ|0|" + a + "\n" +
+                                      "extra_kind|extra|УКАЗ|2|" + b + "\n" +
+                                      "extra_number|extra|5|0|" + b + "\n" +
+                                      "unknown_kind||УКАЗ|0|" + b + "\n")
+            << format;
+    }
+
+    // Failures: an unknown format, a text-only option, a report that cannot be written.
+    EXPECT_EQ(Check("--format xml " + folder.Path().string()).status, 2);
+    EXPECT_EQ(Check("--format csv --report-encoding dos " + folder.Path().string()).status, 2);
+    const Outcome unwritable = Check("--format json --report " + dir_.File("no/such/report.json") +
+                                     " " + folder.Path().string());
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_NE(unwritable.err.find("Ошибка записи файла-отчёта!"), std::string::npos)
+        << unwritable.err;
+}
+
 }  // namespace
 }  // namespace lorvane
