@@ -15,6 +15,8 @@
 #include "support/modal_windows.h"
 #include "ui/qt_text.h"
 #include "ui/results/result_windows.h"
+#include "ui/stats/page_statistic.h"
+#include "ui/stats/statistic_chart.h"
 #include "ui/stats/stats_list.h"
 
 using namespace lorvane;
@@ -169,6 +171,44 @@ private slots:
                                  "|/data/two.otk||",
                                  "|/data/three.otk||",
                              }));
+    }
+
+    void chartDrawsBothChecksToOneScale() {
+        // Pixels of the bars of the last and of the previous check, below the legend.
+        auto bar_pixels = [](ui::StatisticChart* chart) {
+            chart->resize(chart->sizeHint());
+            const QImage image = chart->grab().toImage();
+            std::pair<int, int> pixels{0, 0};
+            for (int y = chart->fontMetrics().height() + 12; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb rgb = image.pixel(x, y) & 0xFFFFFF;
+                    pixels.first += rgb == 0x2F6FB5 ? 1 : 0;
+                    pixels.second += rgb == 0xA8B4C0 ? 1 : 0;
+                }
+            }
+            return pixels;
+        };
+        CheckResults results;
+        {
+            ui::CStatisticSheet sheet(results);
+            QCOMPARE(bar_pixels(sheet.StatisticPage()->Chart()), (std::pair{0, 0}));
+        }
+        Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 4);
+        results.StartNewCheck();
+        Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 2);
+        Add(results, SuspiciousNumber, QStringLiteral("Подозрительный номер: 1-3"), 2);
+        ui::CStatisticSheet sheet(results);
+        ui::StatisticChart* chart = sheet.StatisticPage()->Chart();
+        QCOMPARE(chart->BarLength(4, 300), 300);
+        QCOMPARE(chart->BarLength(2, 300), 150);
+        QCOMPARE(chart->BarLength(1, 30), 7);
+        QCOMPARE(chart->BarLength(1, 3), 2);  // a single error still shows
+        QCOMPARE(chart->BarLength(0, 300), 0);
+        const auto [last, previous] = bar_pixels(chart);
+        // Two bars of 2 against one of 4: the same area, within the rounding of a pixel.
+        QVERIFY2(std::abs(last - previous) <= previous / 20,
+                 qPrintable(QStringLiteral("%1 against %2").arg(last).arg(previous)));
+        QVERIFY(previous > 0);
     }
 
     void groupsKindsAndBodiesByMessage() {

@@ -9,6 +9,9 @@ ConsolePrompts::ConsolePrompts(std::ostream& out, std::function<Answer(MessageBu
 
 Answer ConsolePrompts::ShowMessage(std::string_view text, MessageIcon, MessageButtons buttons) {
     ++message_count_;
+    if (before_message_) {
+        before_message_();
+    }
     out_ << "lorvane: " << Cp1251ToUtf8(text) << '\n';
     if (answer_) {
         return answer_(buttons);

@@ -32,6 +32,7 @@
 #include "ui/progress/check_progress_dlg.h"
 #include "ui/qt_text.h"
 #include "ui/results/lorvane_view.h"
+#include "ui/results/quick_filter_bar.h"
 #include "ui/results/result_windows.h"
 #include "ui/widgets/screen_fit.h"
 
@@ -274,6 +275,17 @@ void CMainFrame::CreateToolBar() {
     toolbar_->addWidget(side_filter_);
     connect(side_filter_, &QComboBox::activated, this, &CMainFrame::SetSideFilter);
 
+    quick_filter_ = new QuickFilterBar(toolbar_);
+    toolbar_->addWidget(quick_filter_);
+    connect(quick_filter_, &QuickFilterBar::filterChanged, this, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        view_->SetQuickFilter(quick_filter_->Filter());
+        QApplication::restoreOverrideCursor();
+        FlushCountPanes();
+    });
+    connect(quick_filter_, &QuickFilterBar::kindsAboutToShow, this,
+            [this] { quick_filter_->SetKindCounts(view_->Model()->KindCounts()); });
+
     toolbar_->addSeparator();
     toolbar_->addAction(Action(ID_DISPLAY_FILTER));
     toolbar_->addAction(Action(ID_STATISTICS));
@@ -452,7 +464,9 @@ void CMainFrame::UpdateCountPanes(int total, int shown) {
 void CMainFrame::FlushCountPanes() {
     pane_timer_.stop();
     SetCountPaneText(total_pane_, QStringLiteral("Всего: %1").arg(total_count_));
-    SetCountPaneText(shown_pane_, QStringLiteral("Отображаемых: %1").arg(shown_count_));
+    // The quick filter hides rows that the display filter lets through: count what is shown.
+    const int shown = view_->HasQuickFilter() ? view_->Model()->StoredCount() : shown_count_;
+    SetCountPaneText(shown_pane_, QStringLiteral("Отображаемых: %1").arg(shown));
 }
 
 void CMainFrame::SetRepeatCountPane(int count) {

@@ -33,6 +33,7 @@ class CLorvaneView;
 struct RecentExport;
 class FileChoosers;
 class HelpWindow;
+class QuickFilterBar;
 
 // The main window: menus, accelerators, the toolbar with the side filter, the status bar with
 // its count panes and progress, and the error list view as its client. It runs the commands
@@ -47,6 +48,7 @@ public:
     QAction* Action(int command) const;
     QComboBox* SideFilterCombo() const { return side_filter_; }
     QToolBar* ToolBar() const { return toolbar_; }
+    QuickFilterBar* QuickFilters() const { return quick_filter_; }
     // The text of status pane 0 to 3 as it stands.
     QString PaneText(int pane) const;
 
@@ -121,6 +123,7 @@ private:
     CLorvaneView* view_;
     QToolBar* toolbar_ = nullptr;
     QComboBox* side_filter_ = nullptr;
+    QuickFilterBar* quick_filter_ = nullptr;
     std::map<int, QAction*> actions_;
     // A command without a handler is disabled; `enabled_if_` narrows the handled ones.
     std::map<int, std::function<void()>> handlers_;

@@ -9,6 +9,7 @@
 
 #include "app/lorvane_doc.h"
 #include "check/report.h"
+#include "check/report_export.h"
 #include "ui/app/ui_state.h"
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/open/file_choosers.h"
@@ -62,14 +63,28 @@ CLorvaneView::~CLorvaneView() = default;
 
 void CLorvaneView::AddErrorRow(const ErrorEntry& entry, int index) {
     const int added_at = model_->StoredCount();
-    model_->Append(entry.NumberInBase, entry.FileName, entry.Message, index);
+    model_->Append(entry.NumberInBase, entry.FileName, entry.Message, index, entry.Kind);
     // A repeated check selects the row remembered before it as soon as the row after it
     // exists, so that the list does not jump while the rest arrives.
-    if (pending_selection_ >= 0 && added_at == pending_selection_ + 1) {
+    if (pending_selection_ >= 0 && added_at == pending_selection_ + 1 &&
+        model_->StoredCount() > added_at) {
         model_->Flush();
         list_->SelectRow(pending_selection_);
         pending_selection_ = -1;
     }
+}
+
+void CLorvaneView::SetQuickFilter(const QuickFilter& filter) {
+    const int selected = model_->StoredIndexOfRow(list_->SelectedRow());
+    model_->SetQuickFilter(filter);
+    const int row = model_->RowOfStoredIndex(selected);
+    if (row >= 0) {
+        list_->SelectRow(row);
+    }
+}
+
+bool CLorvaneView::HasQuickFilter() const {
+    return model_->GetQuickFilter().IsActive();
 }
 
 void CLorvaneView::ClearRows() {
@@ -181,6 +196,22 @@ void CLorvaneView::OnSaveReport() {
     }
     const std::optional<ReportFileChoice> choice = choosers_.ChooseReportFile(window());
     if (!choice) {
+        return;
+    }
+    if (choice->format != ReportFormat::kText) {
+        // The rows as the list shows them, with what the text report cannot carry.
+        const auto& errors = doc_.Results().AllErrors();
+        const auto& checked = doc_.Results().CurrentStatistics().CheckedFiles;
+        std::vector<ExportRow> rows;
+        rows.reserve(static_cast<std::size_t>(RowCount()));
+        for (int row = 0; row < RowCount(); ++row) {
+            const int index = ErrorIndexAt(row);
+            if (index >= 0 && index < static_cast<int>(errors.size())) {
+                rows.push_back(ExportRow::FromEntry(
+                    row + 1, errors[static_cast<std::size_t>(index)], checked));
+            }
+        }
+        WriteExportFile(choice->path, rows, choice->format, doc_.Prompts());
         return;
     }
     // The list as it stands, sorted or not: position, then columns 1 to 3.

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+#include "ui/results/error_list_model.h"
 #include "ui/results/error_rows.h"
 
 class QAction;
@@ -49,6 +50,10 @@ public:
     int RowCount() const override;
     int ErrorIndexAt(int row) const override;
     void SelectRow(int row) override;
+
+    // Narrows the rows to those that pass `filter`, keeping the selected row when it stays.
+    void SetQuickFilter(const QuickFilter& filter);
+    bool HasQuickFilter() const;
 
     // Commands of the view.
     void OnFind();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "check/statistics_labels.h"
 #include "ui/qt_text.h"
+#include "ui/stats/statistic_chart.h"
 #include "ui/stats/stats_list.h"
 
 namespace lorvane::ui {
@@ -28,9 +30,16 @@ CPageStatistic::CPageStatistic(const CheckStatistics& current, const CheckStatis
                            {QStringLiteral("Изменения"), 100, SortKey::kNumber}},
                           false, this);
     list_->setObjectName(QStringLiteral("statisticList"));
+    // The numbers stay as they were; the bars below show the same counters at a glance.
+    chart_ = new StatisticChart(current, previous, this);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("statisticSplit"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(list_);
+    split->addWidget(chart_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(list_);
+    layout->addWidget(split);
 
     const std::size_t files = std::max(current.CheckedFiles.size(), previous.CheckedFiles.size());
     const int rows = kFirstFileRow + std::max(1, static_cast<int>(files));
