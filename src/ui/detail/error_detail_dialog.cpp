@@ -150,8 +150,6 @@ void ErrorDetailDialog::BuildControls() {
     add_to_dictionary_->setToolTip(
         QStringLiteral("Внести вид документа или принявший орган этой ошибки в словарь"));
     connect(add_to_dictionary_, &QPushButton::clicked, this, &ErrorDetailDialog::OnAddToDictionary);
-    // It is the first control and gets the focus on opening: Enter must still mean "OK".
-    add_to_dictionary_->setAutoDefault(false);
     info->addWidget(add_to_dictionary_, 0, 4);
 
     add_caption(QStringLiteral("Файл:"), 1, 0);
