@@ -71,6 +71,11 @@ public:
     // False when the run is to end.
     bool CheckFile(const std::string& path, CheckProgress& progress);
     bool ParseRecord(const SourceRecord& record, AttributeSet& set) const;
+    // How many threads recognise titles; 1 reads every record on the calling thread. The errors,
+    // their order, the questions and the progress are the same for any number.
+    void SetJobs(int jobs) { jobs_ = jobs < 1 ? 1 : jobs; }
+    int Jobs() const { return jobs_; }
+    static int DefaultJobs();
     // Brings the kind and body tables up to date with the dictionaries, rebuilding them only
     // when the kinds or bodies changed since the last file.
     void PrepareTables();
@@ -120,6 +125,7 @@ private:
 
     // The kind and body tables of the last checked file, kept while the kinds and bodies are
     // byte for byte what they were then: building them costs more than checking a small file.
+    int jobs_ = DefaultJobs();
     std::string prepared_dicts_;
     std::shared_ptr<const RecognizerTables> recognizer_tables_;
     std::shared_ptr<const ComparisonTables> comparison_tables_;

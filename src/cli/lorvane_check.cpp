@@ -51,6 +51,8 @@ Options:
   --side all|extra|missing     list all errors, only the extra or only the missing side
                                (default: as stored in the settings)
   --stats                      print the error counts and the checked files to standard error
+  --jobs N                     recognise titles on N threads (default: the number of cores);
+                               the report is the same for any N
   --help                       show this help
 
 While standard error is a terminal, a progress line there shows the files, the share done,
@@ -70,6 +72,7 @@ struct CheckOptions {
     Answer incomplete_answer = Answer::kYes;
     std::optional<std::int32_t> side;
     bool stats = false;
+    std::optional<int> jobs;
     std::vector<std::string> paths;
 };
 
@@ -137,6 +140,19 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help) {
                 {"all", 0}, {"extra", 1}, {"missing", 2}});
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--jobs") {
+            const std::string word = value(i, arg);
+            std::size_t used = 0;
+            int jobs = 0;
+            try {
+                jobs = std::stoi(word, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != word.size() || jobs < 1) {
+                throw UsageError{"--jobs needs a whole number of at least 1: " + word};
+            }
+            options.jobs = jobs;
         } else {
             throw UsageError{"unknown option " + arg};
         }
@@ -224,6 +240,9 @@ int Run(int argc, char** argv) {
         DisplayFilter filter = doc.Results().GetDisplayFilter();
         filter.side = *options.side;
         doc.Results().SetDisplayFilter(filter);
+    }
+    if (options.jobs) {
+        doc.SetJobs(*options.jobs);
     }
     doc.SetSourceFormat(options.rla);
     doc.SetDosEncoding(options.dos);

@@ -2,24 +2,79 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace lorvane {
+namespace {
 
-const WordIndexFormMatcher::Node* WordIndexFormMatcher::Trie::Child(std::uint32_t parent,
-                                                                    std::string_view word,
-                                                                    std::uint32_t& id) const {
-    const auto it = edges.find(Edge{parent, word});
-    if (it == edges.end()) {
-        return nullptr;
+std::uint32_t HashOf(std::uint32_t parent, std::string_view word) {
+    const std::uint64_t mixed =
+        (std::hash<std::string_view>()(word) ^ (std::uint64_t{parent} * 0x9E3779B97F4A7C15ULL)) *
+        0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::uint32_t>(mixed >> 32);
+}
+
+}  // namespace
+
+std::uint32_t WordIndexFormMatcher::Trie::Child(std::uint32_t parent, std::string_view word) const {
+    const std::uint32_t hash = HashOf(parent, word);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots[at];
+        if (slot.child == kNone) {
+            return kNone;
+        }
+        if (slot.hash == hash && slot.parent == parent && slot.length == word.size() &&
+            std::memcmp(slot.word, word.data(), word.size()) == 0) {
+            return slot.child;
+        }
     }
-    id = it->second;
-    return &nodes[id];
+}
+
+void WordIndexFormMatcher::Trie::Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(slots.size() * 2, 1024));
+    old.swap(slots);
+    const std::size_t mask = slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.child == kNone) {
+            continue;
+        }
+        std::size_t at = slot.hash & mask;
+        while (slots[at].child != kNone) {
+            at = (at + 1) & mask;
+        }
+        slots[at] = slot;
+    }
+}
+
+std::uint32_t WordIndexFormMatcher::Trie::AddChild(std::uint32_t parent, std::string_view word) {
+    if (const std::uint32_t child = Child(parent, word); child != kNone) {
+        return child;
+    }
+    if ((edges + 1) * 2 > slots.size()) {
+        Grow();
+    }
+    const std::uint32_t hash = HashOf(parent, word);
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots[at].child != kNone) {
+        at = (at + 1) & mask;
+    }
+    const auto child = static_cast<std::uint32_t>(nodes.size());
+    slots[at] = {word.data(), static_cast<std::uint32_t>(word.size()), hash, parent, child};
+    ++edges;
+    nodes[parent].has_children = true;
+    nodes.emplace_back();
+    return child;
 }
 
 WordIndexFormMatcher::WordIndexFormMatcher(const FormTable& table) {
     for (std::size_t kind = 0; kind < kFormPatternCount; ++kind) {
         Trie& trie = tries_[kind];
         trie.nodes.emplace_back();
+        trie.Grow();
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;  // node, row
         for (std::size_t row = 0; row < table.Size(); ++row) {
             const std::string_view pattern = table.Pattern(row, static_cast<FormPattern>(kind));
             if (pattern.empty()) {
@@ -31,20 +86,23 @@ WordIndexFormMatcher::WordIndexFormMatcher(const FormTable& table) {
             std::size_t begin = 1;
             while (true) {
                 const std::size_t end = std::min(pattern.find(' ', begin), pattern.size());
-                const auto [it, added] =
-                    trie.edges.try_emplace(Edge{node, pattern.substr(begin, end - begin)},
-                                           static_cast<std::uint32_t>(trie.nodes.size()));
-                if (added) {
-                    trie.nodes[node].has_children = true;
-                    trie.nodes.emplace_back();
-                }
-                node = it->second;
+                node = trie.AddChild(node, pattern.substr(begin, end - begin));
                 if (end == pattern.size()) {
                     break;
                 }
                 begin = end + 1;
             }
-            trie.nodes[node].rows.push_back(static_cast<std::uint32_t>(row));
+            ends.emplace_back(node, static_cast<std::uint32_t>(row));
+        }
+        std::sort(ends.begin(), ends.end());
+        trie.rows.reserve(ends.size());
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            Node& node = trie.nodes[ends[i].first];
+            if (i == 0 || ends[i - 1].first != ends[i].first) {
+                node.rows_begin = static_cast<std::uint32_t>(trie.rows.size());
+            }
+            trie.rows.push_back(ends[i].second);
+            node.rows_end = static_cast<std::uint32_t>(trie.rows.size());
         }
     }
 }
@@ -56,8 +114,10 @@ void WordIndexFormMatcher::FindRows(std::string_view text, FormPattern pattern,
         return;
     }
     const std::size_t first_new = rows.size();
-    const auto append = [&rows](const Node& node) {
-        rows.insert(rows.end(), node.rows.begin(), node.rows.end());
+    const auto append = [&](std::uint32_t node) {
+        const Node& ending = trie.nodes[node];
+        rows.insert(rows.end(), trie.rows.begin() + ending.rows_begin,
+                    trie.rows.begin() + ending.rows_end);
     };
     // Words start after each space and run to the next space; doubled spaces give empty words.
     for (std::size_t space = text.find(' '); space != std::string_view::npos;
@@ -75,22 +135,21 @@ void WordIndexFormMatcher::FindRows(std::string_view text, FormPattern pattern,
                  quote = static_cast<const char*>(std::memchr(
                      quote + 1, '"',
                      static_cast<std::size_t>(word.data() + word.size() - (quote + 1))))) {
-                std::uint32_t id = 0;
-                if (const Node* ending = trie.Child(
-                        node, word.substr(0, static_cast<std::size_t>(quote - word.data())), id)) {
-                    append(*ending);
+                const std::uint32_t ending =
+                    trie.Child(node, word.substr(0, static_cast<std::size_t>(quote - word.data())));
+                if (ending != kNone) {
+                    append(ending);
                 }
             }
-            std::uint32_t id = 0;
-            const Node* next = trie.Child(node, word, id);
-            if (next == nullptr) {
+            const std::uint32_t next = trie.Child(node, word);
+            if (next == kNone) {
                 break;
             }
-            append(*next);
-            if (!next->has_children || end == text.size()) {
+            append(next);
+            if (!trie.nodes[next].has_children || end == text.size()) {
                 break;
             }
-            node = id;
+            node = next;
             begin = end + 1;
         }
     }

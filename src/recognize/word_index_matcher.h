@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "recognize/form_matcher.h"
@@ -19,34 +18,39 @@ namespace lorvane {
 
 class WordIndexFormMatcher final : public FormMatcher {
 public:
+    // The table must outlive the matcher: the trie's words point into its patterns.
     explicit WordIndexFormMatcher(const FormTable& table);
 
     void FindRows(std::string_view text, FormPattern pattern,
                   std::vector<std::size_t>& rows) const override;
 
 private:
-    struct Edge {
-        std::uint32_t parent;
-        std::string_view word;
-        bool operator==(const Edge& other) const {
-            return parent == other.parent && word == other.word;
-        }
-    };
-    struct EdgeHash {
-        std::size_t operator()(const Edge& edge) const {
-            return std::hash<std::string_view>()(edge.word) ^
-                   (static_cast<std::size_t>(edge.parent) * 0x9E3779B97F4A7C15ULL);
-        }
-    };
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
     struct Node {
-        std::vector<std::uint32_t> rows;  // rows whose pattern ends with this node's word
+        std::uint32_t rows_begin = 0;  // rows whose pattern ends here: rows_[begin, end)
+        std::uint32_t rows_end = 0;
         bool has_children = false;
+    };
+    // An edge from `parent` by `word` to `child`, in an open-addressing table: one probe sequence
+    // in one array, where a chained hash map spent most of a search chasing its nodes.
+    struct Slot {
+        const char* word = nullptr;
+        std::uint32_t length = 0;
+        std::uint32_t hash = 0;
+        std::uint32_t parent = kNone;
+        std::uint32_t child = kNone;
     };
     // Node 0 is the root: no word read yet.
     struct Trie {
         std::vector<Node> nodes;
-        std::unordered_map<Edge, std::uint32_t, EdgeHash> edges;
-        const Node* Child(std::uint32_t parent, std::string_view word, std::uint32_t& id) const;
+        std::vector<std::uint32_t> rows;
+        std::vector<Slot> slots;
+        std::size_t edges = 0;
+
+        std::uint32_t Child(std::uint32_t parent, std::string_view word) const;
+        std::uint32_t AddChild(std::uint32_t parent, std::string_view word);
+        void Grow();
     };
 
     Trie tries_[kFormPatternCount];

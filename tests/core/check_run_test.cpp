@@ -1,7 +1,9 @@
 // The check run through the document: file order, the questions it asks and what the answers
 // do, cancelling, and repeated runs.
 
+#include <deque>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "app/lorvane_doc.h"
 #include "support/recording_prompts.h"
@@ -135,9 +137,12 @@ public:
     explicit CancelAfter(int records) : left_(records) {}
     void ProcessEvents() override { --left_; }
     bool IsCancelled() override { return left_ <= 0; }
+    void SetTotalPos(std::int64_t bytes) override { total_pos_ = bytes; }
+    std::int64_t TotalPos() const { return total_pos_; }
 
 private:
     int left_;
+    std::int64_t total_pos_ = 0;
 };
 
 TEST_F(CheckRunTest, CancelEndsTheRunAfterTheRecordInHand) {
@@ -177,6 +182,45 @@ TEST_F(CheckRunTest, DictionaryChangeTakesEffectFromTheNextFile) {
                               "1 a.txt Лишний вид документа: УКАЗ",
                               "1 a.txt Недостающий вид документа: ПОРЯДКЕ",
                           }));
+}
+
+// Titles are recognised in batches by several threads; whatever the number, the errors, their
+// order, the questions and their effect, the progress and a cancel must be those of one thread.
+// The files span several batches and hold incomplete records at batch edges and inside.
+TEST_F(CheckRunTest, AnyNumberOfJobsGivesWhatOneJobGives) {
+    std::string big;
+    for (int n = 1; n <= 700; ++n) {
+        big += Document(n, n % 3 ? "УКАЗ"_cp : "ЗАКОН"_cp, n % 97 != 0 && n != 256 && n != 257);
+    }
+    const std::string a = Write("a.txt", big);
+    const std::string b = Write("b.txt", Document(900, "ПРИКАЗ"_cp) + Document(901, "X", false));
+    struct Run {
+        std::vector<std::string> messages;
+        std::size_t questions = 0;
+        std::int64_t total_pos = 0;
+    };
+    const auto run = [&](int jobs, std::deque<Answer> answers, int cancel_after) {
+        doc_.SetJobs(jobs);
+        prompts_.messages.clear();
+        prompts_.answers = std::move(answers);
+        CancelAfter progress(cancel_after);
+        doc_.SetFileList({a, b});
+        doc_.RunCheck(progress);
+        return Run{Messages(), prompts_.messages.size(), progress.TotalPos()};
+    };
+    const std::deque<Answer> all_yes;
+    const std::deque<Answer> end_file = {Answer::kYes, Answer::kYes, Answer::kNo};
+    const std::deque<Answer> stop = {Answer::kYes, Answer::kYes, Answer::kYes, Answer::kCancel};
+    for (const auto& [answers, cancel_after] : std::vector<std::pair<std::deque<Answer>, int>>{
+             {all_yes, 100000}, {end_file, 100000}, {stop, 100000}, {all_yes, 300}}) {
+        const Run one = run(1, answers, cancel_after);
+        for (const int jobs : {2, 3}) {
+            const Run many = run(jobs, answers, cancel_after);
+            EXPECT_EQ(many.messages, one.messages) << jobs << " jobs";
+            EXPECT_EQ(many.questions, one.questions) << jobs << " jobs";
+            EXPECT_EQ(many.total_pos, one.total_pos) << jobs << " jobs";
+        }
+    }
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 // lorvane-check end to end: layouts, code pages, line ends, folders, unreadable files, the
 // report's bytes and the exit status.
 
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "support/temp_dir.h"
 #include "text/code_page.h"
@@ -33,8 +31,8 @@ protected:
         const std::string out = dir_.File("stdout");
         const std::string err = dir_.File("stderr");
         const std::string command = std::string(LORVANE_BIN_DIR) + "/lorvane-check --config-dir " +
-                                    config_.Path().string() + " " + arguments + " >" + out +
-                                    " 2>" + err;
+                                    config_.Path().string() + " " + arguments + " >" + out + " 2>" +
+                                    err;
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(out), ReadBytes(err)};
     }
@@ -53,8 +51,8 @@ protected:
 std::string PlainDocument(const std::string& end) {
     std::string text;
     for (std::string_view line : {"-------"_cp, "Номер в базе"_cp, " 12"_cp, "Вид документа"_cp,
-                                  " указ"_cp, "Принявший орган"_cp, "Дата принятия"_cp,
-                                  "Номер"_cp, " 5"_cp, "Название документа"_cp, " О ПОРЯДКЕ"_cp}) {
+                                  " указ"_cp, "Принявший орган"_cp, "Дата принятия"_cp, "Номер"_cp,
+                                  " 5"_cp, "Название документа"_cp, " О ПОРЯДКЕ"_cp}) {
         text += std::string(line) + end;
     }
     return text;
@@ -62,19 +60,19 @@ std::string PlainDocument(const std::string& end) {
 
 std::string RlaDocument() {
     std::string text;
-    for (std::string_view line : {"$$"_cp, "$1 Номер в базе"_cp, "12"_cp, "$2 Вид документа"_cp,
-                                  "указ"_cp, "$3 Принявший орган"_cp, "$4 Дата принятия"_cp,
-                                  "$5 Номер"_cp, "5"_cp, "$6 Название документа"_cp,
-                                  "О ПОРЯДКЕ"_cp, "$$"_cp}) {
+    for (std::string_view line :
+         {"$$"_cp, "$1 Номер в базе"_cp, "12"_cp, "$2 Вид документа"_cp, "указ"_cp,
+          "$3 Принявший орган"_cp, "$4 Дата принятия"_cp, "$5 Номер"_cp, "5"_cp,
+          "$6 Название документа"_cp, "О ПОРЯДКЕ"_cp, "$$"_cp}) {
         text += std::string(line) + "\r\n";
     }
     return text;
 }
 
 std::string ExpectedReport(const std::string& file) {
-    return "   1 - 12 - " + file + " - Лишний вид документа: УКАЗ\r\n" +
-           "   2 - 12 - " + file + " - Лишний номер: 5\r\n" +
-           "   3 - 12 - " + file + " - Вид документа \"УКАЗ\" не не найден в словаре видов документов\r\n";
+    return "   1 - 12 - " + file + " - Лишний вид документа: УКАЗ\r\n" + "   2 - 12 - " + file +
+           " - Лишний номер: 5\r\n" + "   3 - 12 - " + file +
+           " - Вид документа \"УКАЗ\" не не найден в словаре видов документов\r\n";
 }
 
 TEST_F(LorvaneCheckTool, ReadsEveryLayoutCodePageAndLineEnd) {
@@ -105,8 +103,8 @@ TEST_F(LorvaneCheckTool, ReportFileEncodingsAndSide) {
 
     EXPECT_EQ(Check("--encoding win --report " + report + " " + source).status, 1);
     EXPECT_EQ(ReadBytes(report), expected_1251);
-    EXPECT_EQ(Check("--encoding win --report-encoding dos --report " + report + " " + source).status,
-              1);
+    EXPECT_EQ(
+        Check("--encoding win --report-encoding dos --report " + report + " " + source).status, 1);
     EXPECT_EQ(ReadBytes(report), Cp1251ToCp866(expected_1251));
     EXPECT_EQ(Check("--encoding win --report-encoding win " + source).out, expected_1251);
 
@@ -135,10 +133,32 @@ TEST_F(LorvaneCheckTool, FoldersUnreadableFilesAndUsage) {
     EXPECT_EQ(Check("--layout xml a").status, 2);
     EXPECT_EQ(Check("--help").status, 0);
     // A document that names nothing wrong lists nothing.
-    const std::string clean = Write("clean.txt", Cp1251ToCp866(std::string(
-        "Номер в базе\r\n 1\r\nВид документа\r\nПринявший орган\r\nДата принятия\r\nНомер\r\n"
-        "Название документа\r\n О ПОРЯДКЕ\r\n"_cp)));
+    const std::string clean = Write(
+        "clean.txt",
+        Cp1251ToCp866(std::string(
+            "Номер в базе\r\n 1\r\nВид документа\r\nПринявший орган\r\nДата принятия\r\nНомер\r\n"
+            "Название документа\r\n О ПОРЯДКЕ\r\n"_cp)));
     EXPECT_EQ(Check(clean).status, 0);
+    EXPECT_EQ(Check("--jobs 3 " + clean).status, 0);
+    for (const std::string bad_jobs : {"0", "-1", "2x", ""}) {
+        EXPECT_EQ(Check("--jobs '" + bad_jobs + "' " + clean).status, 2) << bad_jobs;
+    }
+}
+
+// The same bytes for any number of jobs: many documents, so that several batches are recognised.
+TEST_F(LorvaneCheckTool, JobsDoNotChangeTheReport) {
+    std::string many;
+    for (int i = 0; i < 600; ++i) {
+        many += PlainDocument(i % 2 ? "\r\n" : "\n");
+    }
+    const std::string file = Write("many.txt", many);
+    const Outcome one = Check("--encoding win --jobs 1 " + file);
+    EXPECT_EQ(one.status, 1);
+    for (const char* jobs : {"2", "5"}) {
+        const Outcome many_jobs = Check("--encoding win --jobs " + std::string(jobs) + " " + file);
+        EXPECT_EQ(many_jobs.out, one.out) << jobs;
+        EXPECT_EQ(many_jobs.status, one.status) << jobs;
+    }
 }
 
 TEST_F(LorvaneCheckTool, ProgressLineOnlyOnATerminal) {

@@ -1,17 +1,46 @@
 #include "ui/open/file_choosers.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
+#include "ui/app/ui_state.h"
 #include "ui/open/folder_dialog.h"
 #include "ui/open/open_dialog_ex.h"
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
+namespace {
+
+// Both source dialogs open in the folder last used by either: exports are usually checked
+// from one place, day after day.
+const QString kLastFolderKey = QStringLiteral("openDialogs/lastFolder");
+
+void RestoreDialog(QFileDialog& dialog, const QString& size_key) {
+    const QSize size = UiState().value(size_key).toSize();
+    if (size.isValid()) {
+        dialog.resize(size);
+    }
+    const QString folder = UiState().value(kLastFolderKey).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        dialog.setDirectory(folder);
+    }
+}
+
+void KeepDialog(const QFileDialog& dialog, const QString& size_key, const QString& folder) {
+    UiState().setValue(size_key, dialog.size());
+    UiState().setValue(kLastFolderKey, folder);
+}
+
+}  // namespace
 
 std::optional<SourceFilesChoice> DialogFileChoosers::ChooseSourceFiles(QWidget* parent) {
     // Every time DOS and the preview start on, whatever was chosen before.
     COpenDialogEx dialog(true, true, parent);
-    if (dialog.exec() != QDialog::Accepted) {
+    const QString size_key = QStringLiteral("openDialog/size");
+    RestoreDialog(dialog, size_key);
+    const int result = dialog.exec();
+    KeepDialog(dialog, size_key, dialog.directory().absolutePath());
+    if (result != QDialog::Accepted) {
         return std::nullopt;
     }
     SourceFilesChoice choice;
@@ -26,7 +55,14 @@ std::optional<SourceFilesChoice> DialogFileChoosers::ChooseSourceFiles(QWidget* 
 std::optional<SourceFolderChoice> DialogFileChoosers::ChooseSourceFolder(QWidget* parent) {
     CFolderDialog dialog(true, parent);
     dialog.setWindowTitle(QStringLiteral("Открыть все"));
-    if (dialog.exec() != QDialog::Accepted) {
+    const QString size_key = QStringLiteral("folderDialog/size");
+    RestoreDialog(dialog, size_key);
+    const int result = dialog.exec();
+    KeepDialog(dialog, size_key,
+               result == QDialog::Accepted && !dialog.Folder().isEmpty()
+                   ? dialog.Folder()
+                   : dialog.directory().absolutePath());
+    if (result != QDialog::Accepted) {
         return std::nullopt;
     }
     return SourceFolderChoice{PathFromQt(dialog.Folder()), dialog.SelectedFilterIndex(),
