@@ -211,6 +211,26 @@ private slots:
         QVERIFY(previous > 0);
     }
 
+    void countsTheErrorsOfEachFile() {
+        CheckResults results;
+        results.AddCheckedFile("/data/one.otk");
+        results.AddError("one.otk", nullptr, nullptr, ExtraKind, 1, "a", "x", OleDate{});
+        results.StartNewCheck();
+        for (const char* path : {"/data/one.otk", "/data/two.otk", "/data/пусто.otk"}) {
+            results.AddCheckedFile(path);
+        }
+        for (const char* name : {"two.otk", "two.otk", "one.otk", "two.otk"}) {
+            results.AddError(name, nullptr, nullptr, ExtraKind, 1, "a", "x", OleDate{});
+        }
+        ui::CStatisticSheet sheet(results);
+        QCOMPARE(Rows(sheet.StatisticPage()->FileList()),
+                 (QStringList{"one.otk|1|1|0", "two.otk|3|0|+3", "пусто.otk|0|0|0"}));
+        // Before any check the table is empty, not missing.
+        CheckResults none;
+        ui::CStatisticSheet empty(none);
+        QCOMPARE(Rows(empty.StatisticPage()->FileList()), QStringList{});
+    }
+
     void groupsKindsAndBodiesByMessage() {
         CheckResults results;
         Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 6);

@@ -1,11 +1,15 @@
 #include "ui/stats/page_statistic.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
 
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include "check/statistics_labels.h"
+#include "text/code_page.h"
 #include "ui/qt_text.h"
 #include "ui/stats/statistic_chart.h"
 #include "ui/stats/stats_list.h"
@@ -22,7 +26,8 @@ constexpr int kChangeColumn = 3;
 }  // namespace
 
 CPageStatistic::CPageStatistic(const CheckStatistics& current, const CheckStatistics& previous,
-                               QWidget* parent)
+                               QWidget* parent, const std::vector<ErrorEntry>* current_errors,
+                               const std::vector<ErrorEntry>* previous_errors)
     : QWidget(parent) {
     list_ = new StatsList({{QStringLiteral("Вид ошибки"), 310},
                            {QStringLiteral("Последняя проверка"), 170},
@@ -37,6 +42,50 @@ CPageStatistic::CPageStatistic(const CheckStatistics& current, const CheckStatis
     split->setChildrenCollapsible(false);
     split->addWidget(list_);
     split->addWidget(chart_);
+    if (current_errors != nullptr && previous_errors != nullptr) {
+        files_ = new StatsList({{QStringLiteral("Файл"), 310},
+                                {QStringLiteral("Последняя проверка"), 170, SortKey::kNumber},
+                                {QStringLiteral("Предпоследняя проверка"), 170, SortKey::kNumber},
+                                {QStringLiteral("Изменения"), 100, SortKey::kNumber}},
+                               true, this);
+        files_->setObjectName(QStringLiteral("fileCountList"));
+        // Files in the order checked, then those only the previous check read; a file
+        // without errors counts 0.
+        std::vector<std::string> names;
+        std::map<std::string, std::pair<int, int>> counts;
+        auto add_name = [&](const std::string& cp1251_name) {
+            if (counts.try_emplace(cp1251_name, 0, 0).second) {
+                names.push_back(cp1251_name);
+            }
+        };
+        for (const auto* statistics : {&current, &previous}) {
+            for (const std::string& path : statistics->CheckedFiles) {
+                add_name(Utf8ToCp1251(std::filesystem::path(path).filename().string()));
+            }
+        }
+        for (const ErrorEntry& entry : *current_errors) {
+            add_name(entry.FileName);
+            ++counts[entry.FileName].first;
+        }
+        for (const ErrorEntry& entry : *previous_errors) {
+            add_name(entry.FileName);
+            ++counts[entry.FileName].second;
+        }
+        int row = 0;
+        for (const std::string& name : names) {
+            const auto [last, before] = counts[name];
+            files_->SetCell(row, 0, ToQt(name));
+            files_->SetCell(row, 1, QString::number(last));
+            files_->SetCell(row, 2, QString::number(before));
+            files_->SetCell(row, 3, ChangeText(last, before));
+            ++row;
+        }
+        split->addWidget(files_);
+    }
+    // The described counters come first; the chart keeps its height, the files take the rest.
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 0);
+    split->setStretchFactor(split->count() - 1, split->count() > 2 ? 1 : 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split);

@@ -21,7 +21,8 @@ CStatisticSheet::CStatisticSheet(const CheckResults& results, QWidget* parent) :
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
-    statistic_ = new CPageStatistic(results.CurrentStatistics(), results.PreviousStatistics());
+    statistic_ = new CPageStatistic(results.CurrentStatistics(), results.PreviousStatistics(),
+                                    nullptr, &results.AllErrors(), &results.PreviousErrors());
     documents_ = new CPageDocuments(results.AllErrors(), results.PreviousErrors());
     organs_ = new CPageOrgans(results.AllErrors(), results.PreviousErrors());
     pages_->addTab(statistic_, QStringLiteral("Статистика проверки"));
@@ -42,7 +43,7 @@ CStatisticSheet::CStatisticSheet(const CheckResults& results, QWidget* parent) :
     layout->addLayout(buttons);
     // Wide enough for the four columns of the first page, high enough for its chart too.
     resize(std::max(800, statistic_->List()->ColumnsWidth() + 60),
-           480 + statistic_->Chart()->sizeHint().height() / 2);
+           480 + statistic_->Chart()->sizeHint().height() + 120);
 }
 
 }  // namespace lorvane::ui
