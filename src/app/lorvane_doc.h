@@ -4,6 +4,7 @@
 // file list of the current check and its results, and runs checks.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "dict/comb_doc_dict.h"
 #include "dict/date_formats_dict.h"
 #include "dict/default_organ_dict.h"
+#include "dict/dict_frase.h"
 #include "dict/doc_dict.h"
 #include "dict/exeption_dict.h"
 #include "dict/dict_frase.h"
@@ -25,6 +27,8 @@
 #include "settings/settings_file.h"
 
 namespace lorvane {
+
+class TitleRecognizer;
 
 class CLorvaneDoc {
 public:
@@ -66,7 +70,19 @@ public:
     void CheckSingleFile(const std::string& path, CheckProgress& progress);
     // False when the run is to end.
     bool CheckFile(const std::string& path, CheckProgress& progress);
+    // The recogniser CheckFile builds for each file; building it is the costly part of a small
+    // file, so callers that check many files against unchanged dictionaries may keep one.
+    std::unique_ptr<TitleRecognizer> MakeRecognizer();
+    bool CheckFileWith(TitleRecognizer& recognizer, const std::string& path,
+                       CheckProgress& progress);
     bool ParseRecord(const SourceRecord& record, AttributeSet& set) const;
+    // Each file the last run read, with the number of its records that held all six attributes:
+    // a file with none was not checked at all, whatever the error list says.
+    struct CheckedFile {
+        std::string path;
+        int documents = 0;
+    };
+    const std::vector<CheckedFile>& LastRunFiles() const { return last_run_files_; }
 
     CheckResults& Results() { return results_; }
     const CheckResults& Results() const { return results_; }
@@ -119,8 +135,14 @@ private:
     std::int64_t file_list_size_ = 0;
     std::int64_t bytes_done_ = 0;
     bool keep_selection_ = true;
+    std::vector<CheckedFile> last_run_files_;
     CheckResults results_;
 };
+
+// The question about a record that lacks an attribute, with the file's path (code page 1251) and
+// the record it is about: its place in the file from 1, and its number in base when it has one.
+std::string IncompleteRecordQuestion(const std::string& path, int ordinal,
+                                     std::int32_t number_in_base);
 
 // The part of a path after its last separator.
 std::string FileNameOf(const std::string& path);

@@ -4,8 +4,8 @@
 #include "app/lorvane_doc.h"
 #include "base/file_io.h"
 #include "check/compare_attributes.h"
-#include "text/code_page.h"
 #include "recognize/title_recognizer.h"
+#include "text/code_page.h"
 #include "text/cp1251_literal.h"
 #include "text/format.h"
 #include "text/normalize.h"
@@ -38,6 +38,18 @@ std::string TitleText(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+std::string IncompleteRecordQuestion(const std::string& path, int ordinal,
+                                     std::int32_t number_in_base) {
+    std::string text(
+        "Документ не содержит всех нужных реквизитов! Продолжить проверку?\nФайл: "_cp);
+    text += path;
+    text += FormatText(", документ %d"_cp, ordinal);
+    if (number_in_base != 0) {
+        text += FormatText(" (номер в базе %d)"_cp, number_in_base);
+    }
+    return text;
+}
 
 void CLorvaneDoc::SetSourceFormat(bool rla) {
     rla_layout_ = rla;
@@ -87,6 +99,7 @@ void CLorvaneDoc::RunCheck(CheckProgress& progress) {
     view->ResetSortIndicator();
     view->EnableSorting(false);
     results_.StartNewCheck();
+    last_run_files_.clear();
     progress.SetTotalSize(file_list_size_);
     bytes_done_ = 0;
     for (const std::string& path : file_list_) {
@@ -95,9 +108,11 @@ void CLorvaneDoc::RunCheck(CheckProgress& progress) {
             if (reader_.Open(path, prompts_) == SourceReader::OpenResult::kOpened) {
                 break;
             }
-            const Answer answer =
-                prompts_.ShowMessage(FormatText("Ошибка открытия файла %s!"_cp, Utf8ToCp1251(path)),
-                                     MessageIcon::kWarning, MessageButtons::kAbortRetryIgnore);
+            const std::string message =
+                FormatText("Ошибка открытия файла %s!"_cp, Utf8ToCp1251(path)) + "\n" +
+                FileErrorReason(reader_.LastError());
+            const Answer answer = prompts_.ShowMessage(message, MessageIcon::kWarning,
+                                                       MessageButtons::kAbortRetryIgnore);
             if (answer == Answer::kRetry) {
                 continue;
             }
@@ -119,13 +134,24 @@ void CLorvaneDoc::RunCheck(CheckProgress& progress) {
     results_.CountRepeats();
 }
 
-bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
-    results_.AddCheckedFile(path);
+std::unique_ptr<TitleRecognizer> CLorvaneDoc::MakeRecognizer() {
     kinds_.SortByNominativeWordCount();
     bodies_.SortByNominativeWordCount();
-    TitleRecognizer recognizer({kinds_, bodies_, phrases_, default_bodies_, combinations_,
-                                accepting_words_, date_formats_, ignored_brackets_},
-                               settings_.recognition);
+    return std::make_unique<TitleRecognizer>(
+        RecognizerDictionaries{kinds_, bodies_, phrases_, default_bodies_, combinations_,
+                               accepting_words_, date_formats_, ignored_brackets_},
+        settings_.recognition);
+}
+
+bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
+    const std::unique_ptr<TitleRecognizer> recognizer = MakeRecognizer();
+    return CheckFileWith(*recognizer, path, progress);
+}
+
+bool CLorvaneDoc::CheckFileWith(TitleRecognizer& recognizer, const std::string& path,
+                                CheckProgress& progress) {
+    results_.AddCheckedFile(path);
+    last_run_files_.push_back({path, 0});
     const ComparisonTables tables(unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
     if (!reader_.IsOpen() || reader_.GetPath() != path) {
         reader_.Open(path, prompts_);
@@ -140,12 +166,14 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
     const std::string file_name = Utf8ToCp1251(FileNameOf(path));
 
     bool go_on = true;
+    int ordinal = 0;
     for (bool first = true; first || more; first = false) {
+        ++ordinal;
         AttributeSet record_set;
         bool end_file = false;
         if (!ParseRecord(record, record_set)) {
             const Answer answer = prompts_.ShowMessage(
-                "Документ не содержит всех нужных реквизитов! Продолжить проверку?"_cp,
+                IncompleteRecordQuestion(Utf8ToCp1251(path), ordinal, record_set.GetNumberInBase()),
                 MessageIcon::kQuestion, MessageButtons::kYesNoCancel);
             if (answer == Answer::kCancel) {
                 go_on = false;
@@ -154,13 +182,14 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
                 end_file = true;
             }
         } else {
+            ++last_run_files_.back().documents;
             const std::vector<std::string> numbers = MultiWordNumbers(record_set.GetNumbers());
             AttributeSet title_set =
                 recognizer.Recognize(TitleText(record_set.GetTitleLines()), numbers);
             record_set.RemoveDuplicates();
             title_set.RemoveDuplicates();
-            CompareAttributes(tables, results_, record_set, title_set,
-                              record_set.GetNumberInBase(), file_name, CurrentLocalDate());
+            CompareAttributes(tables, results_, record_set, title_set, record_set.GetNumberInBase(),
+                              file_name, CurrentLocalDate());
         }
         if (end_file) {
             break;
