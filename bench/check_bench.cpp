@@ -1,29 +1,40 @@
 // Checks a generated export of realistic size through CLorvaneDoc, as lorvane-check does, and
-// prints documents per second, megabytes per second and the peak memory of the check.
+// prints, for the same input: the floor of reading and splitting the file into records, a naive
+// check (every form searched in every title) on a sample, our check with one job and with one
+// job per core, each in documents and megabytes per second with the ratios between them, the
+// peak memory and bytes per error, and a folder of small files to show what each file costs.
 //
-//   lorvane_check_bench [--documents N] [--dir DIR]
+//   lorvane_check_bench [--documents N] [--dir DIR] [--jobs N] [--no-folder]
 //
 // The input is generated into DIR (a fresh temporary folder by default, removed afterwards);
-// the check then runs in a fresh process so that its peak memory is its own.
+// each check then runs in a fresh process so that its peak memory is its own.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "app/lorvane_doc.h"
 #include "base/user_prompts.h"
 #include "check/check_progress.h"
+#include "check/source_reader.h"
+#include "dict/doc_dict.h"
+#include "dict/organ_dict.h"
 #include "export_generator.h"
+#include "recognize/title_recognizer.h"
 
 namespace {
 
 using namespace lorvane;
+namespace fs = std::filesystem;
 
 class SilentPrompts : public UserPrompts {
 public:
@@ -44,97 +55,291 @@ long PeakKilobytes() {
     return usage.ru_maxrss;  // kilobytes on Linux
 }
 
-// The measured part: start-up (settings and dictionaries) and the check of one file.
-int RunCheck(const std::string& directory, int documents) {
+long CurrentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What a child process found, handed to the parent in a file of the input folder.
+struct Figures {
+    double seconds = 0;
+    double documents = 0;
+    double errors = 0;
+    double peak_mb = 0;
+    double bytes_per_error = 0;
+};
+
+void Store(const std::string& file, const Figures& f) {
+    std::ofstream out(file);
+    out << f.seconds << ' ' << f.documents << ' ' << f.errors << ' ' << f.peak_mb << ' '
+        << f.bytes_per_error << '\n';
+}
+
+Figures Load(const std::string& file) {
+    Figures f;
+    std::ifstream in(file);
+    in >> f.seconds >> f.documents >> f.errors >> f.peak_mb >> f.bytes_per_error;
+    return f;
+}
+
+// The measured part: the check of the given files after start-up (settings and dictionaries).
+Figures RunCheck(const std::string& directory, const std::vector<std::string>& files, int jobs,
+                 int documents) {
     SilentPrompts prompts;
     CLorvaneDoc::Options options;
     options.settings_dir = directory;
     options.read_only = true;
     CLorvaneDoc doc(prompts, options);
-
-    const auto start = std::chrono::steady_clock::now();
     doc.Startup();
-    const auto loaded = std::chrono::steady_clock::now();
+    doc.SetJobs(jobs);
     doc.SetSourceFormat(false);
     doc.SetDosEncoding(true);
-    doc.SetFileList({directory + "/export.txt"});
+    doc.SetFileList(files);
+    const long before = CurrentKilobytes();
     CheckProgress progress;
+    const auto start = std::chrono::steady_clock::now();
     doc.RunCheck(progress);
-    const auto checked = std::chrono::steady_clock::now();
+    const auto end = std::chrono::steady_clock::now();
+    Figures f;
+    f.seconds = Seconds(end - start);
+    f.documents = documents;
+    f.errors = static_cast<double>(doc.Results().TotalCount());
+    f.peak_mb = PeakKilobytes() / 1024.0;
+    f.bytes_per_error = f.errors > 0 ? (PeakKilobytes() - before) * 1024.0 / f.errors : 0.0;
+    return f;
+}
 
-    const double check_seconds = Seconds(checked - loaded);
-    const double megabytes = static_cast<double>(doc.FileListSize()) / (1024.0 * 1024.0);
-    std::printf("dictionaries loaded in  %.3f s (%d kinds, %d bodies)\n", Seconds(loaded - start),
-                doc.Kinds().GetCount(), doc.Bodies().GetCount());
-    std::printf("documents checked       %d in %.3f s\n", documents, check_seconds);
-    std::printf("documents per second    %.0f\n", documents / check_seconds);
-    std::printf("megabytes per second    %.3f (%.2f MB export)\n", megabytes / check_seconds,
-                megabytes);
-    std::printf("errors listed           %zu\n", doc.Results().ShownErrors().size());
-    std::printf("peak memory             %.1f MB\n", PeakKilobytes() / 1024.0);
-    return 0;
+// Reading the export and splitting it into records: what no check can go below.
+Figures ReadAndSplit(const std::string& path) {
+    SilentPrompts prompts;
+    SourceReader reader;
+    reader.SetDosEncoding(true);
+    const auto start = std::chrono::steady_clock::now();
+    reader.Open(path, prompts);
+    SourceRecord record;
+    std::int64_t position = 0;
+    int records = 0;
+    while (reader.ReadNextRecord(record, position)) {
+        ++records;
+    }
+    Figures f;
+    f.seconds = Seconds(std::chrono::steady_clock::now() - start);
+    f.documents = records + 1;
+    return f;
+}
+
+// Every nominative, genitive and instrumental of every kind and body row searched with find in
+// each of the first `sample` titles: the check without any index.
+Figures NaiveScan(const std::string& directory, const std::string& path, int sample) {
+    SilentPrompts prompts;
+    CLorvaneDoc::Options options;
+    options.settings_dir = directory;
+    options.read_only = true;
+    CLorvaneDoc doc(prompts, options);
+    doc.Startup();
+    const RecognizerTables tables(doc.Kinds(), doc.Bodies(), FormMatcherKind::kScan);
+    std::vector<std::string_view> patterns;
+    for (const FormTable* table : {&tables.KindForms(), &tables.BodyForms()}) {
+        for (std::size_t row = 0; row < table->Size(); ++row) {
+            for (std::size_t p = 0; p < kFormPatternCount; ++p) {
+                const std::string_view pattern = table->Pattern(row, static_cast<FormPattern>(p));
+                if (!pattern.empty()) {
+                    patterns.push_back(pattern);
+                }
+            }
+        }
+    }
+    SourceReader reader;
+    reader.SetDosEncoding(true);
+    reader.Open(path, prompts);
+    std::vector<std::string> titles;
+    SourceRecord record;
+    std::int64_t position = 0;
+    while (static_cast<int>(titles.size()) < sample && reader.ReadNextRecord(record, position)) {
+        std::string title;
+        for (const std::string_view line : record) {
+            title += ' ';
+            title += line;
+        }
+        titles.push_back(std::move(title));
+    }
+    std::size_t found = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& title : titles) {
+        for (const std::string_view pattern : patterns) {
+            found += std::string_view(title).find(pattern) != std::string_view::npos;
+        }
+        // Keeps the searches between the two clock readings: they have no other effect.
+        asm volatile("" : "+r"(found) : : "memory");
+    }
+    Figures f;
+    f.seconds = Seconds(std::chrono::steady_clock::now() - start);
+    f.documents = static_cast<double>(titles.size());
+    f.errors = static_cast<double>(found);
+    return f;
+}
+
+// Splits the export into files of `per_file` records each, in a folder of its own.
+std::vector<std::string> SplitIntoFolder(const std::string& path, const std::string& folder,
+                                         int files, int per_file) {
+    fs::create_directories(folder);
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> names;
+    std::size_t at = 0;
+    for (int file = 0; file < files; ++file) {
+        std::size_t end = at;
+        for (int i = 0; i <= per_file && end != std::string::npos; ++i) {
+            end = text.find("-------", end + 1);
+        }
+        const std::string chunk =
+            text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        char name[32];
+        std::snprintf(name, sizeof name, "/part%03d.txt", file);
+        std::ofstream(folder + name, std::ios::binary) << chunk;
+        names.push_back(folder + name);
+        if (end == std::string::npos) {
+            break;
+        }
+        at = end;
+    }
+    return names;
+}
+
+// Runs this program again with `arguments` and waits for it.
+int RunChild(const char* self, const std::vector<std::string>& arguments) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(self)};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv("/proc/self/exe", argv.data());
+        std::perror("exec");
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+void PrintRate(const char* name, const Figures& f, double megabytes) {
+    std::printf("%-26s %9.0f documents/s %8.2f MB/s", name, f.documents / f.seconds,
+                megabytes * (f.documents / f.seconds));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int documents = 20000;
+    int jobs = lorvane::CLorvaneDoc::DefaultJobs();
     std::string directory;
-    bool check_only = false;
+    std::string child_mode;
+    bool folder = true;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--documents" && i + 1 < argc) {
             documents = std::atoi(argv[++i]);
         } else if (arg == "--dir" && i + 1 < argc) {
             directory = argv[++i];
-        } else if (arg == "--check-only" && i + 1 < argc) {
-            directory = argv[++i];
-            check_only = true;
+        } else if (arg == "--jobs" && i + 1 < argc) {
+            jobs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--no-folder") {
+            folder = false;
+        } else if (arg == "--child" && i + 1 < argc) {
+            child_mode = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--documents N] [--dir DIR]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--documents N] [--dir DIR] [--jobs N] [--no-folder]\n",
+                         argv[0]);
             return 2;
         }
     }
-    if (check_only) {
-        return RunCheck(directory, documents);
+    const std::string export_path = directory + "/export.txt";
+    const std::string folder_path = directory + "/folder";
+    constexpr int kFolderFiles = 200;
+    constexpr int kFolderDocuments = 100;
+    if (child_mode == "check") {
+        Store(directory + "/result-jobs" + std::to_string(jobs),
+              RunCheck(directory, {export_path}, jobs, documents));
+        return 0;
+    }
+    if (child_mode == "folder") {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder_path)) {
+            files.push_back(entry.path().string());
+        }
+        std::sort(files.begin(), files.end());
+        Store(directory + "/result-folder",
+              RunCheck(directory, files, jobs, kFolderFiles * kFolderDocuments));
+        return 0;
     }
 
     const bool temporary = directory.empty();
     if (temporary) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "lorvane-bench-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "lorvane-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             std::perror("mkdtemp");
             return 1;
         }
         directory = pattern;
     }
-    std::filesystem::create_directories(directory);
+    fs::create_directories(directory);
     bench::GeneratorSizes sizes;
     sizes.documents = documents;
     const bench::GeneratedData data = bench::GenerateCheckInput(directory, sizes);
-    std::printf("generated               %d documents, %lld bytes; %d kind rows, %d body rows\n",
-                documents, static_cast<long long>(data.export_bytes), data.kind_rows,
-                data.body_rows);
+    std::printf("generated %d documents, %lld bytes; %d kind rows, %d body rows\n", documents,
+                static_cast<long long>(data.export_bytes), data.kind_rows, data.body_rows);
     std::fflush(stdout);
+    const double megabytes_per_document =
+        static_cast<double>(data.export_bytes) / (1024.0 * 1024.0) / documents;
+    const std::string export_file = directory + "/export.txt";
+    const std::string folder_dir = directory + "/folder";
 
-    int status = 1;
-    const pid_t child = fork();
-    if (child == 0) {
-        const std::string count = std::to_string(documents);
-        execl("/proc/self/exe", argv[0], "--documents", count.c_str(), "--check-only",
-              directory.c_str(), static_cast<char*>(nullptr));
-        std::perror("exec");
-        _exit(1);
-    }
-    if (child > 0) {
-        int wait_status = 0;
-        waitpid(child, &wait_status, 0);
-        status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 1;
+    const Figures floor = ReadAndSplit(export_file);
+    const Figures naive = NaiveScan(directory, export_file, 200);
+    const std::string count = std::to_string(documents);
+    RunChild(argv[0],
+             {"--dir", directory, "--documents", count, "--jobs", "1", "--child", "check"});
+    RunChild(argv[0], {"--dir", directory, "--documents", count, "--jobs", std::to_string(jobs),
+                       "--child", "check"});
+    const Figures one = Load(directory + "/result-jobs1");
+    const Figures all = Load(directory + "/result-jobs" + std::to_string(jobs));
+
+    PrintRate("read and split (floor)", floor, megabytes_per_document);
+    std::printf("\n");
+    PrintRate("naive scan (200 titles)", naive, megabytes_per_document);
+    std::printf("\n");
+    PrintRate("check, 1 job", one, megabytes_per_document);
+    std::printf("  peak %.1f MB, %.0f bytes/error\n", one.peak_mb, one.bytes_per_error);
+    char name[40];
+    std::snprintf(name, sizeof name, "check, %d jobs", jobs);
+    PrintRate(name, all, megabytes_per_document);
+    std::printf("  peak %.1f MB, %.0f bytes/error\n", all.peak_mb, all.bytes_per_error);
+    const double one_rate = one.documents / one.seconds;
+    const double all_rate = all.documents / all.seconds;
+    std::printf("errors listed              %.0f\n", all.errors);
+    std::printf("1 job / naive scan         %.0fx\n", one_rate / (naive.documents / naive.seconds));
+    std::printf("%d jobs / 1 job             %.2fx\n", jobs, all_rate / one_rate);
+    std::printf("floor / %d jobs             %.1fx\n", jobs,
+                (floor.documents / floor.seconds) / all_rate);
+
+    if (folder && documents >= kFolderFiles * kFolderDocuments) {
+        SplitIntoFolder(export_file, folder_dir, kFolderFiles, kFolderDocuments);
+        RunChild(argv[0],
+                 {"--dir", directory, "--jobs", std::to_string(jobs), "--child", "folder"});
+        const Figures f = Load(directory + "/result-folder");
+        std::printf("folder of %d files of %d   %.3f s, %.1f ms a file, %.0f documents/s\n",
+                    kFolderFiles, kFolderDocuments, f.seconds, 1000.0 * f.seconds / kFolderFiles,
+                    f.documents / f.seconds);
+        fs::remove_all(folder_dir);
     }
     if (temporary) {
         std::error_code ignored;
-        std::filesystem::remove_all(directory, ignored);
+        fs::remove_all(directory, ignored);
     }
-    return status;
+    return 0;
 }

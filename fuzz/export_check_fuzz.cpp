@@ -1,14 +1,13 @@
-// Any bytes as an export file, through the whole check with the default dictionaries. The first
-// byte picks the layout (bit 0: .rla) and the code page (bit 1: DOS). The recogniser is built
-// once: the dictionaries never change here, and building it per input would make fuzzing crawl.
+// Any bytes as an export file, through the whole check run with the default dictionaries. The
+// first byte picks the layout (bit 0: .rla) and the code page (bit 1: DOS). The kind and body
+// tables are built once, as a run keeps them while the dictionaries stay the same; one job, as
+// threads would only blur what the fuzzer sees.
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "app/lorvane_doc.h"
 #include "fuzz_support.h"
-#include "recognize/title_recognizer.h"
 
 using namespace lorvane;
 
@@ -17,14 +16,14 @@ namespace {
 struct Checker {
     fuzz::QuietPrompts prompts;
     CLorvaneDoc doc{prompts, {fuzz::DefaultDictionaryDir(), true}};
-    std::unique_ptr<TitleRecognizer> recognizer;
     CheckResultsListener listener;
     fuzz::MemoryFile file;
 
     Checker() {
         doc.Startup();
         doc.SetListener(&listener);
-        recognizer = doc.MakeRecognizer();
+        doc.SetJobs(1);
+        doc.PrepareTables();
     }
 };
 
@@ -32,7 +31,7 @@ Checker* checker_instance = nullptr;
 
 }  // namespace
 
-// Loading the dictionaries and building the recogniser take seconds under the sanitizers: done
+// Loading the dictionaries and building the tables take seconds under the sanitizers: done
 // before fuzzing, so that they count against no input's time limit.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static Checker checker;
@@ -48,12 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CLorvaneDoc& doc = checker.doc;
     doc.SetSourceFormat((data[0] & 1) != 0);
     doc.SetDosEncoding((data[0] & 2) != 0);
+    // A run starts a new check: what the last input left becomes the previous check.
     CheckProgress progress;
-    // A run of no file starts a new check (what the last input left becomes the previous one)
-    // without building a recogniser; then the input is checked as a run would check it.
-    doc.SetFileList({});
+    doc.SetFileList({checker.file.Fill(data + 1, size - 1)});
     doc.RunCheck(progress);
-    doc.CheckFileWith(*checker.recognizer, checker.file.Fill(data + 1, size - 1), progress);
-    doc.Results().CountRepeats();
     return 0;
 }

@@ -27,9 +27,16 @@ struct Recognizers {
 
     Recognizers() {
         doc.Startup();
-        by_options[0] = doc.MakeRecognizer();
-        doc.GetSettings().recognition = {1, 1, 1, 1};
-        by_options[1] = doc.MakeRecognizer();
+        by_options[0] = Make({});
+        by_options[1] = Make({1, 1, 1, 1});
+    }
+
+    std::unique_ptr<TitleRecognizer> Make(const RecognitionOptions& options) {
+        return std::make_unique<TitleRecognizer>(
+            RecognizerDictionaries{doc.Kinds(), doc.Bodies(), doc.Phrases(), doc.DefaultBodies(),
+                                   doc.Combinations(), doc.AcceptingWords(), doc.DateFormats(),
+                                   doc.IgnoredBrackets()},
+            options);
     }
 };
 

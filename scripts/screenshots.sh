@@ -30,7 +30,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   pid=$!
   main=""
   for _ in $(seq 50); do
-    main=$(xdotool search --onlyvisible --name "^Lorvane 1.0$" 2>/dev/null | head -1 || true)
+    main=$(xdotool search --onlyvisible --name "^Lorvane 1.0" 2>/dev/null | head -1 || true)
     [[ -n "$main" ]] && break
     sleep 0.2
   done

@@ -6,9 +6,11 @@
 The corpus is a folder of tab-separated files with the columns id, kinds, bodies, dates,
 numbers and title (several values of a column joined by " | "); every file with that header
 is read. The documents are written as an export (plain layout, Windows code page) and checked
-with BUILD/bin/lorvane-check and the dictionaries beside it. Besides the corpus, a held-out
-set of titles of other regions and federal bodies (tools/heldout_titles.py) is checked the
-same way.
+with BUILD/bin/lorvane-check and the dictionaries beside it. Besides the corpus, two sets are
+checked the same way: one title for every issuing body of the publishing portal's list
+(tools/portal_titles.py), the same bodies in other styles that editors meet (edition notes,
+short names of federal bodies, joint orders; figures per style), and a held-out set of
+titles of other regions and federal bodies (tools/heldout_titles.py).
 
 For each set the tool prints
   - false alarms: the share of unaltered documents that get an error of kinds 0 to 7, 9 or 10
@@ -34,6 +36,7 @@ ROOT = os.path.dirname(TOOLS)
 sys.path.insert(0, TOOLS)
 
 import heldout_titles  # noqa: E402
+import portal_titles  # noqa: E402
 
 COLUMNS = ['id', 'kinds', 'bodies', 'dates', 'numbers', 'title']
 FIELDS = ['kinds', 'bodies', 'dates', 'numbers']
@@ -265,9 +268,27 @@ def evaluate(name, documents, build, seed, top, misses, keep):
     for number, alteration in missed[:misses]:
         document = documents[number - 1]
         print(f'    missed: {alteration.describe()} in {document["id"]}: {document["title"][:90]}')
+    if name == 'styles':
+        print_styles(documents, baseline, {n for n, _ in missed}, set(false_alarms))
     if keep:
         print(f'  exports kept in {workdir}')
     return len(false_alarms) / count, reported / count
+
+
+def print_styles(documents, baseline, missed, alarmed):
+    """False alarms and detection of each style of a set whose ids are "<style>-<n>"."""
+    by_style = collections.defaultdict(list)
+    for number, document in enumerate(documents, 1):
+        by_style[document['id'].split('-')[0]].append(number)
+    for style, numbers in sorted(by_style.items()):
+        alarms = collections.Counter(m for n in numbers for k, m in baseline.get(n, [])
+                                     if k in FALSE_ALARM_KINDS)
+        line = (f'  {style}: false alarms {percent(len(alarmed.intersection(numbers)), len(numbers))}'
+                f', detection {percent(len(set(numbers) - missed), len(numbers))}')
+        if alarms:
+            message, count = alarms.most_common(1)[0]
+            line += f'; most frequent: {count} x {message}'
+        print(line)
 
 
 def percent(part, whole):
@@ -286,6 +307,8 @@ def main():
     parser.add_argument('--seed', type=int, default=1, help='seed of the alterations')
     parser.add_argument('--heldout-size', type=int, default=1000,
                         help='documents in the held-out set; 0 leaves it out')
+    parser.add_argument('--no-portal', action='store_true',
+                        help='leave out the titles of the bodies of the portal\'s list')
     parser.add_argument('--top', type=int, default=10, help='false-alarm messages to print')
     parser.add_argument('--misses', type=int, default=5,
                         help='unreported alterations to print per set')
@@ -301,6 +324,11 @@ def main():
             sets.append(('corpus', [as_export_document(r) for r in rows]))
     else:
         print(f'evaluate_quality: no corpus at {args.corpus}; skipped', file=sys.stderr)
+    if not args.no_portal:
+        rows = portal_titles.generate(args.seed)
+        sets.append(('portal', [as_export_document(r) for r in rows]))
+        rows = portal_titles.generate_styles(args.seed)
+        sets.append(('styles', [as_export_document(r) for r in rows]))
     if args.heldout_size > 0:
         rows = heldout_titles.generate(args.heldout_size, args.seed)
         sets.append(('heldout', [as_export_document(r) for r in rows]))

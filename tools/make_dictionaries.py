@@ -7,16 +7,21 @@ tools/dictionaries/.
 
 Sources:
     dictionaries/subjects.tsv          the federal subjects, their case forms and own bodies
-    dictionaries/regional_bodies.tsv   bodies that every subject names after one pattern
+    dictionaries/portal_authorities.tsv  the publishing portal's list of issuing bodies
+    dictionaries/portal_fixes.tsv      names of that list that are mended or declined by hand
+    dictionaries/added_bodies.tsv      real bodies that the portal's list omits
+    dictionaries/regional_bodies.tsv   bodies that every subject has under one name by law
     dictionaries/federal_bodies.tsv    federal bodies and their aliases
-    dictionaries/words.tsv             genitive and instrumental of the head words of body names
+    dictionaries/words.tsv             the case forms of the head words of body names
     ../data/default.dcd.tsv            the document kinds (their words go to the universal
                                        dictionary)
 
 Recognition looks for an issuing body by its genitive ("ПОСТАНОВЛЕНИЕ ПРАВИТЕЛЬСТВА
 РЕСПУБЛИКИ ТЫВА") and its instrumental ("УТВЕРЖДЕН ПРАВИТЕЛЬСТВОМ ...") in titles whose round
-brackets and commas have been turned into spaces, so those two forms are written without them;
-the nominative is the value that the attribute fields hold and keeps them.
+brackets and commas have been turned into spaces, so the case forms are written without them;
+the nominative is the value that the attribute fields hold and keeps them. A name is kept as
+its six case forms (nominative, genitive, dative, accusative, instrumental, prepositional);
+one written by hand as "N|G|I" has no dative, accusative or prepositional.
 """
 
 import argparse
@@ -45,13 +50,14 @@ def read_table(path):
 
 
 def read_words(path):
+    """{nominative: (genitive, dative, accusative, instrumental, prepositional)}"""
     words = {}
     for number, row in read_table(path):
-        if len(row) != 3:
-            raise TableError(f'{path}:{number}: three columns expected')
+        if len(row) != 6:
+            raise TableError(f'{path}:{number}: six columns expected')
         if row[0] in words:
             raise TableError(f'{path}:{number}: {row[0]} listed twice')
-        words[row[0]] = (row[1], row[2])
+        words[row[0]] = tuple(row[1:])
     return words
 
 
@@ -59,21 +65,23 @@ def is_adjective(word):
     return len(word) > 3 and word.endswith(ADJECTIVE_ENDINGS)
 
 
-def decline_adjective(word):
+def decline_adjective(word, animate=False):
+    """Genitive, dative, accusative, instrumental and prepositional of an adjective by its
+    ending; animate: it belongs to a noun that names a person (its masculine accusative is
+    then the genitive)."""
     stem, ending = word[:-2], word[-2:]
     back = stem[-1] in 'ГКХ'
     hushing = stem[-1] in 'ЖШЧЩ'
-    if ending == 'АЯ':
-        return stem + 'ОЙ', stem + 'ОЙ'
-    if ending == 'ЯЯ':
-        return stem + 'ЕЙ', stem + 'ЕЙ'
-    if ending == 'ЫЙ':
-        return stem + 'ОГО', stem + 'ЫМ'
-    if ending == 'ИЙ':
-        return stem + ('ОГО' if back else 'ЕГО'), stem + 'ИМ'
-    if ending in ('ОЙ', 'ОЕ'):
-        return stem + 'ОГО', stem + ('ИМ' if back or hushing else 'ЫМ')
-    return stem + 'ЕГО', stem + 'ИМ'  # ЕЕ
+    if ending in ('АЯ', 'ЯЯ'):
+        # ОБЩАЯ, ВЫСШАЯ: an unstressed ending after a hushing consonant is spelt Е
+        oblique = stem + ('ОЙ' if ending == 'АЯ' and not hushing else 'ЕЙ')
+        return oblique, oblique, stem + ('УЮ' if ending == 'АЯ' else 'ЮЮ'), oblique, oblique
+    soft = ending in ('ИЙ', 'ЕЕ') and not back
+    g, d, p = (stem + 'ЕГО', stem + 'ЕМУ', stem + 'ЕМ') if soft else (
+        stem + 'ОГО', stem + 'ОМУ', stem + 'ОМ')
+    i = stem + ('ИМ' if ending in ('ИЙ', 'ЕЕ') or back or hushing else 'ЫМ')
+    a = g if animate and ending in ('ЫЙ', 'ИЙ', 'ОЙ') else word
+    return g, d, a, i, p
 
 
 class Decliner:
@@ -89,12 +97,22 @@ class Decliner:
     def __init__(self, words):
         self.words = words
 
-    def _forms(self, word):
+    def _forms(self, word, animate):
         if word in self.words:
             return self.words[word]
-        return decline_adjective(word)
+        first, dash, rest = word.partition('-')
+        if dash and first in self.words:
+            return tuple(form + dash + rest for form in self.words[first])
+        return decline_adjective(word, animate)
+
+    def _is_noun(self, word):
+        """A head noun of the table, alone or joined by a hyphen to a name that stays
+        (СОВЕТ-ХАСЭ)."""
+        return word in self.words or (
+            '-' in word and word.partition('-')[0] in self.words and not is_adjective(word))
 
     def decline(self, name):
+        """Genitive, dative, accusative, instrumental and prepositional of a name."""
         tokens = name.split(' ')
         cores = []
         for token in tokens:
@@ -103,8 +121,7 @@ class Decliner:
             while end > start and token[end - 1] in '),':
                 end -= 1
             cores.append((token[:start], token[start:end], token[end:]))
-        genitive = list(tokens)
-        instrumental = list(tokens)
+        forms = [list(tokens) for _ in range(5)]
 
         def continues(j):
             # token j belongs to the group of token j - 1
@@ -117,23 +134,27 @@ class Decliner:
         for s in starts:
             if tokens[s] == '-':
                 continue
+            if (s + 1 < len(tokens) and set(self.words.get(tokens[s], ())) == {tokens[s]}
+                    and is_adjective(cores[s + 1][1])):
+                s += 1  # a word that stays before the group: ВРЕМЕННО ИСПОЛНЯЮЩИЙ ОБЯЗАННОСТИ
             j = s
             while (j + 1 < len(tokens) and continues(j + 1) and is_adjective(cores[j][1])
-                   and (is_adjective(cores[j + 1][1]) or cores[j + 1][1] in self.words)):
+                   and (is_adjective(cores[j + 1][1]) or self._is_noun(cores[j + 1][1]))):
                 j += 1
             head = cores[j][1]
-            if head not in self.words:
+            if not self._is_noun(head):
                 if s == 0 and not (set(head) & VOWELS):
                     continue  # an abbreviation such as ФНС or МВД
                 if s == 0:
                     raise TableError(f'cannot decline "{name}": add "{head}" to words.tsv')
                 continue
+            head_forms = self._forms(head, False)
+            animate = head_forms[2] == head_forms[0] and head_forms[0] != head
             for k in range(s, j + 1):
                 prefix, core, suffix = cores[k]
-                g, i = self._forms(core)
-                genitive[k] = prefix + g + suffix
-                instrumental[k] = prefix + i + suffix
-        return ' '.join(genitive), ' '.join(instrumental)
+                for case, form in enumerate(self._forms(core, animate)):
+                    forms[case][k] = prefix + form + suffix
+        return tuple(' '.join(form) for form in forms)
 
 
 def search_form(text):
@@ -144,13 +165,13 @@ def search_form(text):
 
 
 class Body:
-    def __init__(self, nominative, genitive, instrumental):
-        self.names = [(nominative, genitive, instrumental)]
+    def __init__(self, forms):
+        self.names = [forms]
 
     def row(self):
         fields = []
-        for n, g, i in self.names:
-            fields += [n, search_form(g), '', '', search_form(i), '']
+        for forms in self.names:
+            fields += [forms[0]] + [search_form(f) for f in forms[1:]]
         return fields
 
 
@@ -158,56 +179,68 @@ class BodyList:
     def __init__(self):
         self.bodies = []
         self.by_nominative = {}
+        self.by_alias = {}
         self.warnings = []
 
     def add(self, names):
-        """names: (N, G, I) of the body, then of its aliases."""
+        """names: the six case forms of the body, then of its aliases."""
         key = names[0][0]
-        body = self.by_nominative.get(key)
+        # a name that is already another body's alias (a subject's other name) joins that body
+        body = self.by_nominative.get(key) or self.by_alias.get(key)
         if body is None:
-            body = Body(*names[0])
+            body = Body(names[0])
             self.bodies.append(body)
             self.by_nominative[key] = body
-        known = {n for n, _, _ in body.names}
-        for alias in names[1:]:
+        known = {forms[0] for forms in body.names}
+        for alias in names:
             if alias[0] in known:
                 continue
-            if alias[0] in self.by_nominative:
+            if alias[0] in self.by_nominative or alias[0] in self.by_alias:
                 self.warnings.append(f'alias {alias[0]} of {key} is a body of its own; left out')
                 continue
             body.names.append(alias)
             known.add(alias[0])
+            self.by_alias[alias[0]] = body
 
 
 def parse_name(text, decliner):
-    """A name written "N" (declined here) or "N|G|I"."""
+    """The six case forms of a name written "N" (declined here) or "N|G|I"."""
     parts = [p.strip() for p in text.split('|')]
     if len(parts) == 3:
-        return tuple(parts)
+        return parts[0], parts[1], '', '', parts[2], ''
     if len(parts) != 1:
         raise TableError(f'"{text}": a name is N or N|G|I')
-    genitive, instrumental = decliner.decline(parts[0])
-    return parts[0], genitive, instrumental
+    return (parts[0],) + decliner.decline(parts[0])
 
 
 def with_rf_alias(names):
-    """Adds "РФ" variants of names that spell out "РОССИЙСКОЙ ФЕДЕРАЦИИ"."""
+    """Adds "РФ" variants of names that spell out "РОССИЙСКОЙ ФЕДЕРАЦИИ", and "N" variants of
+    names with a number sign, which exports write as a Latin N."""
     result = list(names)
-    for name in names:
-        short = tuple(form.replace('РОССИЙСКОЙ ФЕДЕРАЦИИ', 'РФ') for form in name)
-        if short != name and short not in result:
-            result.append(short)
+    for old, new in (('РОССИЙСКОЙ ФЕДЕРАЦИИ', 'РФ'), ('№', 'N')):
+        for name in list(result):
+            short = tuple(form.replace(old, new) for form in name)
+            if short != name and short not in result:
+                result.append(short)
     return result
 
 
+# The heads of most republics were titled Президент until Federal Law 406-FZ of 28.12.2010
+# forbade it; subjects.tsv names those former heads where they existed.
 DEFAULT_HEADS = {
-    'республика': 'ГЛАВА {};ГЛАВА - ПРЕДСЕДАТЕЛЬ ПРАВИТЕЛЬСТВА {}',
+    'республика': 'ГЛАВА {}',
 }
 DEFAULT_HEAD = 'ГУБЕРНАТОР {};ГЛАВА АДМИНИСТРАЦИИ {}'
 DEFAULT_GOVERNMENTS = {
     'республика': 'ПРАВИТЕЛЬСТВО {}',
 }
 DEFAULT_GOVERNMENT = 'ПРАВИТЕЛЬСТВО {};АДМИНИСТРАЦИЯ {}'
+
+
+def case_forms(variant):
+    """The six case forms of a subject's name as subjects.tsv gives it (N, G, I, P)."""
+    nominative, genitive, instrumental, prepositional = variant
+    return nominative, genitive, '', '', instrumental, prepositional
 
 
 class Subject:
@@ -251,6 +284,67 @@ class Subject:
         return names
 
 
+# Latin letters that the portal's list has in place of the Cyrillic ones they look like
+LOOKALIKES = str.maketrans('AaBCcEeHKMOoPpTXxy', 'АаВСсЕеНКМОоРрТХху')
+
+
+def clean_portal_name(name):
+    """A name of the portal's list as the attribute fields write it: spaces trimmed and
+    single, Latin lookalikes in Cyrillic words made Cyrillic, a dash between words written
+    "-" as in every other name, upper case (which also mends the names that start with a
+    lower-case word)."""
+    words = []
+    for word in name.split():
+        if any('А' <= c <= 'я' or c in 'Ёё' for c in word):
+            word = word.translate(LOOKALIKES)
+        words.append('-' if word in ('–', '—') else word)
+    return ' '.join(words).upper()
+
+
+def read_portal_bodies(path, fixes):
+    """The cleaned names of the portal's list, each once, in the list's order."""
+    names = []
+    seen = set()
+    for number, row in read_table(path):
+        if number == 1 and row[0] == 'name':
+            continue
+        name = clean_portal_name(row[0])
+        name = fixes.get(name, name)
+        if name and name not in seen:
+            seen.add(name)
+            names.append(name)
+    return names
+
+
+def read_fixes(path):
+    """portal_fixes.tsv: a cleaned portal name and what to use instead ("N" or "N|G|I")."""
+    fixes = {}
+    for number, row in read_table(path):
+        if len(row) != 2:
+            raise TableError(f'{path}:{number}: two columns expected')
+        fixes[row[0]] = row[1]
+    return fixes
+
+
+def subject_aliases(name, subjects):
+    """A body of a subject that has several names (ГОРОДА МОСКВЫ and МОСКВЫ) gets an alias for
+    each other name: the same name with the other one in its genitive."""
+    names = [name]
+    padded = ' ' + name[1] + ' '
+    for subject in subjects:
+        genitives = sorted({v[1] for v in subject.variants}, key=len, reverse=True)
+        found = next((g for g in genitives if ' ' + g + ' ' in padded), None)
+        if found is None or len(genitives) < 2:
+            continue
+        for other in genitives:
+            alias = tuple((' ' + form + ' ').replace(' ' + found + ' ', ' ' + other + ' ').strip()
+                          for form in name)
+            if alias[0] not in (n[0] for n in names):
+                names.append(alias)
+        break
+    return names
+
+
 def build_bodies(decliner):
     bodies = BodyList()
     path = os.path.join(TABLES, 'federal_bodies.tsv')
@@ -264,8 +358,34 @@ def build_bodies(decliner):
     path = os.path.join(TABLES, 'subjects.tsv')
     subjects = [Subject(path, number, row) for number, row in read_table(path)]
     patterns = [row[0] for _, row in read_table(os.path.join(TABLES, 'regional_bodies.tsv'))]
+
+    path = os.path.join(TABLES, 'portal_authorities.tsv')
+    fixes = read_fixes(os.path.join(TABLES, 'portal_fixes.tsv'))
+    # a subject is the body of its own laws; its forms are those of subjects.tsv
+    subject_names = {v[0]: [case_forms(v)] + [case_forms(w) for w in s.variants if w != v]
+                     for s in subjects for v in s.variants}
+    for name in read_portal_bodies(path, fixes):
+        if name in bodies.by_nominative or name in bodies.by_alias:
+            continue  # written out in federal_bodies.tsv
+        if name in subject_names:
+            bodies.add(subject_names[name])
+            continue
+        try:
+            forms = parse_name(name, decliner)
+        except TableError as error:
+            raise TableError(f'{path}: {error}')
+        bodies.add(with_rf_alias(subject_aliases(forms, subjects)))
+
+    path = os.path.join(TABLES, 'added_bodies.tsv')
+    for number, row in read_table(path):
+        try:
+            names = [parse_name(field, decliner) for field in row if field.strip()]
+        except TableError as error:
+            raise TableError(f'{path}:{number}: {error}')
+        bodies.add(with_rf_alias(subject_aliases(names[0], subjects) + names[1:]))
+
     for subject in subjects:
-        bodies.add([forms[:3] for forms in subject.variants])
+        bodies.add([case_forms(forms) for forms in subject.variants])
         templates = [t for t in subject.own_bodies().split(';') if t.strip()] + patterns
         for template in templates:
             try:
@@ -288,7 +408,8 @@ def check_forms(bodies):
     endings = {}  # the last words of every genitive: the body that has them
     for body in bodies.bodies:
         key = body.names[0][0]
-        for _, genitive, instrumental in body.names:
+        for forms in body.names:
+            genitive, instrumental = forms[1], forms[4]
             words = search_form(genitive).split(' ')
             for start in range(1, len(words)):
                 endings.setdefault(' '.join(words[start:]), (key, ' '.join(words)))
@@ -298,7 +419,8 @@ def check_forms(bodies):
                     problems.append(f'"{form}" names both {other} and {key}')
     for body in bodies.bodies:
         key = body.names[0][0]
-        for _, _, instrumental in body.names:
+        for forms in body.names:
+            instrumental = forms[4]
             other, genitive = endings.get(search_form(instrumental), (key, ''))
             if other != key:
                 problems.append(f'the instrumental "{search_form(instrumental)}" of {key} hides '
@@ -306,22 +428,34 @@ def check_forms(bodies):
     return problems
 
 
-def universal_rows(words, kinds_path):
-    """Words of the kinds with all six forms, then the head words of body names (nominative,
-    genitive and instrumental)."""
+def universal_rows(words, kinds_path, bodies):
+    """Words of the kinds with all six forms, then the words that decline in body names
+    (nominative, genitive and instrumental): the head words and their adjectives."""
     entries = {}
     for _, row in read_table(kinds_path):
         for start in range(0, len(row) - len(row) % 6, 6):
-            forms = [f.split(' ') for f in row[start:start + 6]]
+            forms = [search_form(f).split(' ') for f in row[start:start + 6]]
             if len({len(f) for f in forms}) != 1:
                 continue
             for position in range(len(forms[0])):
                 cases = [f[position] for f in forms]
                 if len(set(cases)) > 1 and cases[0] not in entries:
                     entries[cases[0]] = cases
-    for word, (genitive, instrumental) in words.items():
-        if word not in entries and (genitive != word or instrumental != word):
-            entries[word] = [word, genitive, '', '', instrumental, '']
+    for word, cases in words.items():
+        if word not in entries and set(cases) != {word}:
+            entries[word] = [word, *cases]
+    for body in bodies.bodies:
+        forms = [search_form(f).split(' ') if f else None for f in body.names[0]]
+        if len({len(f) for f in forms if f}) != 1:
+            continue  # forms of other lengths: the words cannot be paired
+        for position, word in enumerate(forms[0]):
+            cases = [f[position] if f else '' for f in forms]
+            if word in entries or len(set(cases) - {''}) < 2 or not word.isalpha():
+                continue
+            if is_adjective(word) and cases[3] == cases[1]:
+                # the accusative that a person's title gave it; the word's own is the nominative
+                cases[3] = word
+            entries[word] = cases
     return [entries[word] for word in sorted(entries)]
 
 
@@ -333,7 +467,7 @@ DCO_HEADER = ('# Issuing bodies, generated by tools/make_dictionaries.py from to
               ' do not edit.\n# Columns: nominative, genitive, dative, accusative, instrumental,'
               ' prepositional; then the same for each alias.\n')
 UDC_HEADER = ('# Universal dictionary of case forms, generated by tools/make_dictionaries.py from'
-              ' data/default.dcd.tsv\n# and tools/dictionaries/words.tsv: do not edit.\n'
+              ' data/default.dcd.tsv\n# and the issuing bodies: do not edit.\n'
               '# Columns: nominative, genitive, dative, accusative, instrumental, prepositional.\n')
 
 
@@ -350,7 +484,8 @@ def main():
         outputs = {
             'default.dco.tsv': write_tsv([b.row() for b in bodies.bodies], DCO_HEADER),
             'default.udc.tsv': write_tsv(
-                universal_rows(words, os.path.join(args.data, 'default.dcd.tsv')), UDC_HEADER),
+                universal_rows(words, os.path.join(args.data, 'default.dcd.tsv'), bodies),
+                UDC_HEADER),
         }
     except TableError as error:
         print(f'make_dictionaries: {error}', file=sys.stderr)

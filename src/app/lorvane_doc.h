@@ -19,7 +19,6 @@
 #include "dict/dict_frase.h"
 #include "dict/doc_dict.h"
 #include "dict/exeption_dict.h"
-#include "dict/dict_frase.h"
 #include "dict/organ_dict.h"
 #include "dict/right_num_dict.h"
 #include "dict/uni_dict.h"
@@ -28,7 +27,8 @@
 
 namespace lorvane {
 
-class TitleRecognizer;
+class ComparisonTables;
+class RecognizerTables;
 
 class CLorvaneDoc {
 public:
@@ -70,19 +70,22 @@ public:
     void CheckSingleFile(const std::string& path, CheckProgress& progress);
     // False when the run is to end.
     bool CheckFile(const std::string& path, CheckProgress& progress);
-    // The recogniser CheckFile builds for each file; building it is the costly part of a small
-    // file, so callers that check many files against unchanged dictionaries may keep one.
-    std::unique_ptr<TitleRecognizer> MakeRecognizer();
-    bool CheckFileWith(TitleRecognizer& recognizer, const std::string& path,
-                       CheckProgress& progress);
     bool ParseRecord(const SourceRecord& record, AttributeSet& set) const;
     // Each file the last run read, with the number of its records that held all six attributes:
     // a file with none was not checked at all, whatever the error list says.
-    struct CheckedFile {
+    struct FileDocuments {
         std::string path;
         int documents = 0;
     };
-    const std::vector<CheckedFile>& LastRunFiles() const { return last_run_files_; }
+    const std::vector<FileDocuments>& LastRunFiles() const { return last_run_files_; }
+    // How many threads recognise titles; 1 reads every record on the calling thread. The errors,
+    // their order, the questions and the progress are the same for any number.
+    void SetJobs(int jobs) { jobs_ = jobs < 1 ? 1 : jobs; }
+    int Jobs() const { return jobs_; }
+    static int DefaultJobs();
+    // Brings the kind and body tables up to date with the dictionaries, rebuilding them only
+    // when the kinds or bodies changed since the last file.
+    void PrepareTables();
 
     CheckResults& Results() { return results_; }
     const CheckResults& Results() const { return results_; }
@@ -127,6 +130,13 @@ private:
     CDateFormatsDict date_formats_;
     CIgnoreBracketDict ignored_brackets_;
 
+    // The kind and body tables of the last checked file, kept while the kinds and bodies are
+    // byte for byte what they were then: building them costs more than checking a small file.
+    int jobs_ = DefaultJobs();
+    std::string prepared_dicts_;
+    std::shared_ptr<const RecognizerTables> recognizer_tables_;
+    std::shared_ptr<const ComparisonTables> comparison_tables_;
+
     SourceReader reader_;
     SourceFormat source_format_;
     bool rla_layout_ = false;
@@ -135,7 +145,7 @@ private:
     std::int64_t file_list_size_ = 0;
     std::int64_t bytes_done_ = 0;
     bool keep_selection_ = true;
-    std::vector<CheckedFile> last_run_files_;
+    std::vector<FileDocuments> last_run_files_;
     CheckResults results_;
 };
 

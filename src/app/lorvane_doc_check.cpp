@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "app/lorvane_doc.h"
 #include "base/file_io.h"
 #include "check/compare_attributes.h"
+#include "dict/dict_archive.h"
 #include "recognize/title_recognizer.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
@@ -41,8 +45,8 @@ std::string TitleText(const std::vector<std::string>& lines) {
 
 std::string IncompleteRecordQuestion(const std::string& path, int ordinal,
                                      std::int32_t number_in_base) {
-    std::string text(
-        "Документ не содержит всех нужных реквизитов! Продолжить проверку?\nФайл: "_cp);
+    std::string text;
+    text += "Документ не содержит всех нужных реквизитов! Продолжить проверку?\nФайл: "_cp;
     text += path;
     text += FormatText(", документ %d"_cp, ordinal);
     if (number_in_base != 0) {
@@ -134,25 +138,90 @@ void CLorvaneDoc::RunCheck(CheckProgress& progress) {
     results_.CountRepeats();
 }
 
-std::unique_ptr<TitleRecognizer> CLorvaneDoc::MakeRecognizer() {
+void CLorvaneDoc::PrepareTables() {
+    // The tables were built from the kinds and bodies as they stood right after their sort; the
+    // same bytes now mean the same records in sorted order, which a further sort leaves as they
+    // are (a record moves only when a later one is strictly smaller), so both the sort and the
+    // build can be skipped.
+    DictArchive stored;
+    kinds_.Serialize(stored);
+    bodies_.Serialize(stored);
+    if (recognizer_tables_ && comparison_tables_ && stored.Bytes() == prepared_dicts_) {
+        return;
+    }
     kinds_.SortByNominativeWordCount();
     bodies_.SortByNominativeWordCount();
-    return std::make_unique<TitleRecognizer>(
-        RecognizerDictionaries{kinds_, bodies_, phrases_, default_bodies_, combinations_,
-                               accepting_words_, date_formats_, ignored_brackets_},
-        settings_.recognition);
+    DictArchive sorted;
+    kinds_.Serialize(sorted);
+    bodies_.Serialize(sorted);
+    recognizer_tables_ = std::make_shared<const RecognizerTables>(kinds_, bodies_);
+    comparison_tables_ = std::make_shared<const ComparisonTables>(
+        unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
+    prepared_dicts_ = sorted.Bytes();
 }
+
+int CLorvaneDoc::DefaultJobs() {
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
+namespace {
+
+// One record between reading and comparing. Records are read, parsed and compared on the calling
+// thread, in file order, so that questions, errors and progress come as from a plain loop; only
+// the recognition of a batch's titles is shared out among the workers.
+struct PendingRecord {
+    bool complete = false;
+    AttributeSet record_set;
+    AttributeSet title_set;
+    std::int64_t ordinal = 0;
+    std::int64_t first_line = 0;
+    std::int64_t position_after = 0;  // the read position once the record is done with
+};
+
+// Enough records to keep every worker busy for a while; small enough that the progress and the
+// cancel button answer quickly.
+constexpr std::size_t kBatchRecords = 256;
+
+void RecognizeBatch(std::vector<PendingRecord>& batch, std::size_t count,
+                    std::vector<std::unique_ptr<TitleRecognizer>>& recognizers) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&](TitleRecognizer& recognizer) {
+        for (std::size_t i = next++; i < count; i = next++) {
+            PendingRecord& item = batch[i];
+            if (item.complete) {
+                item.title_set =
+                    recognizer.Recognize(TitleText(item.record_set.GetTitleLines()),
+                                         MultiWordNumbers(item.record_set.GetNumbers()));
+            }
+        }
+    };
+    const std::size_t helpers = std::min(recognizers.size(), count) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t t = 1; t <= helpers; ++t) {
+        threads.emplace_back(work, std::ref(*recognizers[t]));
+    }
+    work(*recognizers[0]);
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+}  // namespace
 
 bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
-    const std::unique_ptr<TitleRecognizer> recognizer = MakeRecognizer();
-    return CheckFileWith(*recognizer, path, progress);
-}
-
-bool CLorvaneDoc::CheckFileWith(TitleRecognizer& recognizer, const std::string& path,
-                                CheckProgress& progress) {
     results_.AddCheckedFile(path);
     last_run_files_.push_back({path, 0});
-    const ComparisonTables tables(unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
+    PrepareTables();
+    std::vector<std::unique_ptr<TitleRecognizer>> recognizers;
+    for (int job = 0; job < jobs_; ++job) {
+        recognizers.push_back(std::make_unique<TitleRecognizer>(
+            recognizer_tables_,
+            RecognizerDictionaries{kinds_, bodies_, phrases_, default_bodies_, combinations_,
+                                   accepting_words_, date_formats_, ignored_brackets_},
+            settings_.recognition));
+    }
+    const ComparisonTables& tables = *comparison_tables_;
     if (!reader_.IsOpen() || reader_.GetPath() != path) {
         reader_.Open(path, prompts_);
     }
@@ -164,45 +233,67 @@ bool CLorvaneDoc::CheckFileWith(TitleRecognizer& recognizer, const std::string& 
     progress.SetFileName(path);
     progress.SetFilePos(position);
     const std::string file_name = Utf8ToCp1251(FileNameOf(path));
+    const auto checked_file = std::make_shared<const CheckedFile>(
+        CheckedFile{path, reader_.GetDosEncoding(), rla_layout_});
+    std::int64_t ordinal = 0;
 
+    std::vector<PendingRecord> batch(jobs_ > 1 ? kBatchRecords : 1);
     bool go_on = true;
-    int ordinal = 0;
-    for (bool first = true; first || more; first = false) {
-        ++ordinal;
-        AttributeSet record_set;
-        bool end_file = false;
-        if (!ParseRecord(record, record_set)) {
-            const Answer answer = prompts_.ShowMessage(
-                IncompleteRecordQuestion(Utf8ToCp1251(path), ordinal, record_set.GetNumberInBase()),
-                MessageIcon::kQuestion, MessageButtons::kYesNoCancel);
-            if (answer == Answer::kCancel) {
-                go_on = false;
-                end_file = true;
-            } else if (answer == Answer::kNo) {
-                end_file = true;
+    bool first = true;
+    bool stop = false;
+    while (!stop && (first || more)) {
+        // The batch ends after a record that lacks attributes: its question must come after the
+        // errors of the records before it and may end the file.
+        std::size_t count = 0;
+        while (count < batch.size() && (first || more)) {
+            first = false;
+            PendingRecord& item = batch[count++];
+            item.record_set = AttributeSet();
+            item.title_set = AttributeSet();
+            item.complete = ParseRecord(record, item.record_set);
+            item.ordinal = ordinal++;
+            item.first_line = reader_.RecordFirstLine();
+            more = reader_.ReadNextRecord(record, position);
+            item.position_after = position;
+            if (!item.complete) {
+                break;
             }
-        } else {
-            ++last_run_files_.back().documents;
-            const std::vector<std::string> numbers = MultiWordNumbers(record_set.GetNumbers());
-            AttributeSet title_set =
-                recognizer.Recognize(TitleText(record_set.GetTitleLines()), numbers);
-            record_set.RemoveDuplicates();
-            title_set.RemoveDuplicates();
-            CompareAttributes(tables, results_, record_set, title_set, record_set.GetNumberInBase(),
-                              file_name, CurrentLocalDate());
         }
-        if (end_file) {
-            break;
-        }
-        more = reader_.ReadNextRecord(record, position);
-        progress.SetFilePos(position);
-        progress.SetTotalPos(bytes_done_ + position);
-        progress.ProcessEvents();
-        if (progress.IsCancelled()) {
-            break;
+        RecognizeBatch(batch, count, recognizers);
+        for (std::size_t i = 0; i < count && !stop; ++i) {
+            PendingRecord& item = batch[i];
+            if (!item.complete) {
+                const Answer answer = prompts_.ShowMessage(
+                    IncompleteRecordQuestion(Utf8ToCp1251(path), static_cast<int>(item.ordinal) + 1,
+                                             item.record_set.GetNumberInBase()),
+                    MessageIcon::kQuestion, MessageButtons::kYesNoCancel);
+                if (answer == Answer::kCancel) {
+                    go_on = false;
+                    stop = true;
+                } else if (answer == Answer::kNo) {
+                    stop = true;
+                }
+                if (stop) {
+                    break;
+                }
+            } else {
+                ++last_run_files_.back().documents;
+                item.record_set.RemoveDuplicates();
+                item.title_set.RemoveDuplicates();
+                results_.SetRecordLocation({checked_file, item.ordinal, item.first_line});
+                CompareAttributes(tables, results_, item.record_set, item.title_set,
+                                  item.record_set.GetNumberInBase(), file_name, CurrentLocalDate());
+            }
+            progress.SetFilePos(item.position_after);
+            progress.SetTotalPos(bytes_done_ + item.position_after);
+            progress.ProcessEvents();
+            if (progress.IsCancelled()) {
+                stop = true;
+            }
         }
     }
     reader_.Close();
+    results_.SetRecordLocation({});
     bytes_done_ += file_size;
     return go_on;
 }

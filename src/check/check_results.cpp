@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "dict/word_list_dict.h"
 #include "dict/right_num_dict.h"
+#include "dict/word_list_dict.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
@@ -59,6 +59,12 @@ void CheckResults::AddError(std::string file_name, std::shared_ptr<const Attribu
     entry.Message = std::move(message);
     entry.Item = std::move(item);
     entry.ErrorDate = date;
+    if (record_location_.file) {
+        if (!shared_location_) {
+            shared_location_ = std::make_shared<const RecordLocation>(record_location_);
+        }
+        entry.Location = shared_location_;
+    }
     const int index = static_cast<int>(all_errors_.size()) - 1;
     if (IsShown(entry)) {
         listener_->AddErrorRow(entry, index);
@@ -74,7 +80,13 @@ void CheckResults::AddCheckedFile(std::string path) {
     current_statistics_.CheckedFiles.push_back(std::move(path));
 }
 
+void CheckResults::SetRecordLocation(const RecordLocation& where) {
+    record_location_ = where;
+    shared_location_.reset();
+}
+
 void CheckResults::StartNewCheck() {
+    SetRecordLocation({});
     previous_errors_ = std::move(all_errors_);
     all_errors_.clear();
     shown_.clear();
@@ -88,7 +100,8 @@ void CheckResults::StartNewCheck() {
 bool CheckResults::IsShown(const ErrorEntry& entry) const {
     const std::int32_t kind = entry.Kind;
     switch (filter_.side) {
-        case 0: break;
+        case 0:
+            break;
         case 1:
             if (!IsExtraSide(kind)) {
                 return false;
@@ -99,7 +112,8 @@ bool CheckResults::IsShown(const ErrorEntry& entry) const {
                 return false;
             }
             break;
-        default: return false;
+        default:
+            return false;
     }
     if (kind < 0 || kind >= kErrorKindCount) {
         return true;
@@ -161,8 +175,8 @@ void CheckResults::CountRepeats() {
         if (entry.Kind < MissingKind || entry.Kind > ExtraBody) {
             continue;
         }
-        const auto [it, inserted] =
-            groups_of_kind[entry.Kind].try_emplace(entry.Item, static_cast<int>(group_sizes.size()));
+        const auto [it, inserted] = groups_of_kind[entry.Kind].try_emplace(
+            entry.Item, static_cast<int>(group_sizes.size()));
         if (inserted) {
             group_sizes.push_back(0);
         }
@@ -178,6 +192,8 @@ void CheckResults::CountRepeats() {
     listener_->EndStatusProgress();
 }
 
-void CheckResults::UpdateCountPanes() { listener_->UpdateCountPanes(TotalCount(), ShownCount()); }
+void CheckResults::UpdateCountPanes() {
+    listener_->UpdateCountPanes(TotalCount(), ShownCount());
+}
 
 }  // namespace lorvane

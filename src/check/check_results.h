@@ -31,6 +31,9 @@ public:
                   std::int32_t number_in_base, std::string message, std::string item,
                   const OleDate& date);
     void AddCheckedFile(std::string path);
+    // The record whose errors are added next; its location is shared by them and made only
+    // when the first of them is added.
+    void SetRecordLocation(const RecordLocation& where);
     void StartNewCheck();
 
     bool IsShown(const ErrorEntry& entry) const;
@@ -70,6 +73,8 @@ private:
     DisplayFilter filter_;
     CheckStatistics current_statistics_;
     CheckStatistics previous_statistics_;
+    RecordLocation record_location_;
+    std::shared_ptr<const RecordLocation> shared_location_;
 };
 
 }  // namespace lorvane

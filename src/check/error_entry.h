@@ -9,6 +9,7 @@
 #include "base/ole_date.h"
 #include "check/attribute_set.h"
 #include "check/error_kind.h"
+#include "check/record_location.h"
 
 namespace lorvane {
 
@@ -24,6 +25,9 @@ struct ErrorEntry {
     std::string Item;
     OleDate ErrorDate;
     std::int32_t RepeatCount = 0;
+    // Where the record stands in its export, for showing it whole; shared by the errors of
+    // one document, empty for errors added outside a check run.
+    std::shared_ptr<const RecordLocation> Location;
 };
 
 struct CheckStatistics {

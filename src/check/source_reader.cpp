@@ -1,15 +1,14 @@
 #include "check/source_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <fcntl.h>
 #include <limits>
 #include <new>
 #include <span>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/file_io.h"
 #include "text/code_page.h"
@@ -55,7 +54,9 @@ bool ReadAll(int fd, char* buffer, std::size_t size, std::size_t& got) {
     return true;
 }
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -95,6 +96,8 @@ SourceReader::OpenResult SourceReader::Open(const std::string& path, UserPrompts
     contents_ = std::move(contents);
     size_ = got;
     position_ = 0;
+    line_ = 0;
+    record_first_line_ = 0;
     path_ = path;
     open_ = true;
     return OpenResult::kOpened;
@@ -104,11 +107,15 @@ void SourceReader::Close() {
     contents_.reset();
     size_ = 0;
     position_ = 0;
+    line_ = 0;
+    record_first_line_ = 0;
     path_.clear();
     open_ = false;
 }
 
-void SourceReader::SetSeparator(bool rla) { separator_ = rla ? "$$" : "-------"; }
+void SourceReader::SetSeparator(bool rla) {
+    separator_ = rla ? "$$" : "-------";
+}
 
 std::string_view SourceReader::ReadLine() {
     char* const begin = contents_.get() + position_;
@@ -123,6 +130,7 @@ std::string_view SourceReader::ReadLine() {
         }
     }
     position_ = static_cast<std::size_t>(next - contents_.get());
+    ++line_;
     // In place: every byte is converted once, as the reader never goes back.
     if (dos_) {
         Cp866ToCp1251InPlace(std::span<char>(begin, end));
@@ -139,6 +147,9 @@ bool SourceReader::ReadNextRecord(SourceRecord& record, std::int64_t& position) 
         const bool last_line = position_ >= size_;
         if (!separator && !last_line) {
             if (!line.empty()) {
+                if (record.empty()) {
+                    record_first_line_ = line_;
+                }
                 record.push_back(line);
             }
             continue;
@@ -147,6 +158,9 @@ bool SourceReader::ReadNextRecord(SourceRecord& record, std::int64_t& position) 
         // repeated separators give no empty record.
         done = !record.empty();
         if (!separator && !line.empty()) {
+            if (record.empty()) {
+                record_first_line_ = line_;
+            }
             record.push_back(line);
         }
     }

@@ -57,6 +57,10 @@ public:
     // two lines, which is dropped as too short to be a document.
     bool ReadNextRecord(SourceRecord& record, std::int64_t& position);
 
+    // The line number (from 1) of the first line of the record ReadNextRecord filled last;
+    // the error detail window shows it beside the record.
+    std::int64_t RecordFirstLine() const { return record_first_line_; }
+
 private:
     std::string_view ReadLine();
 
@@ -65,6 +69,8 @@ private:
     std::unique_ptr<char[]> contents_;
     std::size_t size_ = 0;
     std::size_t position_ = 0;
+    std::int64_t line_ = 0;
+    std::int64_t record_first_line_ = 0;
     bool open_ = false;
     bool dos_ = true;
     int last_error_ = 0;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "check/report.h"
 #include "check/statistics_labels.h"
 #include "console_prompts.h"
+#include "report_format.h"
+#include "terminal_progress.h"
 #include "settings/settings_location.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
@@ -39,6 +42,9 @@ Options:
   --layout plain|rla           layout of the files (default plain)
   --encoding dos|win           code page of the files: 866 or 1251 (default dos)
   --report FILE                write the report to FILE (default standard output)
+  --format text|csv|json       report format (default text); csv and json are UTF-8, one
+                               row or object per error with its kind as an identifier
+                               (missing_kind, extra_body, ...); csv is separated by ";"
   --report-encoding win|dos|utf8
                                encoding of the report (default utf8 on standard output,
                                win for a file)
@@ -48,7 +54,12 @@ Options:
   --side all|extra|missing     list all errors, only the extra or only the missing side
                                (default: as stored in the settings)
   --stats                      print the error counts and the checked files to standard error
+  --jobs N                     recognise titles on N threads (default: the number of cores);
+                               the report is the same for any N
   --help                       show this help
+
+While standard error is a terminal, a progress line there shows the files, the share done,
+the documents per second and the time left; redirected, it shows nothing.
 
 Exit status: 0 when no error is listed, 1 when errors are listed, 2 on a failure:
 bad usage; a settings file or dictionary that cannot be read (nothing is checked);
@@ -65,9 +76,11 @@ struct CheckOptions {
     bool dos = true;
     std::optional<std::string> report_file;
     std::optional<ReportEncoding> report_encoding;
+    ReportFormat format = ReportFormat::kText;
     Answer incomplete_answer = Answer::kYes;
     std::optional<std::int32_t> side;
     bool stats = false;
+    std::optional<int> jobs;
     std::vector<std::string> paths;
 };
 
@@ -120,6 +133,13 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help) {
                 {"win", ReportEncoding::kWindows},
                 {"dos", ReportEncoding::kDos},
                 {"utf8", ReportEncoding::kUtf8}});
+        } else if (arg == "--format") {
+            const std::string word = value(i, arg);
+            const std::optional<ReportFormat> format = cli::ParseReportFormat(word);
+            if (!format) {
+                throw UsageError{"unknown value for " + arg + ": " + word};
+            }
+            options.format = *format;
         } else if (arg == "--incomplete") {
             options.incomplete_answer = choose(i, arg, std::map<std::string, Answer>{
                 {"skip", Answer::kYes}, {"end-file", Answer::kNo}, {"stop", Answer::kCancel}});
@@ -128,6 +148,19 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help) {
                 {"all", 0}, {"extra", 1}, {"missing", 2}});
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--jobs") {
+            const std::string word = value(i, arg);
+            std::size_t used = 0;
+            int jobs = 0;
+            try {
+                jobs = std::stoi(word, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != word.size() || jobs < 1) {
+                throw UsageError{"--jobs needs a whole number of at least 1: " + word};
+            }
+            options.jobs = jobs;
         } else {
             throw UsageError{"unknown option " + arg};
         }
@@ -194,7 +227,7 @@ std::optional<std::string> ReportClash(const std::string& report,
 // Files the run read without finding a single complete document: they were not checked.
 std::vector<std::string> FilesWithoutDocuments(const CLorvaneDoc& doc) {
     std::vector<std::string> files;
-    for (const CLorvaneDoc::CheckedFile& file : doc.LastRunFiles()) {
+    for (const CLorvaneDoc::FileDocuments& file : doc.LastRunFiles()) {
         if (file.documents == 0) {
             files.push_back(file.path);
         }
@@ -245,6 +278,11 @@ int Run(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    if (options.format != ReportFormat::kText && options.report_encoding) {
+        std::cerr << "lorvane-check: --report-encoding applies to the text format only\n\n"
+                  << kUsage;
+        return 2;
+    }
     if (options.paths.empty()) {
         std::cerr << "lorvane-check: no file to check\n\n" << kUsage;
         return 2;
@@ -291,11 +329,24 @@ int Run(int argc, char** argv) {
         filter.side = *options.side;
         doc.Results().SetDisplayFilter(filter);
     }
+    if (options.jobs) {
+        doc.SetJobs(*options.jobs);
+    }
     doc.SetSourceFormat(options.rla);
     doc.SetDosEncoding(options.dos);
     doc.SetFileList(input.files);
-    CheckProgress progress;
-    doc.RunCheck(progress);
+    // A progress line only on a terminal; it steps aside for messages and ends in a summary.
+    const std::unique_ptr<CheckProgress> progress =
+        cli::MakeStderrProgress(static_cast<int>(doc.FileList().size()));
+    cli::TerminalProgress* progress_line = cli::AsTerminalProgress(progress.get());
+    if (progress_line) {
+        prompts.SetBeforeMessage([progress_line] { progress_line->Clear(); });
+    }
+    doc.RunCheck(*progress);
+    if (progress_line) {
+        progress_line->Finish();
+        prompts.SetBeforeMessage({});
+    }
     const std::vector<std::string> no_documents = FilesWithoutDocuments(doc);
     for (const std::string& file : no_documents) {
         std::cerr << "lorvane-check: " << file << ": no documents\n";
@@ -308,7 +359,16 @@ int Run(int argc, char** argv) {
     for (int index : results.ShownErrors()) {
         rows.push_back(ReportRow::FromEntry(results.AllErrors()[index]));
     }
-    if (options.report_file) {
+    if (options.format != ReportFormat::kText) {
+        const std::vector<ExportRow> export_rows = cli::ListedExportRows(results);
+        if (options.report_file) {
+            failed |= !WriteExportFile(*options.report_file, export_rows, options.format, prompts);
+        } else {
+            const std::string report = BuildExport(export_rows, options.format);
+            std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
+            std::cout.flush();
+        }
+    } else if (options.report_file) {
         const ReportEncoding encoding = options.report_encoding.value_or(ReportEncoding::kWindows);
         if (!WriteReportFile(*options.report_file, rows, encoding, prompts)) {
             failed = true;

@@ -28,16 +28,68 @@ IgnoredBrackets::IgnoredBrackets(const CIgnoreBracketDict& dictionary) {
 }
 
 void IgnoredBrackets::Remove(std::string& title) const {
+    std::string kept;
     for (const std::string& pattern : patterns_) {
-        for (std::size_t open = title.find(pattern); open != std::string::npos;
-             open = title.find(pattern)) {
-            const std::size_t close = title.find(')', open);
-            if (close == std::string::npos) {
+        RemoveGroups(title, pattern, kept);
+    }
+}
+
+// Deleting each group in place and searching again from the start made a long title with many
+// groups quadratic. The title is instead copied once: `kept` holds what is final, `rest` the part
+// not yet read. No occurrence lies wholly in `kept` (it would have come first), but a deletion can
+// make one that starts in the last bytes of `kept` and goes on into `rest`; only those bytes need
+// looking at again.
+void IgnoredBrackets::RemoveGroups(std::string& title, std::string_view pattern,
+                                   std::string& kept) {
+    std::size_t found = title.find(pattern);
+    if (found == std::string::npos) {
+        return;
+    }
+    std::string_view rest(title);
+    kept.assign(rest.substr(0, found));
+    rest.remove_prefix(found);
+    // Where the last deletion joined two parts: an occurrence that starts in `kept` covers it.
+    std::size_t join = kept.size();
+    const auto occurs_at = [&](std::size_t start) {
+        const std::string_view own = std::string_view(kept).substr(start);
+        if (own.size() >= pattern.size()) {
+            return own.starts_with(pattern);
+        }
+        return pattern.starts_with(own) && rest.starts_with(pattern.substr(own.size()));
+    };
+    while (true) {
+        std::size_t open = kept.size();
+        for (std::size_t start = join - std::min(join, pattern.size() - 1); start < kept.size();
+             ++start) {
+            if (occurs_at(start)) {
+                open = start;
                 break;
             }
-            title.erase(open, close - open + 1);
         }
+        if (open == kept.size() && !rest.starts_with(pattern)) {
+            found = rest.find(pattern);
+            if (found == std::string_view::npos) {
+                break;
+            }
+            kept.append(rest.substr(0, found));
+            rest.remove_prefix(found);
+            open = kept.size();
+        }
+        const std::size_t close_in_kept = kept.find(')', open);
+        if (close_in_kept != std::string::npos) {
+            kept.erase(open, close_in_kept - open + 1);
+        } else {
+            const std::size_t close = rest.find(')');
+            if (close == std::string_view::npos) {
+                break;
+            }
+            kept.resize(open);
+            rest.remove_prefix(close + 1);
+        }
+        join = open;
     }
+    kept.append(rest);
+    title.swap(kept);
 }
 
 void CutTrailingGroups(std::string& title, std::vector<std::string>& groups) {

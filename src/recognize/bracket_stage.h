@@ -30,6 +30,8 @@ public:
     void Remove(std::string& title) const;
 
 private:
+    static void RemoveGroups(std::string& title, std::string_view pattern, std::string& kept);
+
     std::vector<std::string> patterns_;  // "(" entry " ", in dictionary order
 };
 

@@ -178,8 +178,11 @@ std::size_t ParseDate(std::string_view text, const DateFormat& format, Attribute
     if (space == std::string_view::npos) {
         return i;
     }
+    // A pattern starts with a space and `space` is the first one of `rest`: the first occurrence
+    // of a pattern is at `space` exactly when `rest` holds it there, which needs no search of the
+    // rest of a long title.
     for (const std::string& pattern : format.year_word_patterns) {
-        if (rest.find(pattern) == space) {
+        if (rest.substr(space).starts_with(pattern)) {
             set.AddDate(day, month, year);
             return i + pattern.size();
         }

@@ -7,21 +7,33 @@
 
 namespace lorvane {
 
+RecognizerTables::RecognizerTables(const CDocDict& kinds, const COrganDict& bodies,
+                                   FormMatcherKind matchers)
+    : kind_forms_(BuildKindForms(kinds)),
+      body_forms_(BuildBodyForms(bodies, quoted_body_forms_)),
+      kind_matcher_(MakeFormMatcher(kind_forms_, matchers)),
+      body_matcher_(MakeFormMatcher(body_forms_, matchers)) {}
+
 TitleRecognizer::TitleRecognizer(const RecognizerDictionaries& dictionaries,
                                  const RecognitionOptions& options, TodayClock today,
                                  FormMatcherKind matchers)
+    : TitleRecognizer(
+          std::make_shared<RecognizerTables>(dictionaries.kinds, dictionaries.bodies, matchers),
+          dictionaries, options, std::move(today)) {}
+
+TitleRecognizer::TitleRecognizer(std::shared_ptr<const RecognizerTables> tables,
+                                 const RecognizerDictionaries& dictionaries,
+                                 const RecognitionOptions& options, TodayClock today)
     : accepting_words_(dictionaries.accepting_words),
       options_(options),
-      kind_forms_(BuildKindForms(dictionaries.kinds)),
-      body_forms_(BuildBodyForms(dictionaries.bodies, quoted_body_forms_)),
-      kind_matcher_(MakeFormMatcher(kind_forms_, matchers)),
-      body_matcher_(MakeFormMatcher(body_forms_, matchers)),
+      tables_(std::move(tables)),
       dates_(dictionaries.date_formats, options.RequireOtBeforeDate != 0),
-      kinds_(kind_forms_, *kind_matcher_),
-      bodies_(body_forms_, *body_matcher_, dictionaries.default_bodies, std::move(today)),
+      kinds_(tables_->KindForms(), tables_->KindMatcher()),
+      bodies_(tables_->BodyForms(), tables_->BodyMatcher(), dictionaries.default_bodies,
+              std::move(today)),
       combinations_(dictionaries.combinations, options.IgnoreQuotesInCombinations != 0),
       ignored_brackets_(dictionaries.ignored_brackets),
-      brackets_(dictionaries.phrases, quoted_body_forms_, kinds_, bodies_, numbers_, dates_,
+      brackets_(dictionaries.phrases, tables_->QuotedBodyForms(), kinds_, bodies_, numbers_, dates_,
                 {options.SearchQuotedAttributes != 0}) {}
 
 AttributeSet TitleRecognizer::Recognize(std::string title,
@@ -38,9 +50,9 @@ AttributeSet TitleRecognizer::Recognize(std::string title,
     NormalizeText(title_);
     CutTrailingGroups(title_, trailing_groups_);
     NormalizeText(title_);
-    quote_ranges_.Build(title_, quoted_body_forms_);
+    quote_ranges_.Build(title_, tables_->QuotedBodyForms());
 
-    const NameStart start = FindNameStart(title_, kind_forms_, quote_ranges_);
+    const NameStart start = FindNameStart(title_, tables_->KindForms(), quote_ranges_);
     const std::ptrdiff_t end = FindNameEnd(title_, start.mode, quote_ranges_);
     ReadHead(start.position, set);
     const bool accepting = ReadTail(end, set);

@@ -47,13 +47,40 @@ struct RecognizerDictionaries {
     const CIgnoreBracketDict& ignored_brackets;
 };
 
+// The form tables and their matchers: the costly part of a recogniser, read-only once built, so
+// one set serves every recogniser of a check (one per worker) and every file while the kinds and
+// bodies stay as they were.
+class RecognizerTables {
+public:
+    RecognizerTables(const CDocDict& kinds, const COrganDict& bodies,
+                     FormMatcherKind matchers = FormMatcherKind::kWordIndex);
+    RecognizerTables(const RecognizerTables&) = delete;
+    RecognizerTables& operator=(const RecognizerTables&) = delete;
+
+    const FormTable& KindForms() const { return kind_forms_; }
+    const FormTable& BodyForms() const { return body_forms_; }
+    const std::vector<std::string>& QuotedBodyForms() const { return quoted_body_forms_; }
+    const FormMatcher& KindMatcher() const { return *kind_matcher_; }
+    const FormMatcher& BodyMatcher() const { return *body_matcher_; }
+
+private:
+    std::vector<std::string> quoted_body_forms_;
+    FormTable kind_forms_;
+    FormTable body_forms_;
+    std::unique_ptr<FormMatcher> kind_matcher_;
+    std::unique_ptr<FormMatcher> body_matcher_;
+};
+
 class TitleRecognizer {
 public:
     // `today` dates the default issuing body of a title without a date; empty: the local date.
     // `matchers` chooses how the form tables are searched; the result is the same either way.
     TitleRecognizer(const RecognizerDictionaries& dictionaries, const RecognitionOptions& options,
-                    TodayClock today = {},
-                    FormMatcherKind matchers = FormMatcherKind::kWordIndex);
+                    TodayClock today = {}, FormMatcherKind matchers = FormMatcherKind::kWordIndex);
+    // Shares `tables`, which must have been built from the same kinds and bodies.
+    TitleRecognizer(std::shared_ptr<const RecognizerTables> tables,
+                    const RecognizerDictionaries& dictionaries, const RecognitionOptions& options,
+                    TodayClock today = {});
     TitleRecognizer(const TitleRecognizer&) = delete;
     TitleRecognizer& operator=(const TitleRecognizer&) = delete;
 
@@ -61,9 +88,9 @@ public:
     // may hold repeated entries; the caller removes them.
     AttributeSet Recognize(std::string title, const std::vector<std::string>& multi_word_numbers);
 
-    const FormTable& KindForms() const { return kind_forms_; }
-    const FormTable& BodyForms() const { return body_forms_; }
-    const std::vector<std::string>& QuotedBodyForms() const { return quoted_body_forms_; }
+    const FormTable& KindForms() const { return tables_->KindForms(); }
+    const FormTable& BodyForms() const { return tables_->BodyForms(); }
+    const std::vector<std::string>& QuotedBodyForms() const { return tables_->QuotedBodyForms(); }
 
 private:
     void ReadHead(std::size_t name_start, AttributeSet& set);
@@ -73,11 +100,7 @@ private:
 
     const CAcceptWordDict& accepting_words_;
     RecognitionOptions options_;
-    std::vector<std::string> quoted_body_forms_;
-    FormTable kind_forms_;
-    FormTable body_forms_;
-    std::unique_ptr<FormMatcher> kind_matcher_;
-    std::unique_ptr<FormMatcher> body_matcher_;
+    std::shared_ptr<const RecognizerTables> tables_;
 
     NumberStage numbers_;
     DateStage dates_;

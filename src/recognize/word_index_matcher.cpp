@@ -1,78 +1,157 @@
 #include "recognize/word_index_matcher.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <utility>
 
 namespace lorvane {
 namespace {
 
-void Append(const std::unordered_map<std::string_view, std::vector<std::size_t>>& index,
-            std::string_view key, std::vector<std::size_t>& rows) {
-    const auto it = index.find(key);
-    if (it != index.end()) {
-        rows.insert(rows.end(), it->second.begin(), it->second.end());
-    }
-}
-
-// Looks up `text` from `begin` to the end of `last_word`, and every shorter form of it that ends
-// where a double quote stands in `last_word`: the last word of a form may be followed by a quote.
-void AppendEndingWord(const std::unordered_map<std::string_view, std::vector<std::size_t>>& index,
-                      std::string_view text, std::size_t begin, std::size_t last_word,
-                      std::size_t last_end, std::vector<std::size_t>& rows) {
-    Append(index, text.substr(begin, last_end - begin), rows);
-    for (std::size_t quote = text.find('"', last_word); quote < last_end;
-         quote = text.find('"', quote + 1)) {
-        Append(index, text.substr(begin, quote - begin), rows);
-    }
+std::uint32_t HashOf(std::uint32_t parent, std::string_view word) {
+    const std::uint64_t mixed =
+        (std::hash<std::string_view>()(word) ^ (std::uint64_t{parent} * 0x9E3779B97F4A7C15ULL)) *
+        0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::uint32_t>(mixed >> 32);
 }
 
 }  // namespace
 
+std::uint32_t WordIndexFormMatcher::Trie::Child(std::uint32_t parent, std::string_view word) const {
+    const std::uint32_t hash = HashOf(parent, word);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots[at];
+        if (slot.child == kNone) {
+            return kNone;
+        }
+        if (slot.hash == hash && slot.parent == parent && slot.length == word.size() &&
+            std::memcmp(slot.word, word.data(), word.size()) == 0) {
+            return slot.child;
+        }
+    }
+}
+
+void WordIndexFormMatcher::Trie::Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(slots.size() * 2, 1024));
+    old.swap(slots);
+    const std::size_t mask = slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.child == kNone) {
+            continue;
+        }
+        std::size_t at = slot.hash & mask;
+        while (slots[at].child != kNone) {
+            at = (at + 1) & mask;
+        }
+        slots[at] = slot;
+    }
+}
+
+std::uint32_t WordIndexFormMatcher::Trie::AddChild(std::uint32_t parent, std::string_view word) {
+    if (const std::uint32_t child = Child(parent, word); child != kNone) {
+        return child;
+    }
+    if ((edges + 1) * 2 > slots.size()) {
+        Grow();
+    }
+    const std::uint32_t hash = HashOf(parent, word);
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots[at].child != kNone) {
+        at = (at + 1) & mask;
+    }
+    const auto child = static_cast<std::uint32_t>(nodes.size());
+    slots[at] = {word.data(), static_cast<std::uint32_t>(word.size()), hash, parent, child};
+    ++edges;
+    nodes[parent].has_children = true;
+    nodes.emplace_back();
+    return child;
+}
+
 WordIndexFormMatcher::WordIndexFormMatcher(const FormTable& table) {
     for (std::size_t kind = 0; kind < kFormPatternCount; ++kind) {
+        Trie& trie = tries_[kind];
+        trie.nodes.emplace_back();
+        trie.Grow();
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;  // node, row
         for (std::size_t row = 0; row < table.Size(); ++row) {
             const std::string_view pattern = table.Pattern(row, static_cast<FormPattern>(kind));
             if (pattern.empty()) {
                 continue;
             }
-            // Every pattern starts with the space that stands for a word boundary.
-            const std::string_view words = pattern.substr(1);
-            const std::size_t first_space = words.find(' ');
-            if (first_space == std::string_view::npos) {
-                indexes_[kind].one_word[words].push_back(row);
-                continue;
+            // Every pattern starts with the space that stands for a word boundary; the words are
+            // split at every space, so doubled spaces give empty words as they do in a text.
+            std::uint32_t node = 0;
+            std::size_t begin = 1;
+            while (true) {
+                const std::size_t end = std::min(pattern.find(' ', begin), pattern.size());
+                node = trie.AddChild(node, pattern.substr(begin, end - begin));
+                if (end == pattern.size()) {
+                    break;
+                }
+                begin = end + 1;
             }
-            const std::size_t second_space = words.find(' ', first_space + 1);
-            if (second_space == std::string_view::npos) {
-                indexes_[kind].two_words[words].push_back(row);
-            } else {
-                indexes_[kind].more_words[words.substr(0, second_space)].push_back(row);
+            ends.emplace_back(node, static_cast<std::uint32_t>(row));
+        }
+        std::sort(ends.begin(), ends.end());
+        trie.rows.reserve(ends.size());
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            Node& node = trie.nodes[ends[i].first];
+            if (i == 0 || ends[i - 1].first != ends[i].first) {
+                node.rows_begin = static_cast<std::uint32_t>(trie.rows.size());
             }
+            trie.rows.push_back(ends[i].second);
+            node.rows_end = static_cast<std::uint32_t>(trie.rows.size());
         }
     }
 }
 
 void WordIndexFormMatcher::FindRows(std::string_view text, FormPattern pattern,
                                     std::vector<std::size_t>& rows) const {
-    const PatternIndex& index = indexes_[static_cast<std::size_t>(pattern)];
-    const std::size_t first_new = rows.size();
-    // Words start after each space and run to the next space; doubled spaces give empty words.
-    std::size_t space = text.find(' ');
-    if (space == std::string_view::npos) {
+    const Trie& trie = tries_[static_cast<std::size_t>(pattern)];
+    if (!trie.nodes.front().has_children) {
         return;
     }
-    std::size_t begin = space + 1;
-    std::size_t end = std::min(text.find(' ', begin), text.size());
-    while (true) {
-        AppendEndingWord(index.one_word, text, begin, begin, end, rows);
-        if (end == text.size()) {
-            break;
+    const std::size_t first_new = rows.size();
+    const auto append = [&](std::uint32_t node) {
+        const Node& ending = trie.nodes[node];
+        rows.insert(rows.end(), trie.rows.begin() + ending.rows_begin,
+                    trie.rows.begin() + ending.rows_end);
+    };
+    // Words start after each space and run to the next space; doubled spaces give empty words.
+    for (std::size_t space = text.find(' '); space != std::string_view::npos;
+         space = text.find(' ', space + 1)) {
+        std::uint32_t node = 0;
+        std::size_t begin = space + 1;
+        while (true) {
+            const std::size_t end = std::min(text.find(' ', begin), text.size());
+            const std::string_view word = text.substr(begin, end - begin);
+            // The last word of a form may be followed by a quote inside the text's word; only
+            // this word is searched for quotes, which keeps a search linear in the text.
+            for (const char* quote =
+                     static_cast<const char*>(std::memchr(word.data(), '"', word.size()));
+                 quote != nullptr;
+                 quote = static_cast<const char*>(std::memchr(
+                     quote + 1, '"',
+                     static_cast<std::size_t>(word.data() + word.size() - (quote + 1))))) {
+                const std::uint32_t ending =
+                    trie.Child(node, word.substr(0, static_cast<std::size_t>(quote - word.data())));
+                if (ending != kNone) {
+                    append(ending);
+                }
+            }
+            const std::uint32_t next = trie.Child(node, word);
+            if (next == kNone) {
+                break;
+            }
+            append(next);
+            if (!trie.nodes[next].has_children || end == text.size()) {
+                break;
+            }
+            node = next;
+            begin = end + 1;
         }
-        const std::size_t next_begin = end + 1;
-        const std::size_t next_end = std::min(text.find(' ', next_begin), text.size());
-        Append(index.more_words, text.substr(begin, next_end - begin), rows);
-        AppendEndingWord(index.two_words, text, begin, next_begin, next_end, rows);
-        begin = next_begin;
-        end = next_end;
     }
     std::sort(rows.begin() + static_cast<std::ptrdiff_t>(first_new), rows.end());
     rows.erase(std::unique(rows.begin() + static_cast<std::ptrdiff_t>(first_new), rows.end()),

@@ -1,14 +1,15 @@
 #pragma once
 
-// A form matcher that looks up the words of a text instead of scanning every row. A pattern
+// A form matcher that walks the words of a text instead of scanning every row. A pattern
 // " W1 W2 ... Wn" can only be accepted where the text holds the word W1, then W2 and so on, the
-// last word followed by a space or a double quote. Patterns are hashed by their first word (one
-// word) or by their first two words (longer ones), and each word and each pair of neighbouring
-// words of the text is looked up once. It reports a superset of the rows the stages accept, in
-// table order.
+// last word followed by a space or a double quote. The patterns form a trie over whole words:
+// from every word start of the text the trie is followed word by word for as long as some pattern
+// goes on, so a search costs a few hash lookups per word of the text however many rows share
+// their first words. It reports a superset of the rows the stages accept, in table order.
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "recognize/form_matcher.h"
@@ -17,20 +18,42 @@ namespace lorvane {
 
 class WordIndexFormMatcher final : public FormMatcher {
 public:
+    // The table must outlive the matcher: the trie's words point into its patterns.
     explicit WordIndexFormMatcher(const FormTable& table);
 
     void FindRows(std::string_view text, FormPattern pattern,
                   std::vector<std::size_t>& rows) const override;
 
 private:
-    using Index = std::unordered_map<std::string_view, std::vector<std::size_t>>;
-    struct PatternIndex {
-        Index one_word;     // "W1" -> rows whose pattern is that word alone
-        Index two_words;    // "W1 W2" -> rows whose pattern is exactly those two words
-        Index more_words;   // "W1 W2" -> rows whose pattern goes on after those two words
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+    struct Node {
+        std::uint32_t rows_begin = 0;  // rows whose pattern ends here: rows_[begin, end)
+        std::uint32_t rows_end = 0;
+        bool has_children = false;
+    };
+    // An edge from `parent` by `word` to `child`, in an open-addressing table: one probe sequence
+    // in one array, where a chained hash map spent most of a search chasing its nodes.
+    struct Slot {
+        const char* word = nullptr;
+        std::uint32_t length = 0;
+        std::uint32_t hash = 0;
+        std::uint32_t parent = kNone;
+        std::uint32_t child = kNone;
+    };
+    // Node 0 is the root: no word read yet.
+    struct Trie {
+        std::vector<Node> nodes;
+        std::vector<std::uint32_t> rows;
+        std::vector<Slot> slots;
+        std::size_t edges = 0;
+
+        std::uint32_t Child(std::uint32_t parent, std::string_view word) const;
+        std::uint32_t AddChild(std::uint32_t parent, std::string_view word);
+        void Grow();
     };
 
-    PatternIndex indexes_[kFormPatternCount];
+    Trie tries_[kFormPatternCount];
 };
 
 }  // namespace lorvane

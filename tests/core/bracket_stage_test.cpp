@@ -1,6 +1,7 @@
 #include "recognize/bracket_stage.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,46 @@ TEST(IgnoredBrackets, RemoveEachGroupUpToItsFirstClosingBracket) {
         std::string title = W(c.title);
         IgnoredBrackets(dictionary).Remove(title);
         EXPECT_EQ(Cp1251ToUtf8(title), c.expected) << c.title;
+    }
+}
+
+// Removal copies the title once instead of deleting in place and searching from the start; on
+// random titles and entries (entries with brackets of their own included, so that a deletion can
+// join a new group across its ends) it must leave what the plain loop leaves.
+TEST(IgnoredBrackets, RemovalInOnePassLeavesWhatThePlainLoopLeaves) {
+    const auto plain = [](std::string title, const std::vector<std::string>& entries) {
+        for (const std::string& entry : entries) {
+            const std::string pattern = '(' + entry + ' ';
+            for (std::size_t open = title.find(pattern); open != std::string::npos;
+                 open = title.find(pattern)) {
+                const std::size_t close = title.find(')', open);
+                if (close == std::string::npos) {
+                    break;
+                }
+                title.erase(open, close - open + 1);
+            }
+        }
+        return title;
+    };
+    const std::vector<std::string> pieces = {"(", ")", "A", "B", " ", "(A ", "A)", "((", "(A) "};
+    const std::vector<std::string> entry_pool = {"A", "A)", "(A", "B A", "", "A (A", ")"};
+    std::mt19937 random(2026);
+    for (int round = 0; round < 20000; ++round) {
+        std::vector<std::string> entries;
+        for (int i = static_cast<int>(random() % 3); i > 0; --i) {
+            entries.push_back(entry_pool[random() % entry_pool.size()]);
+        }
+        CIgnoreBracketDict dictionary;
+        for (const std::string& entry : entries) {
+            dictionary.Add(entry);
+        }
+        std::string title;
+        for (int i = static_cast<int>(random() % 16); i > 0; --i) {
+            title += pieces[random() % pieces.size()];
+        }
+        std::string removed = title;
+        IgnoredBrackets(dictionary).Remove(removed);
+        ASSERT_EQ(removed, plain(title, entries)) << "title \"" << title << "\"";
     }
 }
 

@@ -46,13 +46,13 @@ TEST_F(CheckResultsTest, ExcusedErrorsAreNeitherListedNorCounted) {
     correct_.AddRecord(12345, ExtraDate, "", OleDate::FromDateTime(2002, 2, 14, 10, 3, 2));
     hidden_.Add(std::string("ПРИКАЗ ФСБ"_cp));
 
-    Add(ExtraKind, std::string("ПРИКАЗ"_cp), 12345);                    // excused
-    Add(ExtraKind, std::string("ПРИКАЗ"_cp), 54321);                    // other document
-    Add(MissingKind, std::string("ПРИКАЗ"_cp), 12345);                  // other kind
+    Add(ExtraKind, std::string("ПРИКАЗ"_cp), 12345);                          // excused
+    Add(ExtraKind, std::string("ПРИКАЗ"_cp), 54321);                          // other document
+    Add(MissingKind, std::string("ПРИКАЗ"_cp), 12345);                        // other kind
     Add(ExtraDate, "", 12345, OleDate::FromDateTime(2002, 2, 14, 10, 3, 2));  // excused
     Add(ExtraDate, "", 12345, OleDate::FromDateTime(2002, 2, 14, 11, 0, 0));  // other time
-    Add(MissingBody, std::string("ПРИКАЗ ФСБ"_cp));                     // hidden
-    Add(MissingBody, std::string("ПРИКАЗ"_cp));                         // not hidden: exact only
+    Add(MissingBody, std::string("ПРИКАЗ ФСБ"_cp));                           // hidden
+    Add(MissingBody, std::string("ПРИКАЗ"_cp));  // not hidden: exact only
 
     EXPECT_EQ(results_.TotalCount(), 4);
     EXPECT_EQ(results_.CurrentStatistics().Counts[ExtraKind], 1);
@@ -121,6 +121,30 @@ TEST_F(CheckResultsTest, RepeatsCountSameKindAndItem) {
         repeats.push_back(entry.RepeatCount);
     }
     EXPECT_EQ(repeats, (std::vector<int>{3, 3, 0, 1, 1, 3, 0, 0}));
+}
+
+// The location of a record is made once for its errors, never for a record without any, and
+// a new check starts without one.
+TEST_F(CheckResultsTest, ErrorsOfOneRecordShareItsLocation) {
+    const auto file = std::make_shared<const CheckedFile>(CheckedFile{"/x/a.otk", true, false});
+    results_.SetRecordLocation({file, 0, 2});
+    results_.SetRecordLocation({file, 3, 40});
+    Add(ExtraKind, "A");
+    Add(MissingKind, "B");
+    results_.SetRecordLocation({file, 4, 60});
+    Add(ExtraKind, "C");
+    const auto& errors = results_.AllErrors();
+    ASSERT_EQ(errors.size(), 3u);
+    ASSERT_TRUE(errors[0].Location);
+    EXPECT_EQ(errors[0].Location, errors[1].Location);
+    EXPECT_EQ(errors[0].Location->ordinal, 3);
+    EXPECT_EQ(errors[0].Location->first_line, 40);
+    EXPECT_EQ(errors[2].Location->ordinal, 4);
+    EXPECT_EQ(errors[2].Location->file, file);
+
+    results_.StartNewCheck();
+    Add(ExtraKind, "A");
+    EXPECT_FALSE(results_.AllErrors()[0].Location);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The check run through the document: file order, the questions it asks and what the answers
 // do, cancelling, and repeated runs.
 
+#include <deque>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <cerrno>
 
@@ -64,14 +66,15 @@ TEST_F(CheckRunTest, FilesAreCheckedInListOrder) {
     const std::string b = Write("b.txt", Document(2, "ПРИКАЗ"_cp) + Document(3, "ЗАКОН"_cp));
     doc_.SetFileList({b, a});
     doc_.RunCheck(progress_);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "2 b.txt Лишний вид документа: ПРИКАЗ",
-                              "2 b.txt Вид документа \"ПРИКАЗ\" не не найден в словаре видов документов",
-                              "3 b.txt Лишний вид документа: ЗАКОН",
-                              "3 b.txt Вид документа \"ЗАКОН\" не не найден в словаре видов документов",
-                              "1 a.txt Лишний вид документа: УКАЗ",
-                              "1 a.txt Вид документа \"УКАЗ\" не не найден в словаре видов документов",
-                          }));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{
+                  "2 b.txt Лишний вид документа: ПРИКАЗ",
+                  "2 b.txt Вид документа \"ПРИКАЗ\" не не найден в словаре видов документов",
+                  "3 b.txt Лишний вид документа: ЗАКОН",
+                  "3 b.txt Вид документа \"ЗАКОН\" не не найден в словаре видов документов",
+                  "1 a.txt Лишний вид документа: УКАЗ",
+                  "1 a.txt Вид документа \"УКАЗ\" не не найден в словаре видов документов",
+              }));
     EXPECT_EQ(doc_.Results().CurrentStatistics().CheckedFiles, (std::vector<std::string>{b, a}));
 }
 
@@ -161,9 +164,12 @@ public:
     explicit CancelAfter(int records) : left_(records) {}
     void ProcessEvents() override { --left_; }
     bool IsCancelled() override { return left_ <= 0; }
+    void SetTotalPos(std::int64_t bytes) override { total_pos_ = bytes; }
+    std::int64_t TotalPos() const { return total_pos_; }
 
 private:
     int left_;
+    std::int64_t total_pos_ = 0;
 };
 
 TEST_F(CheckRunTest, CancelEndsTheRunAfterTheRecordInHand) {
@@ -174,6 +180,74 @@ TEST_F(CheckRunTest, CancelEndsTheRunAfterTheRecordInHand) {
     doc_.RunCheck(cancel);
     ASSERT_EQ(doc_.Results().TotalCount(), 2);
     EXPECT_EQ(doc_.Results().AllErrors()[0].NumberInBase, 1);
+}
+
+// The kind and body tables are kept from file to file while the dictionaries stay as they were;
+// a kind added between two files must still be recognised and known in the second one.
+TEST_F(CheckRunTest, DictionaryChangeTakesEffectFromTheNextFile) {
+    const std::string a = Write("a.txt", Document(1, "УКАЗ"_cp));
+    const std::string b = Write("b.txt", Document(2, "УКАЗ"_cp));
+    doc_.SetFileList({a});
+    doc_.RunCheck(progress_);
+    const std::vector<std::string> before = Messages();
+    EXPECT_EQ(before, (std::vector<std::string>{
+                          "1 a.txt Лишний вид документа: УКАЗ",
+                          "1 a.txt Вид документа \"УКАЗ\" не не найден в словаре видов документов",
+                      }));
+    doc_.SetFileList({b});
+    doc_.RunCheck(progress_);
+    for (const std::string_view kind : {"УКАЗ"_cp, "ПОРЯДКЕ"_cp}) {
+        CDocRec record;
+        CCases cases;
+        cases.SetForm(std::string(kind), CCases::kNominative);
+        record.SetCases(cases);
+        doc_.Kinds().Add(std::move(record));
+    }
+    doc_.SetFileList({a});
+    doc_.RunCheck(progress_);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "1 a.txt Лишний вид документа: УКАЗ",
+                              "1 a.txt Недостающий вид документа: ПОРЯДКЕ",
+                          }));
+}
+
+// Titles are recognised in batches by several threads; whatever the number, the errors, their
+// order, the questions and their effect, the progress and a cancel must be those of one thread.
+// The files span several batches and hold incomplete records at batch edges and inside.
+TEST_F(CheckRunTest, AnyNumberOfJobsGivesWhatOneJobGives) {
+    std::string big;
+    for (int n = 1; n <= 700; ++n) {
+        big += Document(n, n % 3 ? "УКАЗ"_cp : "ЗАКОН"_cp, n % 97 != 0 && n != 256 && n != 257);
+    }
+    const std::string a = Write("a.txt", big);
+    const std::string b = Write("b.txt", Document(900, "ПРИКАЗ"_cp) + Document(901, "X", false));
+    struct Run {
+        std::vector<std::string> messages;
+        std::size_t questions = 0;
+        std::int64_t total_pos = 0;
+    };
+    const auto run = [&](int jobs, std::deque<Answer> answers, int cancel_after) {
+        doc_.SetJobs(jobs);
+        prompts_.messages.clear();
+        prompts_.answers = std::move(answers);
+        CancelAfter progress(cancel_after);
+        doc_.SetFileList({a, b});
+        doc_.RunCheck(progress);
+        return Run{Messages(), prompts_.messages.size(), progress.TotalPos()};
+    };
+    const std::deque<Answer> all_yes;
+    const std::deque<Answer> end_file = {Answer::kYes, Answer::kYes, Answer::kNo};
+    const std::deque<Answer> stop = {Answer::kYes, Answer::kYes, Answer::kYes, Answer::kCancel};
+    for (const auto& [answers, cancel_after] : std::vector<std::pair<std::deque<Answer>, int>>{
+             {all_yes, 100000}, {end_file, 100000}, {stop, 100000}, {all_yes, 300}}) {
+        const Run one = run(1, answers, cancel_after);
+        for (const int jobs : {2, 3}) {
+            const Run many = run(jobs, answers, cancel_after);
+            EXPECT_EQ(many.messages, one.messages) << jobs << " jobs";
+            EXPECT_EQ(many.questions, one.questions) << jobs << " jobs";
+            EXPECT_EQ(many.total_pos, one.total_pos) << jobs << " jobs";
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and titles: both run side by side on random dictionaries and titles built from one vocabulary
 // (quotes, one- and two-byte forms, masked forms, brackets, accepting words, options).
 
+#include <algorithm>
 #include <random>
 
 #include "recognizer_fixture.h"
@@ -36,10 +37,17 @@ protected:
     }
 
     std::string Title() {
-        static const std::vector<std::string> glue = {
-            " ", " ", " ", " ОТ 12.03.2001 ", " N 5-ФЗ ", " \"", "\" ", " <", "> ", ", ",
-            " (ВМЕСТЕ С ", ") ", " (", " (РЕД. ОТ 01.02.2003) ", " УТВ. ", " 7 ", "*",
-            " (ВМЕСТЕ С \"", "\") ", "\", \"", " (УТВ. \""};
+        static const std::vector<std::string> glue = {" ",           " ",
+                                                      " ",           " ОТ 12.03.2001 ",
+                                                      " N 5-ФЗ ",    " \"",
+                                                      "\" ",         " <",
+                                                      "> ",          ", ",
+                                                      " (ВМЕСТЕ С ", ") ",
+                                                      " (",          " (РЕД. ОТ 01.02.2003) ",
+                                                      " УТВ. ",      " 7 ",
+                                                      "*",           " (ВМЕСТЕ С \"",
+                                                      "\") ",        "\", \"",
+                                                      " (УТВ. \""};
         std::string title;
         for (int i = static_cast<int>(random_() % 12) + 1; i > 0; --i) {
             title += Phrase() + Pick(glue);
@@ -48,13 +56,32 @@ protected:
     }
 
     std::mt19937 random_{16122026};
-    const std::vector<std::string> vocabulary_ = {
-        "ПРИКАЗ",   "ПРИКАЗОМ", "ПОЛОЖЕНИЕ", "ПОЛОЖЕНИЯ", "ПРАВИТЕЛЬСТВА", "ПРАВИТЕЛЬСТВОМ",
-        "МИНФИНА",  "РФ",       "РОССИИ",    "ГАЗПРОМ",   "ОБ",            "УТВЕРЖДЕНИИ",
-        "ПРАВИЛ",   "А",        "Б",         "ТЫВА",      "РЕСПУБЛИКИ",    "ЗАКОН",
-        "ЗАКОНОМ",  "ПОРЯДКА",  "СОВЕТА",    "ВМЕСТЕ",    "С",             "ОТ"};
-    const std::vector<std::string> odd_forms_ = {"", " ", "  ", "A", " Б", "Б ", "**",
-                                                 "* РФ", "\"ГАЗПРОМ\"", "ПРИКАЗ\"", "\t"};
+    const std::vector<std::string> vocabulary_ = {"ПРИКАЗ",
+                                                  "ПРИКАЗОМ",
+                                                  "ПОЛОЖЕНИЕ",
+                                                  "ПОЛОЖЕНИЯ",
+                                                  "ПРАВИТЕЛЬСТВА",
+                                                  "ПРАВИТЕЛЬСТВОМ",
+                                                  "МИНФИНА",
+                                                  "РФ",
+                                                  "РОССИИ",
+                                                  "ГАЗПРОМ",
+                                                  "ОБ",
+                                                  "УТВЕРЖДЕНИИ",
+                                                  "ПРАВИЛ",
+                                                  "А",
+                                                  "Б",
+                                                  "ТЫВА",
+                                                  "РЕСПУБЛИКИ",
+                                                  "ЗАКОН",
+                                                  "ЗАКОНОМ",
+                                                  "ПОРЯДКА",
+                                                  "СОВЕТА",
+                                                  "ВМЕСТЕ",
+                                                  "С",
+                                                  "ОТ"};
+    const std::vector<std::string> odd_forms_ = {
+        "", " ", "  ", "A", " Б", "Б ", "**", "* РФ", "\"ГАЗПРОМ\"", "ПРИКАЗ\"", "\t"};
 };
 
 TEST_F(FormMatcherEquivalence, WordIndexRecognisesWhatTheScanRecognises) {
@@ -74,16 +101,82 @@ TEST_F(FormMatcherEquivalence, WordIndexRecognisesWhatTheScanRecognises) {
         options_.SearchQuotedAttributes = static_cast<std::int32_t>(random_() % 2);
         options_.SkipKindsAfterAcceptingWords = static_cast<std::int32_t>(random_() % 2);
         const RecognizerDictionaries dictionaries{
-            kinds_, bodies_, phrases_, default_bodies_, combinations_, accepting_words_,
-            date_formats_, ignored_brackets_};
-        TitleRecognizer indexed(dictionaries, options_, [this] { return today_; },
-                                FormMatcherKind::kWordIndex);
-        TitleRecognizer scanned(dictionaries, options_, [this] { return today_; },
-                                FormMatcherKind::kScan);
+            kinds_,        bodies_,          phrases_,      default_bodies_,
+            combinations_, accepting_words_, date_formats_, ignored_brackets_};
+        TitleRecognizer indexed(
+            dictionaries, options_, [this] { return today_; }, FormMatcherKind::kWordIndex);
+        TitleRecognizer scanned(
+            dictionaries, options_, [this] { return today_; }, FormMatcherKind::kScan);
         for (int t = 0; t < 150; ++t) {
             const std::string title = W(Title());
-            ASSERT_EQ(Describe(indexed.Recognize(title, {})), Describe(scanned.Recognize(title, {})))
+            ASSERT_EQ(Describe(indexed.Recognize(title, {})),
+                      Describe(scanned.Recognize(title, {})))
                 << Cp1251ToUtf8(title);
+        }
+    }
+}
+
+// Below the recogniser: on random tables of forms of up to six words and random texts, the index
+// must report every row whose pattern is followed by a space or a quote somewhere in the text
+// (what the stages accept), and only rows whose pattern occurs at all, in table order, once each.
+TEST_F(FormMatcherEquivalence, WordIndexReportsEveryAcceptableRowAndOnlyRowsThatOccur) {
+    static const std::vector<std::string> glue = {" ", " ", " ", "  ", "\" ", " \"", "\"", "*", ""};
+    const auto form = [&] {
+        if (random_() % 12 == 0) {
+            return W(Pick(odd_forms_));
+        }
+        std::string text = Pick(vocabulary_);
+        for (int extra = static_cast<int>(random_() % 6); extra > 0; --extra) {
+            text += (random_() % 20 == 0 ? "  " : " ") + Pick(vocabulary_);
+        }
+        if (random_() % 6 == 0) {
+            text = "\"" + text + (random_() % 2 ? "\"" : "");
+        }
+        return W(text);
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<FormEntry> entries;
+        for (int i = static_cast<int>(random_() % 40) + 1; i > 0; --i) {
+            entries.push_back({"K", form(), form(), form()});
+        }
+        const FormTable table(std::move(entries));
+        const auto index = MakeFormMatcher(table, FormMatcherKind::kWordIndex);
+        const auto scan = MakeFormMatcher(table, FormMatcherKind::kScan);
+        for (int t = 0; t < 40; ++t) {
+            std::string text = " ";
+            for (int i = static_cast<int>(random_() % 14) + 1; i > 0; --i) {
+                text += W(Pick(vocabulary_)) + W(Pick(glue));
+            }
+            if (random_() % 2) {
+                text += ' ';
+            }
+            for (std::size_t p = 0; p < kFormPatternCount; ++p) {
+                const auto pattern = static_cast<FormPattern>(p);
+                std::vector<std::size_t> found;
+                std::vector<std::size_t> occurring;
+                index->FindRows(text, pattern, found);
+                scan->FindRows(text, pattern, occurring);
+                ASSERT_TRUE(std::is_sorted(found.begin(), found.end()));
+                ASSERT_EQ(std::adjacent_find(found.begin(), found.end()), found.end());
+                ASSERT_TRUE(
+                    std::includes(occurring.begin(), occurring.end(), found.begin(), found.end()))
+                    << Cp1251ToUtf8(text);
+                for (const std::size_t row : occurring) {
+                    const std::string_view form = table.Pattern(row, pattern);
+                    bool acceptable = false;
+                    for (std::size_t at = text.find(form); at != std::string::npos && !acceptable;
+                         at = text.find(form, at + 1)) {
+                        const std::size_t after = at + form.size();
+                        acceptable =
+                            after < text.size() && (text[after] == ' ' || text[after] == '"');
+                    }
+                    if (acceptable) {
+                        ASSERT_TRUE(std::binary_search(found.begin(), found.end(), row))
+                            << "row " << row << " \"" << Cp1251ToUtf8(form) << "\" in \""
+                            << Cp1251ToUtf8(text) << "\"";
+                    }
+                }
+            }
         }
     }
 }

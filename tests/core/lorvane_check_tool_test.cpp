@@ -1,13 +1,11 @@
 // lorvane-check end to end: layouts, code pages, line ends, folders, unreadable files, the
 // report's bytes and the exit status.
 
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"
@@ -41,8 +39,8 @@ protected:
         const std::string out = dir_.File("stdout");
         const std::string err = dir_.File("stderr");
         const std::string command = std::string(LORVANE_BIN_DIR) + "/lorvane-check --config-dir " +
-                                    config_.Path().string() + " " + arguments + " >" + out +
-                                    " 2>" + err;
+                                    config_.Path().string() + " " + arguments + " >" + out + " 2>" +
+                                    err;
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(out), ReadBytes(err)};
     }
@@ -61,8 +59,8 @@ protected:
 std::string PlainDocument(const std::string& end) {
     std::string text;
     for (std::string_view line : {"-------"_cp, "Номер в базе"_cp, " 12"_cp, "Вид документа"_cp,
-                                  " указ"_cp, "Принявший орган"_cp, "Дата принятия"_cp,
-                                  "Номер"_cp, " 5"_cp, "Название документа"_cp, " О ПОРЯДКЕ"_cp}) {
+                                  " указ"_cp, "Принявший орган"_cp, "Дата принятия"_cp, "Номер"_cp,
+                                  " 5"_cp, "Название документа"_cp, " О ПОРЯДКЕ"_cp}) {
         text += std::string(line) + end;
     }
     return text;
@@ -70,19 +68,19 @@ std::string PlainDocument(const std::string& end) {
 
 std::string RlaDocument() {
     std::string text;
-    for (std::string_view line : {"$$"_cp, "$1 Номер в базе"_cp, "12"_cp, "$2 Вид документа"_cp,
-                                  "указ"_cp, "$3 Принявший орган"_cp, "$4 Дата принятия"_cp,
-                                  "$5 Номер"_cp, "5"_cp, "$6 Название документа"_cp,
-                                  "О ПОРЯДКЕ"_cp, "$$"_cp}) {
+    for (std::string_view line :
+         {"$$"_cp, "$1 Номер в базе"_cp, "12"_cp, "$2 Вид документа"_cp, "указ"_cp,
+          "$3 Принявший орган"_cp, "$4 Дата принятия"_cp, "$5 Номер"_cp, "5"_cp,
+          "$6 Название документа"_cp, "О ПОРЯДКЕ"_cp, "$$"_cp}) {
         text += std::string(line) + "\r\n";
     }
     return text;
 }
 
 std::string ExpectedReport(const std::string& file) {
-    return "   1 - 12 - " + file + " - Лишний вид документа: УКАЗ\r\n" +
-           "   2 - 12 - " + file + " - Лишний номер: 5\r\n" +
-           "   3 - 12 - " + file + " - Вид документа \"УКАЗ\" не не найден в словаре видов документов\r\n";
+    return "   1 - 12 - " + file + " - Лишний вид документа: УКАЗ\r\n" + "   2 - 12 - " + file +
+           " - Лишний номер: 5\r\n" + "   3 - 12 - " + file +
+           " - Вид документа \"УКАЗ\" не не найден в словаре видов документов\r\n";
 }
 
 TEST_F(LorvaneCheckTool, ReadsEveryLayoutCodePageAndLineEnd) {
@@ -113,8 +111,8 @@ TEST_F(LorvaneCheckTool, ReportFileEncodingsAndSide) {
 
     EXPECT_EQ(Check("--encoding win --report " + report + " " + source).status, 1);
     EXPECT_EQ(ReadBytes(report), expected_1251);
-    EXPECT_EQ(Check("--encoding win --report-encoding dos --report " + report + " " + source).status,
-              1);
+    EXPECT_EQ(
+        Check("--encoding win --report-encoding dos --report " + report + " " + source).status, 1);
     EXPECT_EQ(ReadBytes(report), Cp1251ToCp866(expected_1251));
     EXPECT_EQ(Check("--encoding win --report-encoding win " + source).out, expected_1251);
 
@@ -143,10 +141,121 @@ TEST_F(LorvaneCheckTool, FoldersUnreadableFilesAndUsage) {
     EXPECT_EQ(Check("--layout xml a").status, 2);
     EXPECT_EQ(Check("--help").status, 0);
     // A document that names nothing wrong lists nothing.
-    const std::string clean = Write("clean.txt", Cp1251ToCp866(std::string(
-        "Номер в базе\r\n 1\r\nВид документа\r\nПринявший орган\r\nДата принятия\r\nНомер\r\n"
-        "Название документа\r\n О ПОРЯДКЕ\r\n"_cp)));
+    const std::string clean = Write(
+        "clean.txt",
+        Cp1251ToCp866(std::string(
+            "Номер в базе\r\n 1\r\nВид документа\r\nПринявший орган\r\nДата принятия\r\nНомер\r\n"
+            "Название документа\r\n О ПОРЯДКЕ\r\n"_cp)));
     EXPECT_EQ(Check(clean).status, 0);
+    EXPECT_EQ(Check("--jobs 3 " + clean).status, 0);
+    for (const std::string bad_jobs : {"0", "-1", "2x", ""}) {
+        EXPECT_EQ(Check("--jobs '" + bad_jobs + "' " + clean).status, 2) << bad_jobs;
+    }
+}
+
+// The same bytes for any number of jobs: many documents, so that several batches are recognised.
+TEST_F(LorvaneCheckTool, JobsDoNotChangeTheReport) {
+    std::string many;
+    for (int i = 0; i < 600; ++i) {
+        many += PlainDocument(i % 2 ? "\r\n" : "\n");
+    }
+    const std::string file = Write("many.txt", many);
+    const Outcome one = Check("--encoding win --jobs 1 " + file);
+    EXPECT_EQ(one.status, 1);
+    for (const char* jobs : {"2", "5"}) {
+        const Outcome many_jobs = Check("--encoding win --jobs " + std::string(jobs) + " " + file);
+        EXPECT_EQ(many_jobs.out, one.out) << jobs;
+        EXPECT_EQ(many_jobs.status, one.status) << jobs;
+    }
+}
+
+TEST_F(LorvaneCheckTool, ProgressLineOnlyOnATerminal) {
+    const std::string source = Write("a.txt", PlainDocument("\r\n"));
+    const Outcome piped = Check("--encoding win " + source);
+    EXPECT_EQ(piped.err.find('\r'), std::string::npos) << piped.err;
+    EXPECT_EQ(piped.err.find("docs"), std::string::npos) << piped.err;
+
+    if (std::system("command -v script >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no script(1) to give the tool a terminal";
+    }
+    // script(1) runs the tool on a pseudo-terminal and copies what it shows to a file.
+    const std::string shown = dir_.File("terminal");
+    const std::string tool = std::string(LORVANE_BIN_DIR) + "/lorvane-check --config-dir " +
+                             config_.Path().string() + " --encoding win --report " +
+                             dir_.File("report.txt") + " " + source;
+    ASSERT_EQ(std::system(("script -qec '" + tool + "' /dev/null >" + shown).c_str()) >= 0, true);
+    const std::string terminal = ReadBytes(shown);
+    EXPECT_NE(terminal.find("\rfiles 1/1  0%  0 docs"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("checked 1 file, 1 docs in 0:00"), std::string::npos) << terminal;
+    EXPECT_EQ(ReadBytes(dir_.File("report.txt")), Utf8ToCp1251(ExpectedReport("a.txt")));
+}
+
+// Reads a CSV or JSON export with Python's own parsers and prints, per error, the line the text
+// report has for it on standard output and the other fields on standard error.
+constexpr const char* kExportReader = R"(import csv, io, json, sys
+fmt, path = sys.argv[1], sys.argv[2]
+raw = open(path, 'rb').read()
+if fmt == 'csv':
+    assert raw.startswith(b'\xef\xbb\xbf'), 'no byte order mark'
+    rows = list(csv.DictReader(io.StringIO(raw.decode('utf-8-sig'), newline=''), delimiter=';'))
+else:
+    rows = json.loads(raw.decode('utf-8'))
+out, err = sys.stdout.buffer, sys.stderr.buffer
+for r in rows:
+    out.write(('%4i - %s - %s - %s\r\n' % (int(r['position']), r['number_in_base'], r['file'],
+                                           r['message'])).encode('utf-8'))
+    err.write(('%s|%s|%s|%s|%s\n' % (r['kind'], r['side'], r['item'], r['repeat_count'],
+                                     r['path'])).encode('utf-8'))
+)";
+
+TEST_F(LorvaneCheckTool, CsvAndJsonParseBackToTheTextReport) {
+    TempDir folder;
+    std::string document = PlainDocument("\r\n");
+    // A date the title does not name, and a title with the characters both formats quote.
+    const std::string date_line("Дата принятия"_cp);
+    document.replace(document.find(date_line), date_line.size(), date_line + "\r\n 14.02.2002");
+    WriteBytes((folder.Path() / "a.txt").string(), document);
+    WriteBytes((folder.Path() / "b;\"c\".txt").string(), PlainDocument("\r\n"));
+    const std::string reader = Write("reader.py", kExportReader);
+
+    const Outcome text = Check("--encoding win " + folder.Path().string());
+    ASSERT_EQ(text.status, 1) << text.err;
+    EXPECT_EQ(Check("--format text --encoding win " + folder.Path().string()).out, text.out);
+    for (const std::string format : {"csv", "json"}) {
+        const std::string report = dir_.File("report." + format);
+        const Outcome written = Check("--format " + format + " --encoding win --report " + report +
+                                      " " + folder.Path().string());
+        EXPECT_EQ(written.status, 1) << format << written.err;
+        EXPECT_EQ(ReadBytes(report), Check("--format " + format + " --encoding win " +
+                                           folder.Path().string()).out)
+            << "the file and standard output differ for " << format;
+
+        const std::string out = dir_.File("parsed.out");
+        const std::string err = dir_.File("parsed.err");
+        const int raw = std::system(
+            ("python3 " + reader + " " + format + " " + report + " >" + out + " 2>" + err).c_str());
+        ASSERT_EQ(raw, 0) << format << ReadBytes(err);
+        EXPECT_EQ(ReadBytes(out), text.out) << format;
+        const std::string a = (folder.Path() / "a.txt").string();
+        const std::string b = (folder.Path() / "b;\"c\".txt").string();
+        EXPECT_EQ(ReadBytes(err), "extra_kind|extra|УКАЗ|2|" + a + "\n" +
+                                      "extra_date|extra|14.02.2002|0|" + a + "\n" +
+                                      "extra_number|extra|5|0|" + a + "\n" +
+                                      "unknown_kind||УКАЗ|0|" + a + "\n" +
+                                      "extra_kind|extra|УКАЗ|2|" + b + "\n" +
+                                      "extra_number|extra|5|0|" + b + "\n" +
+                                      "unknown_kind||УКАЗ|0|" + b + "\n")
+            << format;
+    }
+
+    // Failures: an unknown format, a text-only option, a report that cannot be written.
+    EXPECT_EQ(Check("--format xml " + folder.Path().string()).status, 2);
+    EXPECT_EQ(Check("--format csv --report-encoding dos " + folder.Path().string()).status, 2);
+    const Outcome unwritable = Check("--format json --report " + dir_.File("no/such/report.json") +
+                                     " " + folder.Path().string());
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_NE(unwritable.err.find("Ошибка записи файла-отчёта!"), std::string::npos)
+        << unwritable.err;
 }
 
 // Slips with the report file: it never replaces a file the check reads, under any name, and a

@@ -152,6 +152,22 @@ TEST_F(TitleRecognizerTest, IgnoredBracketsAreRemovedFirst) {
     });
 }
 
+// A title of a quarter of a megabyte: many ignored groups, dates with year words and no quote
+// until the name at the very end. Every stage must stay linear in the title's length for this to
+// take milliseconds.
+TEST_F(TitleRecognizerTest, LongTitleIsReadWhole) {
+    ignored_brackets_.Add(W("РЕД."));
+    constexpr int kRepeats = 5000;
+    std::string title = "ПРИКАЗ МИНФИНА РФ ОТ 01.02.2002";
+    std::string dates = "01.02.2002";
+    for (int i = 0; i < kRepeats; ++i) {
+        title += " (РЕД. ОТ 03.04.2005) 1 ФЕВРАЛЯ 2002 Г.";
+        dates += ", 01.02.2002";
+    }
+    title += " \"О ЛУЧЕ\"";
+    EXPECT_EQ(Recognize(title), "kinds: ПРИКАЗ; bodies: МИНФИН РФ; dates: " + dates);
+}
+
 TEST_F(TitleRecognizerTest, SkipKindsAfterAcceptingWords) {
     const std::vector<TitleCase> skipped = {
         {"О ФОРМЕ \"ОТЧЕТА\" УТВ. ПРИКАЗОМ МИНФИНА РФ", "bodies: МИНФИН РФ"},

@@ -10,8 +10,11 @@
 #include "core/case_records.h"
 #include "dict/doc_dict.h"
 #include "dict/organ_dict.h"
+#include "dict/uni_dict.h"
 #include "ui/dict_test_fixture.h"
+#include "ui/dicts/case_record_dialog.h"
 #include "ui/dicts/dictionary_windows.h"
+#include "ui/qt_text.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
@@ -65,6 +68,7 @@ QLineEdit* Edit(QObject* parent, const char* name) {
 class CaseDictWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    void findNarrowsToNamesAndAliases();
     void showsEntriesSortedWithPathAndCount_data();
     void showsEntriesSortedWithPathAndCount();
     void writesOnlyAfterOkWithAChange_data();
@@ -85,7 +89,9 @@ private slots:
     void bodyRecordWindowHasGenitive();
     void aliasAddRefusesEmptyOrKnownAlias();
     void enterAndDoubleClickOpenRecordWindow();
-    void refillKeepsSelectedEntry();
+    void enteredEntryIsSelectedWhereSorted();
+    void proposedInstrumentalDeclinesAdjectivesToo_data();
+    void proposedInstrumentalDeclinesAdjectivesToo();
     void largeDictionaryOpensSortedAndSaves();
 };
 
@@ -191,6 +197,43 @@ void CaseDictWindowsTest::writesOnlyAfterOkWithAChange() {
     }
     QCOMPARE(ReadBytes(path), StoredBytes(expected));
     QCOMPARE(f.doc.Kinds().Records(), expected.Records());
+}
+
+void CaseDictWindowsTest::findNarrowsToNamesAndAliases() {
+    DocFixture f;
+    const std::string path = f.Install(f.doc.Kinds(), ThreeKinds(), "kinds.dcd");
+    OnModal("dictionaryWindow", [&](QDialog* window) {
+        auto* list = Find<QTableView>(window, "list");
+        QLineEdit* find = Edit(window, "findField");
+        auto* found = Find<QLabel>(window, "foundLabel");
+        find->setText(QStringLiteral("кодекс"));  // an alias, in lower case
+        QCOMPARE(Rows(list), (QStringList{Q("1|ЗАКОН|ФЗ, КОДЕКС"_cp)}));
+        QCOMPARE(found->text(), QStringLiteral("Найдено: 1 из 3"));
+        find->setText(QStringLiteral(" ис "));
+        QCOMPARE(Rows(list), (QStringList{Q("2|ПИСЬМО|"_cp)}));
+        // Enter goes to the first row found and leaves the window open.
+        QTest::keyClick(find, Qt::Key_Return);
+        QVERIFY(window->isVisible());
+        QVERIFY(IsEnabled(window, "removeButton"));
+        // The row removed is the one found, not the one at its place in the whole list.
+        Click(window, "removeButton");
+        QCOMPARE(Rows(list), QStringList{});
+        QCOMPARE(found->text(), QStringLiteral("Найдено: 0 из 2"));
+        QCOMPARE(Find<QLabel>(window, "countLabel")->text(), QStringLiteral("2"));
+        find->setText(QStringLiteral("нет такого"));
+        QCOMPARE(Rows(list), QStringList{});
+        QVERIFY(!IsEnabled(window, "removeButton"));
+        QVERIFY(!IsEnabled(window, "moreButton"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QVERIFY(window->isVisible());
+        find->clear();
+        QCOMPARE(Rows(list), (QStringList{Q("1|ЗАКОН|ФЗ, КОДЕКС"_cp), Q("2|ПРИКАЗ|"_cp)}));
+        QCOMPARE(found->text(), QString());
+        Click(window, "okButton");
+    });
+    ui::EditDictionary(f.doc, kDocSlot, nullptr);
+    QCOMPARE(f.doc.Kinds().GetCount(), 2);
+    QCOMPARE(Q(f.doc.Kinds().Records()[1].GetCases().GetForm(1)), Q("ПРИКАЗ"_cp));
 }
 
 void CaseDictWindowsTest::clearAsksFirst_data() {
@@ -356,6 +399,13 @@ void CaseDictWindowsTest::enterAddsEntryWithConfirmedForms() {
         Click(window, "enterButton");
         QVERIFY(Edit(window, "newEntryEdit")->text().isEmpty());
         QCOMPARE(Find<QLabel>(window, "countLabel")->text(), bodies ? "3" : "4");
+        // The new entry is selected where the sort put it, and in view.
+        auto* list = Find<QTableView>(window, "list");
+        const QList<int> selected = SelectedRows(list);
+        QCOMPARE(selected.size(), qsizetype{1});
+        QCOMPARE(list->model()->index(selected[0], 1).data().toString(),
+                 bodies ? Q("МИНИСТЕРСТВО ФИНАНСОВ"_cp) : Q("ПОСТАНОВЛЕНИЕ"_cp));
+        QCOMPARE(list->currentIndex().row(), selected[0]);
         Click(window, "okButton");
     });
     ui::EditDictionary(f.doc, bodies ? kOrganSlot : kDocSlot, nullptr);
@@ -586,7 +636,37 @@ void CaseDictWindowsTest::enterAndDoubleClickOpenRecordWindow() {
     QCOMPARE(opened, 2);
 }
 
-void CaseDictWindowsTest::refillKeepsSelectedEntry() {
+void CaseDictWindowsTest::proposedInstrumentalDeclinesAdjectivesToo_data() {
+    QTest::addColumn<QString>("nominative");
+    QTest::addColumn<QString>("proposed");
+    const auto row = [](const char* name, const char* nominative, const char* proposed) {
+        QTest::newRow(name) << QString::fromUtf8(nominative) << QString::fromUtf8(proposed);
+    };
+    row("adjective and short noun", "ТЕСТОВЫЙ ВИД", "ТЕСТОВЫМ ВИДОМ");
+    row("feminine", "ГОСУДАРСТВЕННАЯ ДУМА", "ГОСУДАРСТВЕННОЙ ДУМОЙ");
+    row("neuter", "ФЕДЕРАЛЬНОЕ СОБРАНИЕ", "ФЕДЕРАЛЬНЫМ СОБРАНИЕМ");
+    row("adjective in -ОЙ after Г", "ДРУГОЙ ОРГАН", "ДРУГИМ ОРГАНОМ");
+    row("words after the noun stay", "ЗАКОН РОССИЙСКОЙ ФЕДЕРАЦИИ", "ЗАКОНОМ РОССИЙСКОЙ ФЕДЕРАЦИИ");
+    row("hushing before А", "ЗАДАЧА", "ЗАДАЧЕЙ");
+    row("-ИЯ", "ИНСТРУКЦИЯ", "ИНСТРУКЦИЕЙ");
+    row("abbreviation", "ЦБ РФ", "ЦБ РФ");
+    row("known to the universal dictionary", "ОБЩАЯ ТЕТРАДЬ", "ОБЩЕЙ ТЕТРАДЬЮ");
+    // A soft sign does not tell the gender: no proposal rather than a wrong one.
+    row("soft sign", "ОСОБЫЙ СЛОВАРЬ", "");
+}
+
+void CaseDictWindowsTest::proposedInstrumentalDeclinesAdjectivesToo() {
+    QFETCH(QString, nominative);
+    QFETCH(QString, proposed);
+    CUniDict universal;
+    CCases notebook;
+    notebook.SetForm(std::string("ТЕТРАДЬ"_cp), CCases::kNominative);
+    notebook.SetForm(std::string("ТЕТРАДЬЮ"_cp), CCases::kInstrumental);
+    universal.Add(notebook);
+    QCOMPARE(ui::ToQt(ui::ProposedInstrumental(universal, ui::FromQt(nominative))), proposed);
+}
+
+void CaseDictWindowsTest::enteredEntryIsSelectedWhereSorted() {
     DocFixture f;
     f.Install(f.doc.Kinds(),
               DictOf<CDocDict>({Kind("Б"_cp, ""_cp), Kind("Г"_cp, ""_cp), Kind("Д"_cp, ""_cp)}),
@@ -598,12 +678,14 @@ void CaseDictWindowsTest::refillKeepsSelectedEntry() {
     };
     OnModal("dictionaryWindow", [&](QDialog* window) {
         auto* list = Find<QTableView>(window, "list");
-        ClickRow(list, 1);                 // Г
-        add(window, QStringLiteral("в"));  // sorts before Г and pushes it down
-        QCOMPARE(SelectedRows(list), QList<int>{2});
-        add(window, QStringLiteral("я"));  // sorts after Г
-        QCOMPARE(SelectedRows(list), QList<int>{2});
-        QCOMPARE(list->model()->index(2, 1).data().toString(), Q("Г"_cp));
+        ClickRow(list, 1);  // Г
+        // A new entry is selected where the sort put it: before Г and after it.
+        add(window, QStringLiteral("в"));
+        QCOMPARE(SelectedRows(list), QList<int>{1});
+        QCOMPARE(list->model()->index(1, 1).data().toString(), Q("В"_cp));
+        add(window, QStringLiteral("я"));
+        QCOMPARE(SelectedRows(list), QList<int>{4});
+        QCOMPARE(list->model()->index(4, 1).data().toString(), Q("Я"_cp));
         Click(window, "cancelButton");
     });
     ui::EditDictionary(f.doc, kDocSlot, nullptr);

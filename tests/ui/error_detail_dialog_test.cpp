@@ -281,12 +281,6 @@ private slots:
         FakeRows rows({0, 1});
         ui::ErrorDetailDialog dialog(doc, rows, which, {});
         dialog.show();
-        std::vector<std::pair<int, QString>> sent;
-        dialog.SetClipboardSink(
-            [&](int slot, const QString& text) { sent.emplace_back(slot, text); });
-        // The sink is set after the first row was shown; step away and back to see it fed.
-        Click(&dialog, which == 0 ? "nextButton" : "previousButton");
-        Click(&dialog, which == 0 ? "previousButton" : "nextButton");
 
         QCOMPARE(Rows(&dialog), expected);
         const ErrorEntry& error = doc.Results().AllErrors()[static_cast<std::size_t>(which)];
@@ -299,7 +293,46 @@ private slots:
             title += ui::ToQt(line) + QLatin1Char('\n');
         }
         QCOMPARE(Child<QPlainTextEdit>(&dialog, "titleText")->toPlainText(), title);
-        QCOMPARE(sent.back(), std::make_pair(ui::kClipboardErrorItemSlot, ui::ToQt(error.Item)));
+    }
+
+    // Slot 1 of the clipboard list holds the item of the error on screen from the moment the
+    // window opens, and follows every step.
+    void clipboardSlotFollowsTheShownError() {
+        Fixture fixture(3);
+        FakeRows rows({2, 0, 1});
+        std::vector<std::pair<int, QString>> sent;
+        ui::SetDetailClipboardSink(
+            [&](int slot, const QString& text) { sent.emplace_back(slot, text); });
+        auto item = [&](int error) {
+            return std::make_pair(ui::kClipboardErrorItemSlot, QStringLiteral("ВИД%1").arg(error));
+        };
+        OnNextModal([&](QWidget* dialog) {
+            QVERIFY(!sent.empty());
+            QCOMPARE(sent.back(), item(0));
+            Click(dialog, "nextButton");
+            QCOMPARE(sent.back(), item(1));
+            Click(dialog, "cancelButton");
+        });
+        ui::ShowErrorDetail(fixture.doc, rows, 1, {}, nullptr);
+        ui::SetDetailClipboardSink({});
+        QCOMPARE(sent.size(), std::size_t{2});
+    }
+
+    // Tab walks the controls; the comparison list is one stop among them, not a trap.
+    void tabLeavesTheComparisonList() {
+        Fixture fixture(2);
+        FakeRows rows({0, 1});
+        ui::ErrorDetailDialog dialog(fixture.doc, rows, 0, {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* list = Child<QTableWidget>(&dialog, "comparisonList");
+        list->setFocus();
+        list->setCurrentCell(1, 0);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(!list->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), Child<QPushButton>(&dialog, "okButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(list->hasFocus());
     }
 
     // Rows 3 and 7 of a list sorted so that row r shows error 9 - r.
@@ -407,6 +440,42 @@ private slots:
         QCOMPARE(fixture.doc.GetSettings().detail_window, (WindowRect{640, 480, 40, 50}));
     }
 
+    // A size and place kept from a larger screen are fitted into this one.
+    void geometryIsFittedToTheScreen() {
+        Fixture fixture(1);
+        FakeRows rows({0});
+        fixture.doc.GetSettings().detail_window = WindowRect{2400, 1400, 700, 300};
+        ui::ErrorDetailDialog dialog(fixture.doc, rows, 0, {});
+        dialog.show();
+        const QRect screen = dialog.screen()->availableGeometry();
+        QVERIFY(screen.width() < 2400);
+        QTRY_COMPARE(dialog.frameGeometry(), screen);
+    }
+
+    // At the minimum width a long reason is shown whole, on as many lines as it needs.
+    void longReasonIsShownWhole() {
+        lorvane::testing::TempDir dir;
+        lorvane::testing::RecordingPrompts prompts;
+        CLorvaneDoc doc(prompts, CLorvaneDoc::Options{dir.Path().string(), true});
+        const QString message = QStringLiteral(
+            "Принявший орган \"МИНИСТЕРСТВО ФИНАНСОВ РОССИЙСКОЙ ФЕДЕРАЦИИ\" отсутствует в "
+            "словаре принявших органов и не найден среди псевдонимов");
+        doc.Results().AddError("export.otk", MakeSet({}), MakeSet({}), UnknownBody, 7, Cp(message),
+                               "", OleDate{});
+        FakeRows rows({0});
+        ui::ErrorDetailDialog dialog(doc, rows, 0, {});
+        dialog.resize(ui::ErrorDetailDialog::kMinimumWidth, ui::ErrorDetailDialog::kMinimumHeight);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* reason = Child<QLabel>(&dialog, "reasonText");
+        QCOMPARE(reason->text(), message);
+        const QRect needed = reason->fontMetrics().boundingRect(
+            QRect(0, 0, reason->contentsRect().width(), 10000), Qt::TextWordWrap, message);
+        QVERIFY(needed.height() > reason->fontMetrics().height());
+        QTRY_VERIFY(reason->contentsRect().height() >= needed.height());
+        QVERIFY(reason->contentsRect().width() >= needed.width());
+    }
+
     void fileNameIsShortenedInTheMiddle() {
         ui::MiddleElidedLabel label;
         const QString name = QStringLiteral("начало_") + QString(80, QLatin1Char('x')) +
@@ -442,6 +511,9 @@ private slots:
             auto* menu = qobject_cast<QMenu*>(popup);
             QVERIFY(menu != nullptr);
             for (QAction* item : menu->actions()) {
+                if (item->isSeparator()) {
+                    continue;
+                }
                 texts.push_back(item->text());
                 enabled.push_back(item->isEnabled());
             }
@@ -466,9 +538,11 @@ private slots:
                             QStringLiteral("Словарь \"принимающих\" &слов"),
                             QStringLiteral("Словарь форматов дат"),
                             QStringLiteral("Словарь игнорируемых скобок"),
+                            QStringLiteral("Добавить в словарь..."),
                         }));
-        // The disabled command and the one the main window did not pass are disabled.
-        QList<bool> expected_enabled(12, true);
+        // The disabled command and the one the main window did not pass are disabled; an extra
+        // kind can become an alias.
+        QList<bool> expected_enabled(13, true);
         expected_enabled[5] = false;
         expected_enabled[11] = false;
         QCOMPARE(enabled, expected_enabled);

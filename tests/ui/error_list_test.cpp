@@ -1,14 +1,21 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
 
 #include "app_fixture.h"
 #include "check/error_kind.h"
+#include "check/report_export.h"
+#include "support/modal_windows.h"
 #include "ui/list/find_dialog.h"
 #include "ui/list/sort_header_ctrl.h"
 #include "ui/list/sort_list_ctrl.h"
@@ -16,6 +23,7 @@
 #include "ui/qt_text.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/lorvane_view.h"
+#include "ui/results/quick_filter_bar.h"
 
 using namespace lorvane;
 using namespace lorvane::ui;
@@ -297,6 +305,49 @@ private slots:
         QCOMPARE(app_->prompts.messages.size(), std::size_t{1});
     }
 
+    void exportWritesTheListAsShownForOtherTools() {
+        Fill({
+            {12, "b.otk", "Лишний номер: \"Я-1\"", ExtraNumber, "Я-1"},
+            {7, "a.otk", "Принявший орган \"МИНФИН\" не найден", UnknownBody, "МИНФИН"},
+        });
+        ClickHeader(list_, 2);  // by file: a.otk first
+        const std::string csv_path = dir_->File("report.csv");
+        const std::string json_path = dir_->File("report.json");
+        app_->choosers.reports.push_back({csv_path, false, ReportFormat::kCsv});
+        app_->choosers.reports.push_back({json_path, false, ReportFormat::kJson});
+        frame_->Action(ID_FILE_SAVE_REPORT)->trigger();
+        frame_->Action(ID_FILE_SAVE_REPORT)->trigger();
+
+        QCOMPARE(ReadBytes(csv_path),
+                 std::string("\xEF\xBB\xBF"
+                             "position;number_in_base;file;path;kind;side;item;message;"
+                             "repeat_count\r\n"
+                             "1;7;\"a.otk\";\"\";unknown_body;;\"МИНФИН\";"
+                             "\"Принявший орган \"\"МИНФИН\"\" не найден\";0\r\n"
+                             "2;12;\"b.otk\";\"\";extra_number;extra;\"Я-1\";"
+                             "\"Лишний номер: \"\"Я-1\"\"\";0\r\n"));
+        QJsonParseError error;
+        const QJsonDocument json =
+            QJsonDocument::fromJson(QByteArray::fromStdString(ReadBytes(json_path)), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray errors = json.array();
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(errors[0][QStringLiteral("kind")].toString(), QStringLiteral("unknown_body"));
+        QCOMPARE(errors[1][QStringLiteral("message")].toString(),
+                 QStringLiteral("Лишний номер: \"Я-1\""));
+        QCOMPARE(errors[1][QStringLiteral("number_in_base")].toInt(), 12);
+        QVERIFY(app_->prompts.messages.empty());
+
+        // A folder where the file should go: the message, and the folder stays as it was.
+        std::filesystem::create_directory(dir_->File("taken.json"));
+        app_->choosers.reports.push_back({dir_->File("taken.json"), false, ReportFormat::kJson});
+        frame_->Action(ID_FILE_SAVE_REPORT)->trigger();
+        QCOMPARE(app_->prompts.messages.size(), std::size_t{1});
+        QCOMPARE(ToQt(app_->prompts.messages[0].text),
+                 QStringLiteral("Ошибка записи файла-отчёта!"));
+        QVERIFY(std::filesystem::is_directory(dir_->File("taken.json")));
+    }
+
     void repeatCountFollowsTheSelection() {
         Fill({
             {1, "a.otk", "Недостающий вид документа: ПРИКАЗ", MissingKind, "ПРИКАЗ"},
@@ -316,6 +367,114 @@ private slots:
         QCOMPARE(frame_->PaneText(3), QStringLiteral("Количество: 1"));
         QTest::keyClick(list_, Qt::Key_End);
         QCOMPARE(frame_->PaneText(3), QStringLiteral("Количество: 0"));
+    }
+
+    // Enter opens the detail only when the list saw both its press and its release: the
+    // release of an Enter that closed another window lands on the list too.
+    void enterOpensTheDetailOnlyWhenPressedInTheList() {
+        // Errors the detail window offers to add to a dictionary: its first control is then
+        // enabled and takes the focus.
+        Fill({
+            {1, "a.otk", "Лишний вид документа: ПРИКАЗ", ExtraKind, "ПРИКАЗ"},
+            {2, "a.otk", "Неизвестный вид документа: ЗАПИСКА", UnknownKind, "ЗАПИСКА"},
+            {3, "a.otk", "Лишний принявший орган: МИНФИН РФ", ExtraBody, "МИНФИН РФ"},
+        });
+        view_->SelectRow(2);
+        list_->setFocus();
+        int opened = 0;
+        auto count_and_close = [&] {
+            return testing::OnNextModal([&](QWidget* window) {
+                ++opened;
+                // Enter, wherever the window put the focus, means "OK" and closes the window on
+                // its press; the release goes to the list. A window that Enter opened instead
+                // is closed, and the test fails.
+                QTRY_VERIFY(window->isActiveWindow());
+                QWidget* focus = QApplication::focusWidget();
+                QPointer<QTimer> stray =
+                    testing::OnNextModal([](QWidget* other) { other->close(); }, window);
+                QTest::keyPress(focus != nullptr ? focus : window, Qt::Key_Return);
+                delete stray.data();
+                QVERIFY(!window->isVisible());
+                QCOMPARE(qobject_cast<QDialog*>(window)->result(), int(QDialog::Accepted));
+            });
+        };
+
+        QPointer<QTimer> watch = count_and_close();
+        QTest::keyRelease(list_, Qt::Key_Return);
+        QCOMPARE(opened, 0);
+        delete watch;
+
+        watch = count_and_close();
+        QTest::keyClick(list_, Qt::Key_Return);
+        QCOMPARE(opened, 1);
+        delete watch;
+
+        watch = count_and_close();
+        QTest::keyRelease(list_, Qt::Key_Return);
+        QTest::keyRelease(list_, Qt::Key_Enter);
+        QCOMPARE(opened, 1);
+        delete watch;
+
+        // A press that went elsewhere before the list got the focus back does not count.
+        QTest::keyPress(list_, Qt::Key_Enter);
+        QFocusEvent focus_out(QEvent::FocusOut);
+        QApplication::sendEvent(list_, &focus_out);
+        watch = count_and_close();
+        QTest::keyRelease(list_, Qt::Key_Enter);
+        QCOMPARE(opened, 1);
+        delete watch;
+    }
+
+    // After the side filter changes, the selected error stays selected and in view when it is
+    // still listed; otherwise the list starts at its top, not where the old rows were.
+    void filterChangeKeepsTheSelectedErrorOrGoesToTheTop_data() {
+        QTest::addColumn<int>("selectedRow");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("rowAfter");
+        // Even errors are extra numbers, odd ones missing numbers.
+        QTest::newRow("extra error, extra side") << 250 << 1 << 125;
+        QTest::newRow("missing error, missing side") << 251 << 2 << 125;
+        QTest::newRow("missing error, extra side") << 251 << 1 << -1;
+        QTest::newRow("nothing selected") << -1 << 2 << -1;
+    }
+    void filterChangeKeepsTheSelectedErrorOrGoesToTheTop() {
+        QFETCH(int, selectedRow);
+        QFETCH(int, side);
+        QFETCH(int, rowAfter);
+        std::vector<Row> rows;
+        for (int i = 0; i < 300; ++i) {
+            rows.push_back({i, "a.otk", i % 2 == 0 ? "Лишний номер: 1" : "Недостающий номер: 1",
+                            i % 2 == 0 ? ExtraNumber : MissingNumber});
+        }
+        Fill(rows);
+        if (selectedRow >= 0) {
+            view_->SelectRow(selectedRow);
+        }
+        list_->scrollToBottom();
+        QVERIFY(list_->verticalScrollBar()->value() > 0);
+
+        frame_->SetSideFilter(side);
+
+        QCOMPARE(view_->RowCount(), 150);
+        QCOMPARE(list_->SelectedRow(), rowAfter);
+        if (rowAfter >= 0) {
+            QCOMPARE(view_->ErrorIndexAt(rowAfter), selectedRow);
+            const QRect shown = list_->visualRect(view_->Model()->index(rowAfter, 0));
+            QVERIFY(list_->viewport()->rect().contains(shown));
+        } else {
+            QCOMPARE(list_->verticalScrollBar()->value(), 0);
+        }
+    }
+
+    void columnWidthsSurviveARestart() {
+        list_->setColumnWidth(0, 61);
+        list_->setColumnWidth(1, 155);
+        list_->setColumnWidth(2, 210);
+        app_ = std::make_unique<AppUnderTest>(dir_->Path().string());
+        SortListCtrl* list = app_->Start()->View()->List();
+        QCOMPARE(list->columnWidth(0), 61);
+        QCOMPARE(list->columnWidth(1), 155);
+        QCOMPARE(list->columnWidth(2), 210);
     }
 
     void rememberedRowIsSelectedOnceTheNextArrives_data() {
@@ -359,6 +518,75 @@ private slots:
                                 list_->viewport()->mapToGlobal(list_->visualRect(fits).center()));
         QApplication::sendEvent(list_->viewport(), &over_fitting);
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    void quickFilterNarrowsByKindAndText() {
+        Fill({
+            {300, "b.otk", "Лишний вид документа: ПОСТАНОВЛЕНИЕ", ExtraKind, "ПОСТАНОВЛЕНИЕ"},
+            {100, "a.otk", "Лишний принявший орган: МИНФИН РФ", ExtraBody, "МИНФИН РФ"},
+            {200, "c.otk", "Лишний номер: 7", ExtraNumber, "7"},
+            {150, "a.otk", "Лишний вид документа: ПРИКАЗ", ExtraKind, "ПРИКАЗ"},
+            {1000, "b.otk", "Принявший орган \"МИНФИН\" не найден", UnknownBody, "МИНФИН"},
+        });
+        QuickFilterBar* bar = frame_->QuickFilters();
+        ErrorListModel* model = view_->Model();
+        auto type = [&](const QString& text) {
+            // As typed: the filter follows after a pause, or at once on Enter.
+            bar->TextEdit()->setText(text);
+            QTest::keyClick(bar->TextEdit(), Qt::Key_Return);
+        };
+        struct Case {
+            QString text;
+            QList<int> unticked_kinds;
+            QStringList numbers;
+        };
+        const Case cases[] = {
+            {"минфин", {}, {"100", "1000"}},  // any letter case, in the reason
+            {"A.OTK", {}, {"100", "150"}},     // in the file
+            {"100", {}, {"100", "1000"}},      // in the record number
+            {"", {ExtraKind, UnknownBody}, {"100", "200"}},
+            {"минфин", {ExtraBody}, {"1000"}},  // kinds and text together
+            {"нет такого", {}, {}},
+        };
+        for (const Case& c : cases) {
+            for (int kind = 0; kind < kErrorKindCount; ++kind) {
+                bar->KindAction(kind)->setChecked(!c.unticked_kinds.contains(kind));
+            }
+            type(c.text);
+            QCOMPARE(Column(model, 1), c.numbers);
+            QCOMPARE(frame_->PaneText(2), QStringLiteral("Отображаемых: %1").arg(c.numbers.size()));
+            QCOMPARE(frame_->PaneText(1), QStringLiteral("Всего: 5"));
+        }
+        // Nothing shown: the commands that need rows go off, the report is not offered.
+        QVERIFY(!frame_->Action(ID_FILE_SAVE_REPORT)->isEnabled());
+
+        // Counts per kind are those of the whole list, whatever the quick filter hides.
+        emit bar->KindsButton()->menu()->aboutToShow();
+        QCOMPARE(bar->KindAction(ExtraKind)->text(), QStringLiteral("Лишних видов документов: 2"));
+        QCOMPARE(bar->KindAction(MissingDate)->text(), QStringLiteral("Недостающих дат: 0"));
+
+        // Sorting while filtered sorts the hidden rows too; the selection survives the change.
+        type("лишний");
+        bar->AllKindsAction()->trigger();
+        QCOMPARE(Column(model, 1), (QStringList{"300", "100", "200", "150"}));
+        ClickHeader(list_, 1);
+        QCOMPARE(Column(model, 1), (QStringList{"100", "150", "200", "300"}));
+        list_->SelectRow(2);
+        type("");
+        QCOMPARE(Column(model, 1), (QStringList{"100", "150", "200", "300", "1000"}));
+        QCOMPARE(list_->SelectedRow(), 2);
+        QCOMPARE(frame_->PaneText(2), QStringLiteral("Отображаемых: 5"));
+
+        // The side filter refills the list; the quick filter stays applied to the new rows,
+        // and the report writes what is shown.
+        type("a.otk");
+        frame_->SetSideFilter(1);
+        QCOMPARE(Column(model, 1), (QStringList{"100", "150"}));
+        const std::string path = dir_->File("filtered.txt");
+        app_->choosers.reports.push_back({path, false});
+        frame_->Action(ID_FILE_SAVE_REPORT)->trigger();
+        const std::string report = ReadBytes(path);
+        QCOMPARE(static_cast<int>(std::count(report.begin(), report.end(), '\n')), 2);
     }
 
     void twoHundredThousandRowsRefillSortAndReport() {

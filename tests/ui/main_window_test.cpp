@@ -9,13 +9,11 @@
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTimer>
-
 #include <QtTest>
-
-#include "support/modal_windows.h"
 
 #include "app_fixture.h"
 #include "check/error_kind.h"
+#include "support/modal_windows.h"
 #include "ui/app/help_window.h"
 #include "ui/app/qt_user_prompts.h"
 #include "ui/list/find_dialog.h"
@@ -27,6 +25,7 @@
 #include "ui/qt_text.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/lorvane_view.h"
+#include "ui/widgets/screen_fit.h"
 
 using namespace lorvane;
 using namespace lorvane::ui;
@@ -34,6 +33,8 @@ using lorvane::testing::AppUnderTest;
 using lorvane::testing::ExportDoc;
 using lorvane::testing::MakeExport;
 using lorvane::testing::NumberedDocs;
+using lorvane::testing::OnNextModal;
+using lorvane::testing::RecordingPrompts;
 using lorvane::testing::TempDir;
 using lorvane::testing::WriteBytes;
 
@@ -138,6 +139,86 @@ private slots:
         QVERIFY(!VisibleProgressWindow());
         QCOMPARE(frame->PaneText(0), QStringLiteral(" "));
         QVERIFY(frame->View()->List()->IsSortingEnabled());
+    }
+
+    // A pane shows its whole count, however many digits it has; small counts keep the
+    // described widths.
+    void countPanesShowWholeNumbers() {
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        auto pane = [&](const char* name) {
+            auto* label = frame->findChild<QLabel*>(QLatin1String(name));
+            if (label == nullptr) {
+                qFatal("no pane %s", name);
+            }
+            return label;
+        };
+        auto fits = [](QLabel* label) {
+            return label->fontMetrics().horizontalAdvance(label->text()) <=
+                   label->contentsRect().width() - label->fontMetrics().horizontalAdvance('x') / 2;
+        };
+        const std::pair<const char*, int> described[] = {
+            {"totalPane", 75}, {"shownPane", 125}, {"repeatPane", 110}};
+        for (const auto& [name, width] : described) {
+            QVERIFY2(pane(name)->width() >= width, name);
+            QVERIFY2(fits(pane(name)), name);
+        }
+        for (int count : {260, 650000, 987654, 2147483647}) {
+            frame->UpdateCountPanes(count, count);
+            frame->SetRepeatCountPane(count);
+            QCoreApplication::processEvents();
+            for (const auto& [name, width] : described) {
+                QVERIFY2(pane(name)->text().endsWith(QString::number(count)), name);
+                QVERIFY2(fits(pane(name)), qPrintable(pane(name)->text()));
+            }
+        }
+    }
+
+    void rectanglesAreFittedIntoTheArea_data() {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("fitted");
+        // The area is 800 x 500 at (0, 20), below a panel.
+        QTest::newRow("fits") << QRect(100, 100, 550, 350) << QRect(100, 100, 550, 350);
+        QTest::newRow("too low") << QRect(100, 300, 550, 450) << QRect(100, 70, 550, 450);
+        QTest::newRow("above the panel") << QRect(10, 0, 300, 200) << QRect(10, 20, 300, 200);
+        QTest::newRow("too large") << QRect(100, 100, 2400, 1400) << QRect(0, 20, 800, 500);
+        QTest::newRow("off to the left") << QRect(-2000, 100, 590, 450) << QRect(0, 70, 590, 450);
+    }
+    void rectanglesAreFittedIntoTheArea() {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, fitted);
+        QCOMPARE(FitRectInto(wanted, QRect(0, 20, 800, 500)), fitted);
+    }
+
+    // Sizes kept from a larger screen, and windows larger than this one, are fitted into it.
+    void windowsOpenWithinASmallScreen() {
+        {
+            RecordingPrompts prompts;
+            CLorvaneDoc doc(prompts, {Dir()});
+            doc.Startup();
+            doc.GetSettings().main_window = {2400, 1400, 300, 200};
+            doc.Shutdown();
+        }
+        AppUnderTest app(Dir());
+        CMainFrame* frame = app.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        const QRect screen = frame->screen()->availableGeometry();
+        QVERIFY(screen.width() < 2400 && screen.height() < 1400);
+        QTRY_VERIFY2(screen.contains(frame->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(frame->frameGeometry().x())
+                                    .arg(frame->frameGeometry().y())
+                                    .arg(frame->frameGeometry().width())
+                                    .arg(frame->frameGeometry().height())));
+        QCOMPARE(frame->frameGeometry().size(), screen.size());
+
+        // The kinds dictionary is wider than this screen by its columns alone.
+        QRect dictionary;
+        OnNextModal([&](QWidget* window) { dictionary = window->frameGeometry(); }, frame);
+        frame->Action(ID_DICT_KINDS)->trigger();
+        QVERIFY(!dictionary.isEmpty());
+        QVERIFY(screen.contains(dictionary));
     }
 
     void openFilesChecksTheSelectionInReverseOrder() {

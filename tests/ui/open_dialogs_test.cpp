@@ -2,10 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+#include "support/modal_windows.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
 #include "ui/open/file_choosers.h"
@@ -13,6 +15,7 @@
 #include "ui/open/folder_files.h"
 #include "ui/open/open_dialog_ex.h"
 #include "ui/open/source_filters.h"
+#include "ui/qt_text.h"
 
 using namespace lorvane;
 using namespace lorvane::ui;
@@ -117,6 +120,112 @@ private slots:
                  QString::fromStdString(std::filesystem::canonical(dir.Path() / "inner").string()));
         QVERIFY(!dialog.IsDos());
         QCOMPARE(dialog.SelectedFilterIndex(), int(kTxtFilter));
+    }
+
+    // The list of files keeps at least half of the dialog, at its first size and on a small
+    // screen, where the preview gives way.
+    void fileListKeepsHalfTheHeight_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("first size") << 0;
+        QTest::newRow("small screen") << 480;
+    }
+    void fileListKeepsHalfTheHeight() {
+        QFETCH(int, height);
+        COpenDialogEx dialog(true, true);
+        if (height > 0) {
+            dialog.resize(dialog.width(), height);
+        }
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The list or the detail view, whichever the dialog shows.
+        QWidget* list = dialog.findChild<QWidget*>(QStringLiteral("listView"));
+        if (list == nullptr || !list->isVisible()) {
+            list = dialog.findChild<QWidget*>(QStringLiteral("treeView"));
+        }
+        QVERIFY(list != nullptr && list->isVisible());
+        QTRY_VERIFY2(
+            list->height() >= dialog.height() / 2,
+            qPrintable(QStringLiteral("%1 of %2").arg(list->height()).arg(dialog.height())));
+        auto* preview = dialog.findChild<QWidget*>(QStringLiteral("previewText"));
+        QVERIFY(preview->height() >= 3 * preview->fontMetrics().lineSpacing());
+        if (height == 0) {
+            QCOMPARE(preview->height(), 173);
+        }
+    }
+
+    void typedFileNameIsPreviewed() {
+        TempDir dir;
+        WriteBytes(dir.File("typed.otk"), DosLines(2));
+        COpenDialogEx dialog(true, true);
+        dialog.setDirectory(QString::fromStdString(dir.Path().string()));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("typed.ot"));
+        QCOMPARE(dialog.PreviewText(), QString());
+        QTest::keyClicks(name, QStringLiteral("k"));
+        QTRY_COMPARE(dialog.PreviewText(), QStringLiteral("Строка 1\nСтрока 2\n"));
+    }
+
+    void folderDialogTakesATypedFolder() {
+        TempDir dir;
+        std::filesystem::create_directories(dir.Path() / "shown");
+        std::filesystem::create_directories(dir.Path() / "typed");
+        WriteBytes(dir.File("file.otk"), DosLines(1));
+        CFolderDialog dialog(true);
+        dialog.setDirectory(QString::fromStdString((dir.Path() / "shown").string()));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* folder = dialog.findChild<QLineEdit*>(QStringLiteral("folderEdit"));
+        QVERIFY(folder->isVisible());
+        auto* ok = dialog.findChild<QPushButton*>("okButton");
+
+        // A file is not a folder: the dialog stays open.
+        folder->selectAll();
+        QTest::keyClicks(folder, QString::fromStdString(dir.File("file.otk")));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+
+        folder->selectAll();
+        QTest::keyClicks(folder, QStringLiteral("../typed"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(std::filesystem::canonical(PathFromQt(dialog.Folder()).c_str()),
+                 std::filesystem::canonical(dir.Path() / "typed"));
+    }
+
+    // The size of the open dialog and the folder last used come back the next time.
+    void openDialogRemembersSizeAndFolder() {
+        TempDir dir;
+        std::filesystem::create_directories(dir.Path() / "exports");
+        const QString exports = QString::fromStdString((dir.Path() / "exports").string());
+        DialogFileChoosers choosers;
+        lorvane::testing::OnNextModal([&](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            dialog->setDirectory(exports);
+            dialog->resize(640, 600);
+            dialog->reject();
+        });
+        QVERIFY(!choosers.ChooseSourceFiles(nullptr));
+        QSize size;
+        QString folder;
+        lorvane::testing::OnNextModal([&](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            size = dialog->size();
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QVERIFY(!choosers.ChooseSourceFiles(nullptr));
+        QCOMPARE(size, QSize(640, 600));
+        QCOMPARE(folder, exports);
+        // The folder dialog starts there too.
+        lorvane::testing::OnNextModal([&](QWidget* window) {
+            folder = qobject_cast<QFileDialog*>(window)->directory().absolutePath();
+            qobject_cast<QFileDialog*>(window)->reject();
+        });
+        QVERIFY(!choosers.ChooseSourceFolder(nullptr));
+        QCOMPARE(folder, exports);
     }
 
     void folderListing_data() {

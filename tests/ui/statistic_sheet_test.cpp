@@ -15,6 +15,8 @@
 #include "support/modal_windows.h"
 #include "ui/qt_text.h"
 #include "ui/results/result_windows.h"
+#include "ui/stats/page_statistic.h"
+#include "ui/stats/statistic_chart.h"
 #include "ui/stats/stats_list.h"
 
 using namespace lorvane;
@@ -171,6 +173,44 @@ private slots:
                              }));
     }
 
+    void chartDrawsBothChecksToOneScale() {
+        // Pixels of the bars of the last and of the previous check, below the legend.
+        auto bar_pixels = [](ui::StatisticChart* chart) {
+            chart->resize(chart->sizeHint());
+            const QImage image = chart->grab().toImage();
+            std::pair<int, int> pixels{0, 0};
+            for (int y = chart->fontMetrics().height() + 12; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb rgb = image.pixel(x, y) & 0xFFFFFF;
+                    pixels.first += rgb == 0x2F6FB5 ? 1 : 0;
+                    pixels.second += rgb == 0xA8B4C0 ? 1 : 0;
+                }
+            }
+            return pixels;
+        };
+        CheckResults results;
+        {
+            ui::CStatisticSheet sheet(results);
+            QCOMPARE(bar_pixels(sheet.StatisticPage()->Chart()), (std::pair{0, 0}));
+        }
+        Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 4);
+        results.StartNewCheck();
+        Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 2);
+        Add(results, SuspiciousNumber, QStringLiteral("Подозрительный номер: 1-3"), 2);
+        ui::CStatisticSheet sheet(results);
+        ui::StatisticChart* chart = sheet.StatisticPage()->Chart();
+        QCOMPARE(chart->BarLength(4, 300), 300);
+        QCOMPARE(chart->BarLength(2, 300), 150);
+        QCOMPARE(chart->BarLength(1, 30), 7);
+        QCOMPARE(chart->BarLength(1, 3), 2);  // a single error still shows
+        QCOMPARE(chart->BarLength(0, 300), 0);
+        const auto [last, previous] = bar_pixels(chart);
+        // Two bars of 2 against one of 4: the same area, within the rounding of a pixel.
+        QVERIFY2(std::abs(last - previous) <= previous / 20,
+                 qPrintable(QStringLiteral("%1 against %2").arg(last).arg(previous)));
+        QVERIFY(previous > 0);
+    }
+
     void groupsKindsAndBodiesByMessage() {
         CheckResults results;
         Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 6);
@@ -313,6 +353,59 @@ private slots:
         list->setColumnWidth(0, 2000);
         ask_for_tip(8);
         QVERIFY(!QToolTip::isVisible());
+    }
+
+    // Every header shows its whole text, numbers stand right-aligned, and a wider sheet
+    // gives its width to the text columns, on every page.
+    void listsFitHeadersAlignNumbersAndTakeTheWidth() {
+        CheckResults results;
+        results.AddCheckedFile("/data/batch/export-2024-01.otk");
+        Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 3);
+        Add(results, ExtraBody, QStringLiteral("Лишний принявший орган: МИНФИН"), 2);
+        ui::CStatisticSheet sheet(results);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        auto* pages = sheet.findChild<QTabWidget*>(QStringLiteral("pages"));
+        const char* names[] = {"statisticList", "documentsList", "organsList"};
+        for (int page = 0; page < 3; ++page) {
+            pages->setCurrentIndex(page);
+            auto* list = List(&sheet, names[page]);
+            QHeaderView* header = list->horizontalHeader();
+            for (int column = 0; column < list->columnCount(); ++column) {
+                const QString text = list->horizontalHeaderItem(column)->text();
+                QVERIFY2(header->fontMetrics().horizontalAdvance(text) < list->columnWidth(column),
+                         qPrintable(text));
+            }
+            QVERIFY(list->item(0, 2)->textAlignment() & Qt::AlignRight);
+            if (page > 0) {
+                QVERIFY(!(list->item(0, 1)->textAlignment() & Qt::AlignRight));
+            }
+
+            auto widths = [&] {
+                QList<int> all;
+                for (int column = 0; column < list->columnCount(); ++column) {
+                    all.push_back(list->columnWidth(column));
+                }
+                return all;
+            };
+            const QList<int> before = widths();
+            sheet.resize(sheet.width() + 300, sheet.height());
+            QTRY_VERIFY(widths() != before);
+            const QList<int> after = widths();
+            int sum = 0;
+            for (int width : after) {
+                sum += width;
+            }
+            QCOMPARE(sum, list->viewport()->width());
+            // "Изменения" holds numbers only and keeps its width; the texts grow.
+            QCOMPARE(after.back(), before.back());
+            QVERIFY(after[1] > before[1]);
+            sheet.resize(sheet.width() - 300, sheet.height());
+        }
+        // The counts of the first page stand right, its labels left.
+        auto* statistic = List(&sheet, "statisticList");
+        QVERIFY(statistic->item(1, 1)->textAlignment() & Qt::AlignRight);
+        QVERIFY(!(statistic->item(1, 0)->textAlignment() & Qt::AlignRight));
     }
 
     void numberKeysReadLikeTheListDoes_data() {

@@ -12,6 +12,9 @@ ConsolePrompts::ConsolePrompts(std::ostream& out, std::function<Answer(MessageBu
 
 Answer ConsolePrompts::ShowMessage(std::string_view text, MessageIcon, MessageButtons buttons) {
     ++message_count_;
+    if (before_message_) {
+        before_message_();
+    }
     // One line a message: the file and reason that follow a message on its next line stay on
     // the same line as the message in a log.
     std::string line = Cp1251ToUtf8(text);

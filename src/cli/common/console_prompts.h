@@ -20,10 +20,14 @@ public:
     std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override;
 
     int MessageCount() const { return message_count_; }
+    // Runs before every message is written: a progress line on the same stream gets out of
+    // its way.
+    void SetBeforeMessage(std::function<void()> hook) { before_message_ = std::move(hook); }
 
 private:
     std::ostream& out_;
     std::function<Answer(MessageButtons)> answer_;
+    std::function<void()> before_message_;
     int message_count_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "ui/main/main_frame.h"
 #include "ui/open/file_choosers.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace lorvane::ui {
 
@@ -49,6 +50,10 @@ void CLorvaneApp::InitInstance(const QStringList& arguments) {
     if (!choosers) {
         own_choosers_ = std::make_unique<DialogFileChoosers>();
         choosers = own_choosers_.get();
+    }
+
+    if (!screen_fit_) {
+        screen_fit_.reset(InstallScreenFit(nullptr));
     }
 
     SetUiStateDir(options_.settings_dir);

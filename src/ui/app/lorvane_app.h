@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include <QObject>
 #include <QStringList>
 #include <QTranslator>
 
@@ -47,6 +48,7 @@ public:
 private:
     Options options_;
     std::unique_ptr<QTranslator> qt_translator_;
+    std::unique_ptr<QObject> screen_fit_;
     std::unique_ptr<QtUserPrompts> own_prompts_;
     std::unique_ptr<DialogFileChoosers> own_choosers_;
     // The window refers to the document: it goes first.

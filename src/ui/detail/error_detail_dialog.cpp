@@ -17,15 +17,19 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/lorvane_doc.h"
 #include "check/error_entry.h"
 #include "text/normalize.h"
+#include "ui/detail/add_to_dictionary.h"
 #include "ui/detail/middle_elided_label.h"
+#include "ui/detail/record_view.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_rows.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace lorvane::ui {
 namespace {
@@ -95,14 +99,16 @@ bool AskYesNoQuestion(QWidget* parent, const QString& question) {
 }
 
 ErrorDetailDialog::ErrorDetailDialog(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
-                                     QList<QAction*> dictionary_actions, QWidget* parent)
+                                     QList<QAction*> dictionary_actions, QWidget* parent,
+                                     ClipboardSink clipboard_sink)
     : QDialog(parent),
       doc_(doc),
       rows_(rows),
       dictionary_actions_(std::move(dictionary_actions)),
       row_count_(rows.RowCount()),
       current_row_(std::clamp(start_row, 0, std::max(rows.RowCount() - 1, 0))),
-      ask_(AskYesNoQuestion) {
+      ask_(AskYesNoQuestion),
+      clipboard_sink_(std::move(clipboard_sink)) {
     setObjectName(QStringLiteral("errorDetailDialog"));
     setWindowTitle(QString());
     setSizeGripEnabled(true);
@@ -136,6 +142,18 @@ void ErrorDetailDialog::BuildControls() {
     number_in_base_ = make_value("numberInBaseText");
     info->addWidget(number_in_base_, 0, 3);
 
+    // Beside the error's numbers, away from the described row of buttons.
+    add_to_dictionary_ = new QPushButton(QStringLiteral("Добавить в словарь..."), this);
+    add_to_dictionary_->setObjectName(QStringLiteral("addToDictionaryButton"));
+    // Enter stays with "OK", and the window opens with the focus where it always did.
+    add_to_dictionary_->setAutoDefault(false);
+    add_to_dictionary_->setToolTip(
+        QStringLiteral("Внести вид документа или принявший орган этой ошибки в словарь"));
+    connect(add_to_dictionary_, &QPushButton::clicked, this, &ErrorDetailDialog::OnAddToDictionary);
+    // It is the first control and gets the focus on opening: Enter must still mean "OK".
+    add_to_dictionary_->setAutoDefault(false);
+    info->addWidget(add_to_dictionary_, 0, 4);
+
     add_caption(QStringLiteral("Файл:"), 1, 0);
     file_name_ = new MiddleElidedLabel(this);
     file_name_->setObjectName(QStringLiteral("fileNameText"));
@@ -143,7 +161,9 @@ void ErrorDetailDialog::BuildControls() {
 
     add_caption(QStringLiteral("Причина:"), 2, 0);
     reason_ = make_value("reasonText");
-    info->addWidget(reason_, 2, 1, 1, 3);
+    // A long reason wraps at the minimum width instead of losing its end mid-word.
+    reason_->setWordWrap(true);
+    info->addWidget(reason_, 2, 1, 1, -1);
 
     title_ = new QPlainTextEdit(this);
     title_->setObjectName(QStringLiteral("titleText"));
@@ -165,6 +185,8 @@ void ErrorDetailDialog::BuildControls() {
     comparison_->setWordWrap(false);
     comparison_->horizontalHeader()->setSectionsClickable(false);
     comparison_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab leaves the list for the next control, as in every other list of the program.
+    comparison_->setTabKeyNavigation(false);
     comparison_->viewport()->installEventFilter(this);
 
     auto make_button = [&](const QString& text, const char* name) {
@@ -198,11 +220,19 @@ void ErrorDetailDialog::BuildControls() {
     connect(correct_button_, &QPushButton::clicked, this, &ErrorDetailDialog::MarkCorrect);
     connect(previous, &QPushButton::clicked, this, &ErrorDetailDialog::GoPrevious);
     connect(next, &QPushButton::clicked, this, &ErrorDetailDialog::GoNext);
+    setTabOrder(next, add_to_dictionary_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(info);
     // The list gets the larger share: it holds four sections, the title only a few lines.
-    layout->addWidget(title_, 2);
+    // The title box stays in front; the whole record is one click away and read only then.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("detailPages"));
+    pages->setDocumentMode(true);
+    pages->addTab(title_, QStringLiteral("Название"));
+    record_view_ = new DocumentRecordView(pages);
+    pages->addTab(record_view_, QStringLiteral("Документ"));
+    layout->addWidget(pages, 2);
     layout->addWidget(comparison_, 3);
     layout->addLayout(button_row);
 }
@@ -219,16 +249,31 @@ void ErrorDetailDialog::PlaceFromSettings() {
             break;
         }
     }
+    FitWindowToScreen(this);
+}
+
+const ErrorEntry& ErrorDetailDialog::CurrentError() const {
+    static const ErrorEntry kNoError;
+    const std::vector<ErrorEntry>& errors = doc_.Results().AllErrors();
+    const int index = row_count_ > 0 ? rows_.ErrorIndexAt(current_row_) : -1;
+    return index >= 0 && index < static_cast<int>(errors.size())
+               ? errors[static_cast<std::size_t>(index)]
+               : kNoError;
+}
+
+void ErrorDetailDialog::OnAddToDictionary() {
+    const ErrorEntry& error = CurrentError();
+    if (FixForKind(error.Kind) == DictionaryFix::kNone) {
+        return;
+    }
+    QString selected = title_->textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
+    AddToDictionary(doc_, error, selected, this);
 }
 
 void ErrorDetailDialog::ShowCurrentRow() {
     WaitCursor wait;
-    static const ErrorEntry kNoError;
-    const std::vector<ErrorEntry>& errors = doc_.Results().AllErrors();
-    const int index = row_count_ > 0 ? rows_.ErrorIndexAt(current_row_) : -1;
-    const ErrorEntry& error = index >= 0 && index < static_cast<int>(errors.size())
-                                  ? errors[static_cast<std::size_t>(index)]
-                                  : kNoError;
+    const ErrorEntry& error = CurrentError();
 
     file_name_->setText(ToQt(error.FileName));
     QString title;
@@ -251,6 +296,9 @@ void ErrorDetailDialog::ShowCurrentRow() {
     reason_->setText(ToQt(error.Message));
 
     FillComparison(error);
+    record_view_->SetRecord(error.Location, error.NumberInBase, doc_.GetSettings().attribute_names);
+    add_to_dictionary_->setEnabled(row_count_ > 0 &&
+                                   FixForKind(error.Kind) != DictionaryFix::kNone);
 
     correct_button_->setEnabled(std::find(marked_rows_.begin(), marked_rows_.end(), current_row_) ==
                                 marked_rows_.end());
@@ -363,8 +411,16 @@ void ErrorDetailDialog::contextMenuEvent(QContextMenuEvent* event) {
         item->setEnabled(command != nullptr && command->isEnabled());
         items.push_back(item);
     }
+    menu.addSeparator();
+    QAction* add = menu.addAction(add_to_dictionary_->text());
+    add->setObjectName(QStringLiteral("addToDictionaryItem"));
+    add->setEnabled(add_to_dictionary_->isEnabled());
     // The command runs after the menu has closed, so its window opens over this one.
     QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == add) {
+        OnAddToDictionary();
+        return;
+    }
     const qsizetype index = items.indexOf(chosen);
     if (index >= 0 && index < dictionary_actions_.size() && dictionary_actions_[index]) {
         dictionary_actions_[index]->trigger();

@@ -25,6 +25,7 @@ struct ErrorEntry;
 
 namespace lorvane::ui {
 
+class DocumentRecordView;
 class ErrorRows;
 class MiddleElidedLabel;
 
@@ -37,8 +38,10 @@ public:
     static constexpr int kMinimumWidth = 590;
     static constexpr int kMinimumHeight = 450;
 
+    // `clipboard_sink` is given here so that it receives the item of the first row shown too.
     ErrorDetailDialog(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
-                      QList<QAction*> dictionary_actions, QWidget* parent = nullptr);
+                      QList<QAction*> dictionary_actions, QWidget* parent = nullptr,
+                      ClipboardSink clipboard_sink = {});
 
     void SetAskFunction(AskFunction ask) { ask_ = std::move(ask); }
     void SetClipboardSink(ClipboardSink sink) { clipboard_sink_ = std::move(sink); }
@@ -62,6 +65,8 @@ private:
     void GoPrevious();
     void MarkCorrect();
     void FitColumns();
+    const ErrorEntry& CurrentError() const;
+    void OnAddToDictionary();
 
     CLorvaneDoc& doc_;
     ErrorRows& rows_;
@@ -79,6 +84,8 @@ private:
     QPlainTextEdit* title_ = nullptr;
     QTableWidget* comparison_ = nullptr;
     QPushButton* correct_button_ = nullptr;
+    QPushButton* add_to_dictionary_ = nullptr;
+    DocumentRecordView* record_view_ = nullptr;
 };
 
 // The question box of the window: "Lorvane", question icon, Yes and No.

@@ -160,6 +160,13 @@ private:
         new_entry_->clear();
         MarkChanged();
         Refill();
+        // The new entry, wherever the sort put it, is the one the user wants to see next.
+        for (int row = 0; row < dict_.GetCount(); ++row) {
+            if (Nominative(row) == nominative) {
+                SelectRow(row);
+                break;
+            }
+        }
     }
 
     Dict& dict_;

@@ -1,6 +1,9 @@
 #include "ui/dicts/case_record_dialog.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "dict/doc_dict.h"
+#include "text/cp1251_literal.h"
 #include "text/format.h"
 #include "text/normalize.h"
 #include "ui/dicts/clipboard_list.h"
@@ -100,8 +104,123 @@ std::optional<NameForms> AskNameForms(const QString& caption, const std::string&
     return dialog.Forms();
 }
 
+namespace {
+
+bool EndsWith(std::string_view word, std::string_view ending) {
+    return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
+}
+
+// The letter before the last `from_end` letters, or 0.
+char LetterBefore(std::string_view word, std::size_t from_end) {
+    return word.size() > from_end ? word[word.size() - from_end - 1] : '\0';
+}
+
+bool IsOneOf(char letter, std::string_view letters) {
+    return letter != '\0' && letters.find(letter) != std::string_view::npos;
+}
+
+// The instrumental of an adjective in the nominative ("ТЕСТОВЫЙ" -> "ТЕСТОВЫМ",
+// "ГОСУДАРСТВЕННАЯ" -> "ГОСУДАРСТВЕННОЙ"); nothing for a word that is not one.
+std::optional<std::string> AdjectiveInstrumental(std::string_view word) {
+    static const std::string_view kVelarOrHushing = "ГКХЖШЩЧ"_cp;
+    static const std::string_view kHushing = "ЖШЩЧЦ"_cp;
+    struct Ending {
+        std::string_view nominative;
+        std::string_view instrumental;
+    };
+    static const Ending kEndings[] = {
+        {"ЫЙ"_cp, "ЫМ"_cp}, {"ИЙ"_cp, "ИМ"_cp}, {"ОЕ"_cp, "ЫМ"_cp},
+        {"ЕЕ"_cp, "ИМ"_cp}, {"ЯЯ"_cp, "ЕЙ"_cp}, {"ЫЕ"_cp, "ЫМИ"_cp},
+        // Not "-ИЕ": that is the ending of "ПОСТАНОВЛЕНИЕ" and "СОГЛАШЕНИЕ" far more often.
+    };
+    if (word.size() < 4) {
+        return std::nullopt;
+    }
+    const std::string stem(word.substr(0, word.size() - 2));
+    if (EndsWith(word, "ОЙ"_cp)) {
+        return stem +
+               std::string(IsOneOf(LetterBefore(word, 2), kVelarOrHushing) ? "ИМ"_cp : "ЫМ"_cp);
+    }
+    if (EndsWith(word, "АЯ"_cp)) {
+        return stem + std::string(IsOneOf(LetterBefore(word, 2), kHushing) ? "ЕЙ"_cp : "ОЙ"_cp);
+    }
+    for (const Ending& ending : kEndings) {
+        if (EndsWith(word, ending.nominative)) {
+            return stem + std::string(ending.instrumental);
+        }
+    }
+    return std::nullopt;
+}
+
+// The instrumental of the noun a name stands on; nothing when its ending does not tell how
+// it declines (a soft sign: "СЛОВАРЬ" and "ТЕТРАДЬ" go different ways).
+std::optional<std::string> NounInstrumental(std::string_view word) {
+    static const std::string_view kConsonants = "БВГДЖЗКЛМНПРСТФХЦЧШЩ"_cp;
+    static const std::string_view kHushing = "ЖШЩЧЦ"_cp;
+    if (word.empty()) {
+        return std::nullopt;
+    }
+    // An abbreviation keeps its form in every case.
+    if (word.find_first_not_of(kConsonants) == std::string_view::npos) {
+        return std::string(word);
+    }
+    const char last = word.back();
+    std::string out(word);
+    if (last == "А"_cp[0]) {
+        out.pop_back();
+        out += IsOneOf(LetterBefore(word, 1), kHushing) ? "ЕЙ"_cp : "ОЙ"_cp;
+    } else if (last == "Я"_cp[0]) {
+        out.pop_back();
+        out += "ЕЙ"_cp;
+    } else if (last == "О"_cp[0] || last == "Е"_cp[0]) {
+        out += "М"_cp;
+    } else if (last == "Й"_cp[0]) {
+        out.pop_back();
+        out += "ЕМ"_cp;
+    } else if (IsOneOf(last, kConsonants)) {
+        out += IsOneOf(last, kHushing) ? "ЕМ"_cp : "ОМ"_cp;
+    } else {
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Our own proposal for the names added by "Внести" and "Добавить": the adjectives before the
+// noun a name stands on are declined with it ("ТЕСТОВЫЙ ВИД" -> "ТЕСТОВЫМ ВИДОМ"), the words
+// after it stay (they depend on it: "МИНИСТЕРСТВОМ ФИНАНСОВ"). Forms of the universal dictionary
+// win. A name it cannot decline gets no proposal: the user types the form.
 std::string ProposedInstrumental(const CUniDict& universal, const std::string& nominative) {
-    return universal.DeclinePhrase(nominative, CCases::kInstrumental);
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start < nominative.size();) {
+        const std::size_t end = std::min(nominative.find(' ', start), nominative.size());
+        if (end > start) {
+            words.push_back(std::string_view(nominative).substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    std::string out;
+    bool head_done = false;
+    for (std::string_view word : words) {
+        std::optional<std::string> form;
+        if (!head_done) {
+            const std::optional<std::string> adjective = AdjectiveInstrumental(word);
+            head_done = !adjective;
+            form = universal.FindForm(word, CCases::kInstrumental);
+            if (!form || form->empty()) {
+                form = adjective ? adjective : NounInstrumental(word);
+            }
+            if (!form) {
+                return {};
+            }
+        }
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += form ? *form : std::string(word);
+    }
+    return out;
 }
 
 std::string ProposedGenitive(const CUniDict& universal, const std::string& nominative) {
@@ -240,60 +359,65 @@ void CaseRecordDialog::RemoveSelected() {
 }
 
 void CaseRecordDialog::AddAlias() {
-    const std::string text = FieldText(new_alias_->text());
-    if (!bodies_) {
+    if (AskAndAddAlias(aliases_, bodies_, FieldText(new_alias_->text()), universal_, prompts_,
+                       this)) {
+        new_alias_->clear();
+        FillAliases();
+    }
+}
+
+bool AskAndAddAlias(std::vector<CCases>& aliases, bool bodies, const std::string& text,
+                    const CUniDict& universal, UserPrompts& prompts, QWidget* parent) {
+    if (!bodies) {
         CDocRec record;
-        record.SetAliases(aliases_);
-        const auto ask = [this](const std::string& nominative, const std::string& suggestion) {
+        record.SetAliases(aliases);
+        const auto ask = [parent](const std::string& nominative, const std::string& suggestion) {
             std::optional<NameForms> forms =
                 AskNameForms(QStringLiteral("Внести в словарь видов документов"), nominative,
-                             std::nullopt, suggestion, this);
+                             std::nullopt, suggestion, parent);
             return forms ? std::optional<std::string>(forms->instrumental) : std::nullopt;
         };
-        switch (record.AddAlias(text, universal_, ask)) {
+        switch (record.AddAlias(text, universal, ask)) {
             case AddAliasResult::kAdded:
-                aliases_ = record.GetAliases();
-                new_alias_->clear();
-                FillAliases();
-                break;
+                aliases = record.GetAliases();
+                return true;
             case AddAliasResult::kEmpty:
-                prompts_.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));
-                break;
+                prompts.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));
+                return false;
             case AddAliasResult::kAlreadyAlias:
-                prompts_.Warn(FormatText(Message(QStringLiteral("Псевдоним %s уже введён!")),
-                                         NormalizedCopy(text)));
-                break;
+                prompts.Warn(FormatText(Message(QStringLiteral("Псевдоним %s уже введён!")),
+                                        NormalizedCopy(text)));
+                return false;
             case AddAliasResult::kCancelled:
-                break;
+                return false;
         }
-        return;
+        return false;
     }
     const std::string nominative = NormalizedCopy(text);
     if (nominative.empty()) {
-        prompts_.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));
-        return;
+        prompts.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));
+        return false;
     }
-    for (const CCases& alias : aliases_) {
+    for (const CCases& alias : aliases) {
         if (alias.GetForm(CCases::kNominative) == nominative) {
-            prompts_.Warn(
+            prompts.Warn(
                 FormatText(Message(QStringLiteral("Псевдоним %s уже введён!")), nominative));
-            return;
+            return false;
         }
     }
     const std::optional<NameForms> forms =
         AskNameForms(QStringLiteral("Внести в словарь принявших органов"), nominative,
-                     ProposedGenitive(universal_, nominative),
-                     ProposedInstrumental(universal_, nominative), this);
+                     ProposedGenitive(universal, nominative),
+                     ProposedInstrumental(universal, nominative), parent);
     if (!forms) {
-        return;
+        return false;
     }
     CCases alias;
     alias.SetForm(nominative, CCases::kNominative);
     alias.SetForm(NormalizedCopy(forms->genitive), CCases::kGenitive);
     alias.SetForm(NormalizedCopy(forms->instrumental), CCases::kInstrumental);
-    aliases_.push_back(std::move(alias));
-    new_alias_->clear();
-    FillAliases();
+    aliases.push_back(std::move(alias));
+    return true;
 }
 
 void CaseRecordDialog::ApplyTo(CCaseRec& record) const {

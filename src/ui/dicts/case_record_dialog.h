@@ -31,11 +31,17 @@ std::optional<NameForms> AskNameForms(const QString& caption, const std::string&
                                       const std::optional<std::string>& genitive,
                                       const std::string& instrumental, QWidget* parent);
 
-// The forms proposed for a new name: the instrumental by the universal dictionary's ending
-// rules; the genitive only where the universal dictionary knows every word, since the ending
-// rules give no genitive and the nominative in its place would be wrong.
+// The forms proposed for a new name: the instrumental by the universal dictionary and ending
+// rules for adjectives and nouns (empty when the name's ending does not tell); the genitive only
+// where the universal dictionary knows every word, since the ending rules give no genitive and the
+// nominative in its place would be wrong.
 std::string ProposedInstrumental(const CUniDict& universal, const std::string& nominative);
 std::string ProposedGenitive(const CUniDict& universal, const std::string& nominative);
+
+// Asks for the forms of a new alias of a kind or body (window 107) and appends it to `aliases`;
+// warns about an empty text or an alias given already. True when an alias was added.
+bool AskAndAddAlias(std::vector<CCases>& aliases, bool bodies, const std::string& text,
+                    const CUniDict& universal, UserPrompts& prompts, QWidget* parent);
 
 // Windows 102 (document kinds) and 103 (issuing bodies, with the genitive).
 class CaseRecordDialog : public QDialog {

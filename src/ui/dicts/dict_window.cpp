@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
 #include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -18,6 +21,34 @@
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
+
+namespace {
+
+// Keeps the rows with the find text in any column but "#", in any letter case.
+class DictFindModel : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const QRegularExpression& find = filterRegularExpression();
+        if (find.pattern().isEmpty()) {
+            return true;
+        }
+        auto* source = static_cast<const DictTableModel*>(sourceModel());
+        for (int column = 0; column < source->columnCount(); ++column) {
+            if (source->Columns()[static_cast<std::size_t>(column)].title == QStringLiteral("#")) {
+                continue;
+            }
+            if (find.match(source->index(row, column, parent).data().toString()).hasMatch()) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
 namespace {
 
 // Presses a button on Enter in the field it watches.
@@ -143,9 +174,12 @@ void DictWindow::Build(const Layout& layout, QWidget* inputs) {
     model_ = new DictTableModel(
         layout.columns, [this] { return RowCount(); },
         [this](int row, int column) { return CellText(row, column); }, this);
+    shown_ = new DictFindModel(this);
+    shown_->setSourceModel(model_);
+    shown_->setFilterCaseSensitivity(Qt::CaseInsensitive);
     list_ = new QTableView(this);
     list_->setObjectName(QStringLiteral("list"));
-    list_->setModel(model_);
+    list_->setModel(shown_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -171,6 +205,26 @@ void DictWindow::Build(const Layout& layout, QWidget* inputs) {
     list_->installEventFilter(this);
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateControls(); });
+    auto* find_row = new QHBoxLayout;
+    auto* find_label = new QLabel(QStringLiteral("Н&айти:"), this);
+    find_ = new QLineEdit(this);
+    find_->setObjectName(QStringLiteral("findField"));
+    find_->setPlaceholderText(QStringLiteral("часть названия или псевдонима"));
+    find_->setClearButtonEnabled(true);
+    find_label->setBuddy(find_);
+    found_ = new QLabel(this);
+    found_->setObjectName(QStringLiteral("foundLabel"));
+    find_row->addWidget(find_label);
+    find_row->addWidget(find_, 1);
+    find_row->addWidget(found_);
+    left->addLayout(find_row);
+    connect(find_, &QLineEdit::textChanged, this, [this] { ApplyFind(); });
+    find_->installEventFilter(this);
+    auto* find_shortcut = new QShortcut(QKeySequence::Find, this);
+    connect(find_shortcut, &QShortcut::activated, this, [this] {
+        find_->setFocus();
+        find_->selectAll();
+    });
     left->addWidget(list_, 1);
     if (inputs != nullptr) {
         left->addWidget(inputs);
@@ -244,9 +298,22 @@ void DictWindow::UpdateControls() {
     }
 }
 
+void DictWindow::ApplyFind() {
+    shown_->setFilterFixedString(find_->text().simplified());
+    found_->setText(find_->text().trimmed().isEmpty()
+                        ? QString()
+                        : QStringLiteral("Найдено: %1 из %2")
+                              .arg(shown_->rowCount())
+                              .arg(model_->rowCount()));
+    UpdateControls();
+}
+
 void DictWindow::Refill() {
     SortForRefill();
     model_->Reset();
+    if (find_ != nullptr) {
+        ApplyFind();
+    }
     if (path_ != nullptr) {
         path_->setText(PathToQt(copy_.GetPath()));
         path_->setToolTip(path_->text());
@@ -263,7 +330,7 @@ std::vector<int> DictWindow::SelectedRows() const {
     const QModelIndexList selected = list_->selectionModel()->selectedRows();
     rows.reserve(static_cast<std::size_t>(selected.size()));
     for (const QModelIndex& index : selected) {
-        rows.push_back(index.row());
+        rows.push_back(shown_->mapToSource(index).row());
     }
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -274,7 +341,11 @@ void DictWindow::SelectRow(int row) {
         list_->clearSelection();
         return;
     }
-    const QModelIndex index = model_->index(row, 0);
+    const QModelIndex index = shown_->mapFromSource(model_->index(row, 0));
+    if (!index.isValid()) {
+        list_->clearSelection();
+        return;
+    }
     list_->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     list_->scrollTo(index);
@@ -285,7 +356,7 @@ int DictWindow::CurrentRow() const {
     if (rows.empty()) {
         return -1;
     }
-    const QModelIndex current = list_->currentIndex();
+    const QModelIndex current = shown_->mapToSource(list_->currentIndex());
     if (current.isValid() && std::binary_search(rows.begin(), rows.end(), current.row())) {
         return current.row();
     }
@@ -343,6 +414,19 @@ void DictWindow::EditCurrent() {
 }
 
 bool DictWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the find field goes to the first row found instead of closing the window.
+    if (watched == find_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+            if (shown_->rowCount() > 0) {
+                list_->setFocus();
+                if (SelectedRows().empty()) {
+                    SelectRow(shown_->mapToSource(shown_->index(0, 0)).row());
+                }
+            }
+            return true;
+        }
+    }
     if (watched == list_ && event->type() == QEvent::KeyPress && enter_edits_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && SelectedRows().size() == 1) {

@@ -17,6 +17,8 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
 class QPushButton;
 class QTableView;
 
@@ -76,8 +78,10 @@ protected:
     virtual void Refill();
     void MarkChanged() { changed_ = true; }
 
+    // Rows are positions in the working copy, whatever the find field hides.
     std::vector<int> SelectedRows() const;
-    // Selects only `row`, makes it current and scrolls it into view.
+    // Selects only `row`, makes it current and scrolls it into view (nothing when the find
+    // field hides it).
     void SelectRow(int row);
     int CurrentRow() const;
 
@@ -91,6 +95,11 @@ protected:
     UserPrompts& prompts_;
     DictTableModel* model_ = nullptr;
     QTableView* list_ = nullptr;
+    // The find field narrows the list to the rows whose texts contain it (main names and
+    // aliases alike); the working copy keeps every record.
+    QLineEdit* find_ = nullptr;
+    QLabel* found_ = nullptr;
+    QSortFilterProxyModel* shown_ = nullptr;
     QLabel* path_ = nullptr;
     QLabel* count_ = nullptr;
     QPushButton* more_ = nullptr;
@@ -103,6 +112,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ApplyFind();
+
     bool changed_ = false;
     bool enter_edits_ = false;
     bool enter_closes_ = true;

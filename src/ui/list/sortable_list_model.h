@@ -25,7 +25,7 @@ public:
 
     // Reorders all rows by the key of `column`: numbers by their integer value, texts byte by
     // byte as unsigned values. Selection and other persistent indexes follow their rows.
-    void SortByColumn(int column, bool ascending);
+    virtual void SortByColumn(int column, bool ascending);
 
     // The text a find runs over: a space, then every cell from column 1 on followed by a space,
     // with the quote rule applied and upper-cased.

@@ -26,6 +26,8 @@ std::span<const CommandText> CommandTexts() {
         {ID_EDIT_FIND, QStringLiteral("&Найти...\t Ctrl+F"),
          QStringLiteral("Поиск заданного текста\nПоиск ")},
         {ID_EDIT_FIND_NEXT, QStringLiteral("Н&айти далее\t F3"), QString()},
+        {ID_EDIT_UNDO_MARK, QStringLiteral("&Отменить отметку \"Верно\"\tCtrl+Z"),
+         QStringLiteral("Отменить последнюю отметку ошибки как верной")},
         {ID_VIEW_TOOLBAR, QStringLiteral("&Панель инструментов"),
          QStringLiteral("Панель инструментов\nПанель инструментов")},
         {ID_VIEW_STATUS_BAR, QStringLiteral("&Строка состояния"),
@@ -125,6 +127,15 @@ std::span<const Accelerator> AcceleratorTable() {
         {QKeySequence(Qt::CTRL | Qt::Key_H), ID_STATISTICS},
         {QKeySequence(Qt::CTRL | Qt::Key_D), ID_DISPLAY_FILTER},
         {QKeySequence(Qt::CTRL | Qt::Key_B), ID_DICT_IGNORED_BRACKETS},
+    };
+    return table;
+}
+
+std::span<const Accelerator> ExtraAccelerators() {
+    static const std::vector<Accelerator> table = {
+        {QKeySequence(Qt::Key_F5), ID_FILE_REOPEN},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), ID_APP_EXIT},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO_MARK},
     };
     return table;
 }

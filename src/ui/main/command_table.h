@@ -24,6 +24,9 @@ struct Accelerator {
 std::span<const CommandText> CommandTexts();
 // In lookup order: when two entries share a key, the first one wins.
 std::span<const Accelerator> AcceleratorTable();
+// Our own keys beside the table's: common ones (F5, Ctrl+Q, Ctrl+Z) on keys the table leaves
+// free; a key the table binds is never taken.
+std::span<const Accelerator> ExtraAccelerators();
 
 // The dictionary windows and the dictionary exports, in menu order.
 std::span<const int> DictionaryCommands();

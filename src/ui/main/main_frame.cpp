@@ -26,12 +26,15 @@
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
 #include "ui/main/command_table.h"
-#include "ui/results/result_windows.h"
+#include "ui/main/recent_exports.h"
 #include "ui/open/file_choosers.h"
 #include "ui/open/folder_files.h"
 #include "ui/progress/check_progress_dlg.h"
 #include "ui/qt_text.h"
 #include "ui/results/lorvane_view.h"
+#include "ui/results/quick_filter_bar.h"
+#include "ui/results/result_windows.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace lorvane::ui {
 namespace {
@@ -84,14 +87,40 @@ QLabel* NewPane(const QString& text, int width, const char* name, QWidget* paren
     return pane;
 }
 
+// A count pane keeps its width but grows when its text would be cut ("Всего: 650(" for
+// 650000). Every digit is measured as the widest one, so that a growing count widens the pane
+// only when it gains a digit, and the pane never shrinks back: the panes do not twitch while a
+// check counts up. A width reserved for the largest count up front would make the status bar
+// wider than the main window's default size.
+void SetCountPaneText(QLabel* pane, const QString& text) {
+    pane->setText(text);
+    const QFontMetrics metrics = pane->fontMetrics();
+    int widest_digit = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        widest_digit = std::max(widest_digit, metrics.horizontalAdvance(QLatin1Char(digit)));
+    }
+    int needed = 0;
+    for (const QChar c : text) {
+        needed += c.isDigit() ? widest_digit : metrics.horizontalAdvance(c);
+    }
+    // The frame, and the indent a framed label gives its text (half an "x" unless set).
+    const int indent =
+        pane->indent() >= 0 ? pane->indent() : metrics.horizontalAdvance(QLatin1Char('x')) / 2;
+    needed += pane->width() - pane->contentsRect().width() + 2 * pane->margin() + indent + 2;
+    if (needed > pane->width()) {
+        pane->setFixedWidth(needed);
+    }
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CLorvaneDoc& doc, FileChoosers& choosers, QWidget* parent)
     : QMainWindow(parent), doc_(doc), choosers_(choosers), view_(new CLorvaneView(doc, choosers)) {
     InitResources();
     setObjectName(QStringLiteral("mainFrame"));
-    // The document's name never joins the title.
+    // The title names what a check opened once there is one.
     setWindowTitle(QStringLiteral("Lorvane 1.0"));
+    setAcceptDrops(true);
     setWindowIcon(AppIcon());
     setCentralWidget(view_);
     setDockOptions(QMainWindow::AnimatedDocks);
@@ -157,6 +186,12 @@ void CMainFrame::CreateActions() {
             Action(accelerator.id)->setShortcut(accelerator.key);
         }
     }
+    for (const Accelerator& accelerator : ExtraAccelerators()) {
+        if (bound.insert(accelerator.key).second) {
+            QAction* action = Action(accelerator.id);
+            action->setShortcuts(action->shortcuts() << accelerator.key);
+        }
+    }
     // The menus show their own key texts (the Cyrillic letters of the keys); F1 has no item.
     addAction(Action(ID_HELP));
 }
@@ -169,6 +204,10 @@ void CMainFrame::CreateMenus() {
     file->addAction(Action(ID_FILE_REOPEN));
     file->addAction(Action(ID_FILE_SAVE_REPORT));
     file->addSeparator();
+    recent_menu_ = file->addMenu(QStringLiteral("&Последние файлы"));
+    recent_menu_->setObjectName(QStringLiteral("recentMenu"));
+    RebuildRecentMenu();
+    file->addSeparator();
     QMenu* convert = file->addMenu(QStringLiteral("Преобразовать в исходный формат"));
     convert->addAction(Action(ID_CONVERT_SEPARATE));
     convert->addAction(Action(ID_CONVERT_SINGLE));
@@ -178,6 +217,8 @@ void CMainFrame::CreateMenus() {
     QMenu* edit = bar->addMenu(QStringLiteral("&Правка"));
     edit->addAction(Action(ID_EDIT_FIND));
     edit->addAction(Action(ID_EDIT_FIND_NEXT));
+    edit->addSeparator();
+    edit->addAction(Action(ID_EDIT_UNDO_MARK));
 
     QMenu* view = bar->addMenu(QStringLiteral("&Вид"));
     view->addAction(Action(ID_VIEW_TOOLBAR));
@@ -234,6 +275,17 @@ void CMainFrame::CreateToolBar() {
     toolbar_->addWidget(side_filter_);
     connect(side_filter_, &QComboBox::activated, this, &CMainFrame::SetSideFilter);
 
+    quick_filter_ = new QuickFilterBar(toolbar_);
+    toolbar_->addWidget(quick_filter_);
+    connect(quick_filter_, &QuickFilterBar::filterChanged, this, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        view_->SetQuickFilter(quick_filter_->Filter());
+        QApplication::restoreOverrideCursor();
+        FlushCountPanes();
+    });
+    connect(quick_filter_, &QuickFilterBar::kindsAboutToShow, this,
+            [this] { quick_filter_->SetKindCounts(view_->Model()->KindCounts()); });
+
     toolbar_->addSeparator();
     toolbar_->addAction(Action(ID_DISPLAY_FILTER));
     toolbar_->addAction(Action(ID_STATISTICS));
@@ -265,6 +317,10 @@ void CMainFrame::CreateStatusBar() {
     bar->addPermanentWidget(total_pane_);
     bar->addPermanentWidget(shown_pane_);
     bar->addPermanentWidget(repeat_pane_);
+    // A larger font needs more than the described widths already for the zeros.
+    for (QLabel* pane : {total_pane_, shown_pane_, repeat_pane_}) {
+        SetCountPaneText(pane, pane->text());
+    }
 
     Action(ID_VIEW_STATUS_BAR)->setChecked(true);
 }
@@ -281,6 +337,8 @@ void CMainFrame::InstallHandlers() {
     enabled_if_[ID_EDIT_FIND] = [this] { return view_->HasRows(); };
     handlers_[ID_EDIT_FIND_NEXT] = [this] { view_->OnFindNext(); };
     enabled_if_[ID_EDIT_FIND_NEXT] = [this] { return view_->HasFindText(); };
+    handlers_[ID_EDIT_UNDO_MARK] = [this] { view_->UndoLastMark(); };
+    enabled_if_[ID_EDIT_UNDO_MARK] = [this] { return view_->CanUndoMark() && !checking_; };
     handlers_[ID_VIEW_TOOLBAR] = [this] {
         toolbar_->setVisible(Action(ID_VIEW_TOOLBAR)->isChecked());
     };
@@ -405,12 +463,14 @@ void CMainFrame::UpdateCountPanes(int total, int shown) {
 
 void CMainFrame::FlushCountPanes() {
     pane_timer_.stop();
-    total_pane_->setText(QStringLiteral("Всего: %1").arg(total_count_));
-    shown_pane_->setText(QStringLiteral("Отображаемых: %1").arg(shown_count_));
+    SetCountPaneText(total_pane_, QStringLiteral("Всего: %1").arg(total_count_));
+    // The quick filter hides rows that the display filter lets through: count what is shown.
+    const int shown = view_->HasQuickFilter() ? view_->Model()->StoredCount() : shown_count_;
+    SetCountPaneText(shown_pane_, QStringLiteral("Отображаемых: %1").arg(shown));
 }
 
 void CMainFrame::SetRepeatCountPane(int count) {
-    repeat_pane_->setText(QStringLiteral("Количество: %1").arg(count));
+    SetCountPaneText(repeat_pane_, QStringLiteral("Количество: %1").arg(count));
 }
 
 void CMainFrame::ResetSortIndicator() {
@@ -470,6 +530,7 @@ void CMainFrame::OpenFiles() {
     doc_.SetFileList(std::move(list));
     doc_.SetDosEncoding(choice->dos);
     doc_.SetSourceFormat(choice->filter_index == kRlaFilter);
+    RememberOpened({choice->paths, false, choice->filter_index, choice->dos});
     RunWithProgress([this](CheckProgress& progress) { doc_.RunCheckOfNewList(progress); });
 }
 
@@ -493,6 +554,7 @@ void CMainFrame::OpenFolder() {
     }
     doc_.SetFileList(std::move(*files));
     doc_.SetDosEncoding(choice->dos);
+    RememberOpened({{choice->folder}, true, choice->filter_index, choice->dos});
     RunWithProgress([this](CheckProgress& progress) { doc_.RunCheckOfNewList(progress); });
 }
 
@@ -504,6 +566,8 @@ void CMainFrame::Reopen() {
 }
 
 void CMainFrame::CheckSingleFile(const std::string& path) {
+    RememberOpened(
+        {{path}, false, doc_.IsRlaLayout() ? kRlaFilter : kAllFilesFilter, doc_.GetDosEncoding()});
     RunWithProgress(
         [this, path](CheckProgress& progress) { doc_.CheckSingleFile(path, progress); });
 }
@@ -546,15 +610,20 @@ void CMainFrame::SetSideFilter(int side) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The refill would leave the list scrolled to where the old rows were.
+    const int selected = view_->SelectedErrorIndex();
     doc_.Results().SetSideFilter(side);
+    view_->ShowErrorOrTop(selected);
     QApplication::restoreOverrideCursor();
     UpdateCommandUI();
 }
 
 void CMainFrame::ApplyDisplayFilter(const DisplayFilter& filter) {
+    const int selected = view_->SelectedErrorIndex();
     doc_.Results().SetDisplayFilter(filter);
     view_->ResetSortIndicator();
     doc_.Results().RefreshShown();
+    view_->ShowErrorOrTop(selected);
     UpdateCommandUI();
 }
 
@@ -585,6 +654,7 @@ void CMainFrame::PlaceFromSettings() {
     const WindowRect& rect = doc_.GetSettings().main_window;
     move(rect.left, rect.top);
     resize(std::max(rect.width, 100), std::max(rect.height, 100));
+    FitWindowToScreen(this);
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {
@@ -602,6 +672,7 @@ void CMainFrame::showEvent(QShowEvent* event) {
         if (frame_extra != QSize(0, 0)) {
             resize(std::max(rect.width - frame_extra.width(), 100),
                    std::max(rect.height - frame_extra.height(), 100));
+            FitWindowToScreen(this);
         }
     });
 }
@@ -618,6 +689,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     const QRect outer = frameGeometry();
     doc_.GetSettings().main_window = {outer.width(), outer.height(), outer.x(), outer.y()};
+    view_->SaveColumnWidths();
     if (help_) {
         help_->close();
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -12,6 +13,9 @@
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
 class QLabel;
 class QProgressBar;
 class QToolBar;
@@ -26,8 +30,10 @@ namespace lorvane::ui {
 
 class CCheckProgressDlg;
 class CLorvaneView;
+struct RecentExport;
 class FileChoosers;
 class HelpWindow;
+class QuickFilterBar;
 
 // The main window: menus, accelerators, the toolbar with the side filter, the status bar with
 // its count panes and progress, and the error list view as its client. It runs the commands
@@ -42,6 +48,7 @@ public:
     QAction* Action(int command) const;
     QComboBox* SideFilterCombo() const { return side_filter_; }
     QToolBar* ToolBar() const { return toolbar_; }
+    QuickFilterBar* QuickFilters() const { return quick_filter_; }
     // The text of status pane 0 to 3 as it stands.
     QString PaneText(int pane) const;
 
@@ -62,6 +69,16 @@ public:
     void OpenFolder();
     void Reopen();
     void CheckSingleFile(const std::string& path);
+    // Checks an export or folder of the "Файл" menu's recent list, or one dropped on the
+    // window, with the file type and code page it carries.
+    void OpenRecent(const RecentExport& entry);
+    // Files (or one folder) dropped on the window: checked as the open commands would, after
+    // the question for the code page.
+    void OpenDropped(const QStringList& paths);
+    // The code page question of a drop: true for DOS, false for Windows, nothing to cancel.
+    using CodePageQuestion = std::function<std::optional<bool>(QWidget* parent)>;
+    void SetCodePageQuestion(CodePageQuestion ask) { ask_code_page_ = std::move(ask); }
+    QMenu* RecentMenu() const { return recent_menu_; }
     bool IsChecking() const { return checking_; }
     // How often a running check lets the windows handle events (tests check at every record).
     void SetCheckDispatchInterval(int milliseconds) { dispatch_interval_ms_ = milliseconds; }
@@ -81,6 +98,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateActions();
@@ -95,12 +114,16 @@ private:
     void OnDisplayFilter();
     void OnRecognitionOptions();
     void OnAttributeNames();
+    // Our additions in main_frame_recent.cpp.
+    void RebuildRecentMenu();
+    void RememberOpened(const RecentExport& opened);
 
     CLorvaneDoc& doc_;
     FileChoosers& choosers_;
     CLorvaneView* view_;
     QToolBar* toolbar_ = nullptr;
     QComboBox* side_filter_ = nullptr;
+    QuickFilterBar* quick_filter_ = nullptr;
     std::map<int, QAction*> actions_;
     // A command without a handler is disabled; `enabled_if_` narrows the handled ones.
     std::map<int, std::function<void()>> handlers_;
@@ -119,6 +142,8 @@ private:
 
     QPointer<CCheckProgressDlg> progress_;
     QPointer<HelpWindow> help_;
+    QMenu* recent_menu_ = nullptr;
+    CodePageQuestion ask_code_page_;
     bool checking_ = false;
     bool close_after_check_ = false;
     bool placed_ = false;

@@ -1,17 +1,46 @@
 #include "ui/open/file_choosers.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
+#include "ui/app/ui_state.h"
 #include "ui/open/folder_dialog.h"
 #include "ui/open/open_dialog_ex.h"
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
+namespace {
+
+// Both source dialogs open in the folder last used by either: exports are usually checked
+// from one place, day after day.
+const QString kLastFolderKey = QStringLiteral("openDialogs/lastFolder");
+
+void RestoreDialog(QFileDialog& dialog, const QString& size_key) {
+    const QSize size = UiState().value(size_key).toSize();
+    if (size.isValid()) {
+        dialog.resize(size);
+    }
+    const QString folder = UiState().value(kLastFolderKey).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        dialog.setDirectory(folder);
+    }
+}
+
+void KeepDialog(const QFileDialog& dialog, const QString& size_key, const QString& folder) {
+    UiState().setValue(size_key, dialog.size());
+    UiState().setValue(kLastFolderKey, folder);
+}
+
+}  // namespace
 
 std::optional<SourceFilesChoice> DialogFileChoosers::ChooseSourceFiles(QWidget* parent) {
     // Every time DOS and the preview start on, whatever was chosen before.
     COpenDialogEx dialog(true, true, parent);
-    if (dialog.exec() != QDialog::Accepted) {
+    const QString size_key = QStringLiteral("openDialog/size");
+    RestoreDialog(dialog, size_key);
+    const int result = dialog.exec();
+    KeepDialog(dialog, size_key, dialog.directory().absolutePath());
+    if (result != QDialog::Accepted) {
         return std::nullopt;
     }
     SourceFilesChoice choice;
@@ -26,7 +55,14 @@ std::optional<SourceFilesChoice> DialogFileChoosers::ChooseSourceFiles(QWidget* 
 std::optional<SourceFolderChoice> DialogFileChoosers::ChooseSourceFolder(QWidget* parent) {
     CFolderDialog dialog(true, parent);
     dialog.setWindowTitle(QStringLiteral("Открыть все"));
-    if (dialog.exec() != QDialog::Accepted) {
+    const QString size_key = QStringLiteral("folderDialog/size");
+    RestoreDialog(dialog, size_key);
+    const int result = dialog.exec();
+    KeepDialog(dialog, size_key,
+               result == QDialog::Accepted && !dialog.Folder().isEmpty()
+                   ? dialog.Folder()
+                   : dialog.directory().absolutePath());
+    if (result != QDialog::Accepted) {
         return std::nullopt;
     }
     return SourceFolderChoice{PathFromQt(dialog.Folder()), dialog.SelectedFilterIndex(),
@@ -36,18 +72,33 @@ std::optional<SourceFolderChoice> DialogFileChoosers::ChooseSourceFolder(QWidget
 std::optional<ReportFileChoice> DialogFileChoosers::ChooseReportFile(QWidget* parent) {
     const QString dos_type = QStringLiteral("Текстовые файлы DOS (*.txt)");
     const QString windows_type = QStringLiteral("Текстовые файлы Win (*.txt)");
+    const QString csv_type = QStringLiteral("Таблица CSV, UTF-8 (*.csv)");
+    const QString json_type = QStringLiteral("Данные JSON, UTF-8 (*.json)");
     QFileDialog dialog(parent, QStringLiteral("Сохранить отчёт"));
     dialog.setObjectName(QStringLiteral("reportSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setNameFilters({dos_type, windows_type});
+    dialog.setNameFilters({dos_type, windows_type, csv_type, json_type});
     dialog.selectNameFilter(windows_type);
+    auto format_of = [&](const QString& type) {
+        return type == csv_type    ? ReportFormat::kCsv
+               : type == json_type ? ReportFormat::kJson
+                                   : ReportFormat::kText;
+    };
+    // A name typed without an extension gets the one of the chosen type.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& type) {
+        const ReportFormat format = format_of(type);
+        dialog.setDefaultSuffix(format == ReportFormat::kCsv    ? QStringLiteral("csv")
+                                : format == ReportFormat::kJson ? QStringLiteral("json")
+                                                                : QStringLiteral("txt"));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return ReportFileChoice{PathFromQt(dialog.selectedFiles().first()),
-                            dialog.selectedNameFilter() == dos_type};
+                            dialog.selectedNameFilter() == dos_type,
+                            format_of(dialog.selectedNameFilter())};
 }
 
 }  // namespace lorvane::ui

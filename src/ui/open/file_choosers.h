@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "check/report_export.h"
+
 class QWidget;
 
 namespace lorvane::ui {
@@ -31,6 +33,8 @@ struct SourceFolderChoice {
 struct ReportFileChoice {
     std::string path;
     bool dos = false;
+    // Besides the two text types, the dialog offers CSV and JSON for other tools.
+    ReportFormat format = ReportFormat::kText;
 };
 
 class FileChoosers {

@@ -1,9 +1,13 @@
 #include "ui/open/folder_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -44,11 +48,23 @@ CFolderDialog::CFolderDialog(bool dos, QWidget* parent) : QFileDialog(parent) {
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), area);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* area_layout = new QHBoxLayout(area);
+    folder_edit_ = new QLineEdit(area);
+    folder_edit_->setObjectName(QStringLiteral("folderEdit"));
+    folder_edit_->setText(QDir::toNativeSeparators(directory().absolutePath()));
+    connect(this, &QFileDialog::directoryEntered, this, [this](const QString& folder) {
+        folder_edit_->setText(QDir::toNativeSeparators(folder));
+        typed_ = false;
+    });
+    connect(folder_edit_, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+
+    auto* area_layout = new QGridLayout(area);
     area_layout->setContentsMargins(0, 0, 0, 0);
-    area_layout->addWidget(encoding, 1);
-    area_layout->addWidget(ok);
-    area_layout->addWidget(cancel);
+    area_layout->addWidget(new QLabel(QStringLiteral("Папка:"), area), 0, 0);
+    area_layout->addWidget(folder_edit_, 0, 1, 1, 3);
+    area_layout->addWidget(encoding, 1, 0, 1, 2);
+    area_layout->addWidget(ok, 1, 2, Qt::AlignBottom);
+    area_layout->addWidget(cancel, 1, 3, Qt::AlignBottom);
+    area_layout->setColumnStretch(1, 1);
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
         grid->addWidget(area, grid->rowCount(), 0, 1, grid->columnCount());
     }
@@ -66,7 +82,20 @@ int CFolderDialog::SelectedFilterIndex() const {
 }
 
 void CFolderDialog::TakeFolder() {
-    folder_ = directory().absolutePath();
+    const QString typed =
+        typed_ ? QDir::fromNativeSeparators(folder_edit_->text().trimmed()) : QString();
+    if (typed.isEmpty()) {
+        folder_ = directory().absolutePath();
+    } else {
+        const QFileInfo folder(directory(), typed);
+        if (!folder.isDir()) {
+            // Not a folder: the dialog stays open with the text marked for correction.
+            folder_edit_->setFocus();
+            folder_edit_->selectAll();
+            return;
+        }
+        folder_ = QDir::cleanPath(folder.absoluteFilePath());
+    }
     taking_folder_ = true;
     accept();
     taking_folder_ = false;

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+class QLineEdit;
 class QRadioButton;
 
 namespace lorvane::ui {
@@ -28,6 +29,9 @@ public slots:
 
 private:
     QRadioButton* dos_;
+    // The folder shown, or one the user types (a path pasted from elsewhere).
+    QLineEdit* folder_edit_;
+    bool typed_ = false;
     QString folder_;
     bool taking_folder_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/open/open_dialog_ex.h"
 
+#include <algorithm>
 #include <string>
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -21,6 +23,10 @@ namespace {
 // A preview reads no more than this, whatever the file holds: a binary file or an export
 // without line ends must not be loaded whole to show 50 lines.
 constexpr qint64 kPreviewByteLimit = 64 * 1024;
+constexpr int kPreviewHeight = 173;
+// What the dialog needs besides the file list and the preview text: the folder line, the
+// name and type fields, the buttons, the preview's frame and the margins.
+constexpr int kDialogChrome = 190;
 
 }  // namespace
 
@@ -55,7 +61,7 @@ COpenDialogEx::COpenDialogEx(bool dos, bool preview, QWidget* parent) : QFileDia
     preview_->setReadOnly(true);
     preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
     preview_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    preview_->setMinimumHeight(173);
+    preview_->setFixedHeight(kPreviewHeight);
     auto* preview_layout = new QVBoxLayout(preview_group_);
     preview_layout->addWidget(preview_);
 
@@ -63,6 +69,8 @@ COpenDialogEx::COpenDialogEx(bool dos, bool preview, QWidget* parent) : QFileDia
     area_layout->setContentsMargins(0, 0, 0, 0);
     area_layout->addWidget(encoding);
     area_layout->addWidget(preview_group_, 1);
+    // The preview keeps its own height; whatever the dialog has beyond goes to the file list.
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
         grid->addWidget(area, grid->rowCount(), 0, 1, grid->columnCount());
     }
@@ -80,6 +88,31 @@ COpenDialogEx::COpenDialogEx(bool dos, bool preview, QWidget* parent) : QFileDia
         }
     });
     connect(this, &QFileDialog::currentChanged, this, &COpenDialogEx::PreviewFile);
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        connect(name, &QLineEdit::textEdited, this, &COpenDialogEx::PreviewTypedName);
+    }
+    // Tall enough for the preview at its full height below a list of many files.
+    resize(std::max(width(), 760), 740);
+}
+
+void COpenDialogEx::resizeEvent(QResizeEvent* event) {
+    // The list of files keeps at least half the height; the preview gives way on a small
+    // screen, down to a few lines.
+    const int lines = preview_->fontMetrics().lineSpacing();
+    preview_->setFixedHeight(
+        std::clamp(height() / 2 - kDialogChrome, 3 * lines + 8, kPreviewHeight));
+    QFileDialog::resizeEvent(event);
+}
+
+void COpenDialogEx::PreviewTypedName(const QString& text) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty() || typed.startsWith(QLatin1Char('"'))) {
+        return;
+    }
+    const QFileInfo file(directory(), typed);
+    if (file.isFile()) {
+        PreviewFile(file.absoluteFilePath());
+    }
 }
 
 bool COpenDialogEx::IsDos() const {

@@ -27,8 +27,13 @@ public:
     // code page 866 when `dos`; empty when the path is not a readable file.
     static QString ReadPreview(const QString& path, bool dos, int max_lines = 50);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void RefreshPreview();
+    // A file name typed into the name field is previewed as soon as it names a file.
+    void PreviewTypedName(const QString& text);
 
     QRadioButton* dos_;
     QRadioButton* windows_;

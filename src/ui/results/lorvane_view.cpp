@@ -9,10 +9,12 @@
 
 #include "app/lorvane_doc.h"
 #include "check/report.h"
+#include "check/report_export.h"
+#include "ui/app/ui_state.h"
 #include "ui/list/sort_list_ctrl.h"
-#include "ui/results/result_windows.h"
 #include "ui/open/file_choosers.h"
 #include "ui/results/error_list_model.h"
+#include "ui/results/result_windows.h"
 
 namespace lorvane::ui {
 
@@ -36,6 +38,7 @@ CLorvaneView::CLorvaneView(CLorvaneDoc& doc, FileChoosers& choosers, QWidget* pa
                               std::max(80, header->fontMetrics().horizontalAdvance(caption) + 28));
     }
     header->setStretchLastSection(true);
+    RestoreColumnWidths();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -60,18 +63,39 @@ CLorvaneView::~CLorvaneView() = default;
 
 void CLorvaneView::AddErrorRow(const ErrorEntry& entry, int index) {
     const int added_at = model_->StoredCount();
-    model_->Append(entry.NumberInBase, entry.FileName, entry.Message, index);
+    model_->Append(entry.NumberInBase, entry.FileName, entry.Message, index, entry.Kind);
     // A repeated check selects the row remembered before it as soon as the row after it
     // exists, so that the list does not jump while the rest arrives.
-    if (pending_selection_ >= 0 && added_at == pending_selection_ + 1) {
+    if (pending_selection_ >= 0 && added_at == pending_selection_ + 1 &&
+        model_->StoredCount() > added_at) {
         model_->Flush();
         list_->SelectRow(pending_selection_);
         pending_selection_ = -1;
     }
 }
 
+void CLorvaneView::SetQuickFilter(const QuickFilter& filter) {
+    const int selected = model_->StoredIndexOfRow(list_->SelectedRow());
+    model_->SetQuickFilter(filter);
+    const int row = model_->RowOfStoredIndex(selected);
+    if (row >= 0) {
+        list_->SelectRow(row);
+    }
+}
+
+bool CLorvaneView::HasQuickFilter() const {
+    return model_->GetQuickFilter().IsActive();
+}
+
 void CLorvaneView::ClearRows() {
     model_->Clear();
+    // A new check starts with no errors, a refill by the display filter keeps them: marks
+    // last until the next check.
+    if (doc_.Results().TotalCount() == 0 && !marks_.empty()) {
+        marks_.clear();
+        model_->ClearMarks();
+        emit commandStateChanged();
+    }
 }
 
 void CLorvaneView::RememberSelection(bool keep) {
@@ -91,6 +115,52 @@ void CLorvaneView::EnableSorting(bool on) {
 
 void CLorvaneView::FlushRows() {
     model_->Flush();
+}
+
+int CLorvaneView::SelectedErrorIndex() const {
+    const int row = list_->SelectedRow();
+    return row >= 0 ? ErrorIndexAt(row) : -1;
+}
+
+void CLorvaneView::ShowErrorOrTop(int error_index) {
+    model_->Flush();
+    if (error_index >= 0) {
+        for (int row = 0; row < RowCount(); ++row) {
+            if (ErrorIndexAt(row) == error_index) {
+                list_->SelectRow(row);
+                return;
+            }
+        }
+    }
+    list_->clearSelection();
+    list_->scrollToTop();
+}
+
+namespace {
+const QString kColumnWidthsKey = QStringLiteral("errorList/columnWidths");
+}  // namespace
+
+void CLorvaneView::SaveColumnWidths() const {
+    QList<QVariant> widths;
+    for (int column = 0; column < ErrorListModel::kReason; ++column) {
+        widths.push_back(list_->columnWidth(column));
+    }
+    UiState().setValue(kColumnWidthsKey, widths);
+}
+
+void CLorvaneView::RestoreColumnWidths() {
+    const QList<QVariant> widths = UiState().value(kColumnWidthsKey).toList();
+    if (widths.size() != ErrorListModel::kReason) {
+        return;
+    }
+    for (int column = 0; column < ErrorListModel::kReason; ++column) {
+        bool ok = false;
+        const int width = widths[column].toInt(&ok);
+        // A width from a damaged file must not hide a column or push the reason away.
+        if (ok && width >= 10 && width <= 2000) {
+            list_->setColumnWidth(column, width);
+        }
+    }
 }
 
 int CLorvaneView::RowCount() const {
@@ -128,6 +198,22 @@ void CLorvaneView::OnSaveReport() {
     if (!choice) {
         return;
     }
+    if (choice->format != ReportFormat::kText) {
+        // The rows as the list shows them, with what the text report cannot carry.
+        const auto& errors = doc_.Results().AllErrors();
+        const auto& checked = doc_.Results().CurrentStatistics().CheckedFiles;
+        std::vector<ExportRow> rows;
+        rows.reserve(static_cast<std::size_t>(RowCount()));
+        for (int row = 0; row < RowCount(); ++row) {
+            const int index = ErrorIndexAt(row);
+            if (index >= 0 && index < static_cast<int>(errors.size())) {
+                rows.push_back(ExportRow::FromEntry(
+                    row + 1, errors[static_cast<std::size_t>(index)], checked));
+            }
+        }
+        WriteExportFile(choice->path, rows, choice->format, doc_.Prompts());
+        return;
+    }
     // The list as it stands, sorted or not: position, then columns 1 to 3.
     std::vector<ReportRow> rows;
     rows.reserve(static_cast<std::size_t>(RowCount()));
@@ -144,7 +230,41 @@ void CLorvaneView::OpenDetail(int row) {
     if (!detail_allowed_ || row < 0 || row >= RowCount()) {
         return;
     }
-    ShowErrorDetail(doc_, *this, row, dictionary_actions_, window());
+    std::vector<int> added;
+    ShowErrorDetail(doc_, *this, row, dictionary_actions_, window(), &added);
+    for (int index : added) {
+        marks_.push_back(index);
+        model_->SetMarked(index, true);
+    }
+    if (!added.empty()) {
+        emit commandStateChanged();
+    }
+}
+
+bool CLorvaneView::UndoLastMark() {
+    const auto& errors = doc_.Results().AllErrors();
+    if (marks_.empty()) {
+        return false;
+    }
+    const int index = marks_.back();
+    marks_.pop_back();
+    // The same error may be marked again later; the one marked last is the last equal record.
+    if (index >= 0 && index < static_cast<int>(errors.size())) {
+        const ErrorEntry& error = errors[static_cast<std::size_t>(index)];
+        CRightNumDict& records = doc_.CorrectRecords();
+        const CRightNumRec marked(error.NumberInBase, error.Kind, error.Item, error.ErrorDate);
+        for (int i = records.GetCount() - 1; i >= 0; --i) {
+            if (records.GetAt(i) == marked) {
+                records.RemoveAt(i);
+                break;
+            }
+        }
+    }
+    if (std::find(marks_.begin(), marks_.end(), index) == marks_.end()) {
+        model_->SetMarked(index, false);
+    }
+    emit commandStateChanged();
+    return true;
 }
 
 void CLorvaneView::ShowRepeatCountOfSelection() {
@@ -158,13 +278,28 @@ void CLorvaneView::ShowRepeatCountOfSelection() {
 }
 
 bool CLorvaneView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_ && event->type() == QEvent::KeyRelease) {
+    if (watched != list_) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // The detail opens on the release of an Enter whose press the list saw too: the release
+    // of an Enter that closed a message box or the detail window itself arrives here as well.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+            enter_pressed_ = true;
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        enter_pressed_ = false;
+    } else if (event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                if (list_->SelectedRow() >= 0) {
-                    OpenDetail(list_->SelectedRow());
+                if (!key->isAutoRepeat() && enter_pressed_) {
+                    enter_pressed_ = false;
+                    if (list_->SelectedRow() >= 0) {
+                        OpenDetail(list_->SelectedRow());
+                    }
                 }
                 break;
             case Qt::Key_PageUp:

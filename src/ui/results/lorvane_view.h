@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <QList>
 #include <QWidget>
 
+#include "ui/results/error_list_model.h"
 #include "ui/results/error_rows.h"
 
 class QAction;
@@ -35,10 +38,22 @@ public:
     // Shows rows that were added but not yet handed to the list.
     void FlushRows();
 
+    // Around a refill of the list by a filter change: the error of the selected row (or -1),
+    // and afterwards its row selected and in view, or the top of the list when it is gone.
+    int SelectedErrorIndex() const;
+    void ShowErrorOrTop(int error_index);
+
+    // The widths of the first three columns, kept in the window state across starts.
+    void SaveColumnWidths() const;
+
     // ErrorRows
     int RowCount() const override;
     int ErrorIndexAt(int row) const override;
     void SelectRow(int row) override;
+
+    // Narrows the rows to those that pass `filter`, keeping the selected row when it stays.
+    void SetQuickFilter(const QuickFilter& filter);
+    bool HasQuickFilter() const;
 
     // Commands of the view.
     void OnFind();
@@ -54,6 +69,11 @@ public:
     void SetDetailAllowed(bool allowed) { detail_allowed_ = allowed; }
     void SetDictionaryActions(QList<QAction*> actions) { dictionary_actions_ = std::move(actions); }
 
+    // Takes back the last error marked "Верно" since the check: its correct record goes and
+    // its row is drawn as before. False when nothing is left to take back.
+    bool UndoLastMark();
+    bool CanUndoMark() const { return !marks_.empty(); }
+
     SortListCtrl* List() const { return list_; }
     ErrorListModel* Model() const { return model_; }
 
@@ -68,6 +88,7 @@ protected:
 
 private:
     void ShowRepeatCountOfSelection();
+    void RestoreColumnWidths();
 
     CLorvaneDoc& doc_;
     FileChoosers& choosers_;
@@ -76,7 +97,10 @@ private:
     int pending_selection_ = -1;
     bool had_rows_ = false;
     bool detail_allowed_ = true;
+    bool enter_pressed_ = false;
     QList<QAction*> dictionary_actions_;
+    // Positions in AllErrors of the errors marked since the check, in marking order.
+    std::vector<int> marks_;
 };
 
 }  // namespace lorvane::ui

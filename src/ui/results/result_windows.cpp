@@ -26,12 +26,13 @@ void SetDetailClipboardSink(ClipboardSink sink) {
 }
 
 bool ShowErrorDetail(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
-                     const QList<QAction*>& dictionary_actions, QWidget* parent) {
+                     const QList<QAction*>& dictionary_actions, QWidget* parent,
+                     std::vector<int>* added) {
     if (start_row < 0 || start_row >= rows.RowCount()) {
         return false;
     }
-    ErrorDetailDialog dialog(doc, rows, start_row, dictionary_actions, parent);
-    dialog.SetClipboardSink(DetailClipboardSink());
+    ErrorDetailDialog dialog(doc, rows, start_row, dictionary_actions, parent,
+                             DetailClipboardSink());
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
@@ -45,6 +46,9 @@ bool ShowErrorDetail(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
         }
         const ErrorEntry& error = errors[static_cast<std::size_t>(index)];
         doc.CorrectRecords().AddRecord(error.NumberInBase, error.Kind, error.Item, error.ErrorDate);
+        if (added != nullptr) {
+            added->push_back(index);
+        }
     }
     return true;
 }

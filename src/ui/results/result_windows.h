@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // The windows that show and edit what a check produced and how it runs: the error detail window,
 // the statistics sheet and the three settings windows. The main window reaches them only
 // through these functions.
@@ -41,8 +43,10 @@ void SetDetailClipboardSink(ClipboardSink sink);
 // default bodies, correct records, combinations, unchecked kinds, unchecked bodies, phrases,
 // non-displayed errors, accepting words, date formats, ignored brackets); missing ones are
 // shown disabled in the context menu.
+// `added`, when given, receives the positions in AllErrors of the errors made correct records.
 bool ShowErrorDetail(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
-                     const QList<QAction*>& dictionary_actions, QWidget* parent);
+                     const QList<QAction*>& dictionary_actions, QWidget* parent,
+                     std::vector<int>* added = nullptr);
 
 // The modal statistics sheet comparing the last check with the one before.
 void ShowStatistics(const CheckResults& results, QWidget* parent);

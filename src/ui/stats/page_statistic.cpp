@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "check/statistics_labels.h"
 #include "ui/qt_text.h"
+#include "ui/stats/statistic_chart.h"
 #include "ui/stats/stats_list.h"
 
 namespace lorvane::ui {
@@ -25,12 +27,19 @@ CPageStatistic::CPageStatistic(const CheckStatistics& current, const CheckStatis
     list_ = new StatsList({{QStringLiteral("Вид ошибки"), 310},
                            {QStringLiteral("Последняя проверка"), 170},
                            {QStringLiteral("Предпоследняя проверка"), 170},
-                           {QStringLiteral("Изменения"), 100}},
+                           {QStringLiteral("Изменения"), 100, SortKey::kNumber}},
                           false, this);
     list_->setObjectName(QStringLiteral("statisticList"));
+    // The numbers stay as they were; the bars below show the same counters at a glance.
+    chart_ = new StatisticChart(current, previous, this);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("statisticSplit"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(list_);
+    split->addWidget(chart_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(list_);
+    layout->addWidget(split);
 
     const std::size_t files = std::max(current.CheckedFiles.size(), previous.CheckedFiles.size());
     const int rows = kFirstFileRow + std::max(1, static_cast<int>(files));
@@ -54,7 +63,7 @@ CPageStatistic::CPageStatistic(const CheckStatistics& current, const CheckStatis
         list_->SetCell(kTotalRow, column, QString::number(statistics.Total()));
         int row = kFirstFileRow;
         for (const std::string& path : statistics.CheckedFiles) {
-            list_->SetCell(row++, column, PathToQt(path));
+            list_->SetPathCell(row++, column, PathToQt(path));
         }
     };
     fill(current, kLastColumn);

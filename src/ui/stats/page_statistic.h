@@ -9,6 +9,7 @@
 
 namespace lorvane::ui {
 
+class StatisticChart;
 class StatsList;
 
 class CPageStatistic : public QWidget {
@@ -18,9 +19,11 @@ public:
                    QWidget* parent = nullptr);
 
     StatsList* List() const { return list_; }
+    StatisticChart* Chart() const { return chart_; }
 
 private:
     StatsList* list_;
+    StatisticChart* chart_;
 };
 
 }  // namespace lorvane::ui

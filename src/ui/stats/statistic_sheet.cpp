@@ -1,5 +1,7 @@
 #include "ui/stats/statistic_sheet.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -8,6 +10,8 @@
 #include "check/check_results.h"
 #include "ui/stats/page_grouped_errors.h"
 #include "ui/stats/page_statistic.h"
+#include "ui/stats/statistic_chart.h"
+#include "ui/stats/stats_list.h"
 
 namespace lorvane::ui {
 
@@ -36,8 +40,9 @@ CStatisticSheet::CStatisticSheet(const CheckResults& results, QWidget* parent) :
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
     layout->addLayout(buttons);
-    // Wide enough for the four columns of the first page.
-    resize(800, 480);
+    // Wide enough for the four columns of the first page, high enough for its chart too.
+    resize(std::max(800, statistic_->List()->ColumnsWidth() + 60),
+           480 + statistic_->Chart()->sizeHint().height() / 2);
 }
 
 }  // namespace lorvane::ui

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -48,11 +49,27 @@ private:
     std::string bytes_;
 };
 
+constexpr int kElideMiddleRole = Qt::UserRole + 1;
+
+bool IsNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?\\d+$"));
+    return number.match(text).hasMatch();
+}
+
 // Shows a cell's whole text over it while the mouse rests on a cell that cuts it.
 class TitleTipDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(kElideMiddleRole).toBool()) {
+            option->textElideMode = Qt::ElideMiddle;
+        }
+    }
+
+public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override {
         if (event->type() != QEvent::ToolTip || !index.isValid()) {
@@ -124,8 +141,16 @@ StatsList::StatsList(const std::vector<StatsColumn>& columns, bool sortable, QWi
         keys_.push_back(column.key);
     }
     setHorizontalHeaderLabels(headers);
+    // The described width, or what the header text needs in this font, with the sort mark.
+    const QFontMetrics header_metrics = horizontalHeader()->fontMetrics();
+    const int header_margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    for (const StatsColumn& column : columns) {
+        const int needed = header_metrics.horizontalAdvance(column.header) + 2 * header_margin +
+                           (sortable ? 12 : 0) + 4;
+        widths_.push_back(std::max(column.width, needed));
+    }
     for (int i = 0; i < columnCount(); ++i) {
-        setColumnWidth(i, columns[static_cast<std::size_t>(i)].width);
+        setColumnWidth(i, widths_[static_cast<std::size_t>(i)]);
     }
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -150,7 +175,56 @@ void StatsList::SetCell(int row, int column, const QString& text) {
     if (row >= rowCount()) {
         setRowCount(row + 1);
     }
-    setItem(row, column, new KeyedItem(text, keys_[static_cast<std::size_t>(column)]));
+    auto* item = new KeyedItem(text, keys_[static_cast<std::size_t>(column)]);
+    if (IsNumber(text)) {
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    setItem(row, column, item);
+}
+
+void StatsList::SetPathCell(int row, int column, const QString& path) {
+    SetCell(row, column, path);
+    item(row, column)->setData(kElideMiddleRole, true);
+}
+
+int StatsList::ColumnsWidth() const {
+    int sum = 0;
+    for (int width : widths_) {
+        sum += width;
+    }
+    return sum;
+}
+
+void StatsList::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    FitColumns();
+}
+
+void StatsList::FitColumns() {
+    int stretchable = 0;
+    for (std::size_t i = 0; i < widths_.size(); ++i) {
+        if (keys_[i] == SortKey::kText) {
+            stretchable += widths_[i];
+        }
+    }
+    const int extra = std::max(0, viewport()->width() - ColumnsWidth());
+    int given = 0;
+    int last_text = -1;
+    for (std::size_t i = 0; i < widths_.size(); ++i) {
+        int width = widths_[i];
+        if (keys_[i] == SortKey::kText && stretchable > 0) {
+            const int share =
+                static_cast<int>(static_cast<long long>(extra) * widths_[i] / stretchable);
+            width += share;
+            given += share;
+            last_text = static_cast<int>(i);
+        }
+        setColumnWidth(static_cast<int>(i), width);
+    }
+    // The pixels lost to rounding go to the last text column, so the columns end at the edge.
+    if (last_text >= 0 && given < extra) {
+        setColumnWidth(last_text, columnWidth(last_text) + extra - given);
+    }
 }
 
 void StatsList::SortBy(int column) {

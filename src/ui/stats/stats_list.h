@@ -23,8 +23,13 @@ class StatsList : public QTableWidget {
 public:
     StatsList(const std::vector<StatsColumn>& columns, bool sortable, QWidget* parent = nullptr);
 
-    // Sets a cell, creating the row when `row` is the row count.
+    // Sets a cell, creating the row when `row` is the row count. Numbers are right-aligned.
     void SetCell(int row, int column, const QString& text);
+    // A file path, shortened in its middle when it does not fit: the names of files checked
+    // together share their folder and differ at the end.
+    void SetPathCell(int row, int column, const QString& path);
+    // The sum of the columns' widths before the list shares out extra width.
+    int ColumnsWidth() const;
 
     // A click on the header of `column`: ascending for a new column, the other direction for
     // the sorted one. Does nothing when the list is not sortable.
@@ -34,8 +39,16 @@ public:
     int SortedColumn() const { return sorted_column_; }
     Qt::SortOrder SortDirection() const { return sort_order_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Text columns share the width beyond their own in proportion to it; number columns keep
+    // theirs.
+    void FitColumns();
+
     std::vector<SortKey> keys_;
+    std::vector<int> widths_;
     bool sortable_;
     int sorted_column_ = 0;
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;

@@ -1,0 +1,54 @@
+#include "check/record_location.h"
+
+#include "base/user_prompts.h"
+#include "check/source_reader.h"
+
+namespace lorvane {
+namespace {
+
+// Showing a record is a look-up: a file that went away says so in the window, not in a box.
+class SilentPrompts : public UserPrompts {
+public:
+    Answer ShowMessage(std::string_view, MessageIcon, MessageButtons) override {
+        return Answer::kOk;
+    }
+    std::optional<std::string> ChooseFileToOpen(const FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override {
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+RecordReadResult ReadRecordAt(const RecordLocation& where, std::vector<std::string>& lines) {
+    lines.clear();
+    if (!where.file) {
+        return RecordReadResult::kCannotOpen;
+    }
+    SilentPrompts prompts;
+    SourceReader reader;
+    reader.SetDosEncoding(where.file->dos);
+    reader.SetSeparator(where.file->rla);
+    if (reader.Open(where.file->path, prompts) != SourceReader::OpenResult::kOpened) {
+        return RecordReadResult::kCannotOpen;
+    }
+    // The run always handles the first record and then each one after which more may follow.
+    SourceRecord record;
+    std::int64_t position = 0;
+    bool more = true;
+    for (std::int64_t i = 0; i <= where.ordinal; ++i) {
+        if (!more) {
+            return RecordReadResult::kNotFound;
+        }
+        more = reader.ReadNextRecord(record, position);
+    }
+    if (record.empty() || (where.ordinal > 0 && !more)) {
+        return RecordReadResult::kNotFound;
+    }
+    lines.assign(record.begin(), record.end());
+    return RecordReadResult::kRead;
+}
+
+}  // namespace lorvane

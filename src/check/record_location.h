@@ -1,0 +1,34 @@
+#pragma once
+
+// Where the document of an error stands in its export. The export is not kept after the
+// check, so the error detail window reads the record again from the file when it shows it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lorvane {
+
+// The file of a check as the run read it; one per checked file.
+struct CheckedFile {
+    std::string path;  // UTF-8, as the file list holds it
+    bool dos = true;
+    bool rla = false;
+};
+
+// One per document that has errors, shared by them.
+struct RecordLocation {
+    std::shared_ptr<const CheckedFile> file;
+    // Position among the records the run read from the file, from 0.
+    std::int64_t ordinal = 0;
+    // Line of the record's first line, from 1.
+    std::int64_t first_line = 0;
+};
+
+enum class RecordReadResult { kRead, kCannotOpen, kNotFound };
+
+// Reads the record at `where` again, its lines in code page 1251 as the check saw them.
+RecordReadResult ReadRecordAt(const RecordLocation& where, std::vector<std::string>& lines);
+
+}  // namespace lorvane
