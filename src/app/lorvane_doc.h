@@ -71,6 +71,13 @@ public:
     // False when the run is to end.
     bool CheckFile(const std::string& path, CheckProgress& progress);
     bool ParseRecord(const SourceRecord& record, AttributeSet& set) const;
+    // Each file the last run read, with the number of its records that held all six attributes:
+    // a file with none was not checked at all, whatever the error list says.
+    struct FileDocuments {
+        std::string path;
+        int documents = 0;
+    };
+    const std::vector<FileDocuments>& LastRunFiles() const { return last_run_files_; }
     // How many threads recognise titles; 1 reads every record on the calling thread. The errors,
     // their order, the questions and the progress are the same for any number.
     void SetJobs(int jobs) { jobs_ = jobs < 1 ? 1 : jobs; }
@@ -138,8 +145,14 @@ private:
     std::int64_t file_list_size_ = 0;
     std::int64_t bytes_done_ = 0;
     bool keep_selection_ = true;
+    std::vector<FileDocuments> last_run_files_;
     CheckResults results_;
 };
+
+// The question about a record that lacks an attribute, with the file's path (code page 1251) and
+// the record it is about: its place in the file from 1, and its number in base when it has one.
+std::string IncompleteRecordQuestion(const std::string& path, int ordinal,
+                                     std::int32_t number_in_base);
 
 // The part of a path after its last separator.
 std::string FileNameOf(const std::string& path);

@@ -43,6 +43,18 @@ std::string TitleText(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::string IncompleteRecordQuestion(const std::string& path, int ordinal,
+                                     std::int32_t number_in_base) {
+    std::string text;
+    text += "Документ не содержит всех нужных реквизитов! Продолжить проверку?\nФайл: "_cp;
+    text += path;
+    text += FormatText(", документ %d"_cp, ordinal);
+    if (number_in_base != 0) {
+        text += FormatText(" (номер в базе %d)"_cp, number_in_base);
+    }
+    return text;
+}
+
 void CLorvaneDoc::SetSourceFormat(bool rla) {
     rla_layout_ = rla;
     source_format_ = SourceFormat::ForLayout(rla);
@@ -91,6 +103,7 @@ void CLorvaneDoc::RunCheck(CheckProgress& progress) {
     view->ResetSortIndicator();
     view->EnableSorting(false);
     results_.StartNewCheck();
+    last_run_files_.clear();
     progress.SetTotalSize(file_list_size_);
     bytes_done_ = 0;
     for (const std::string& path : file_list_) {
@@ -99,9 +112,11 @@ void CLorvaneDoc::RunCheck(CheckProgress& progress) {
             if (reader_.Open(path, prompts_) == SourceReader::OpenResult::kOpened) {
                 break;
             }
-            const Answer answer =
-                prompts_.ShowMessage(FormatText("Ошибка открытия файла %s!"_cp, Utf8ToCp1251(path)),
-                                     MessageIcon::kWarning, MessageButtons::kAbortRetryIgnore);
+            const std::string message =
+                FormatText("Ошибка открытия файла %s!"_cp, Utf8ToCp1251(path)) + "\n" +
+                FileErrorReason(reader_.LastError());
+            const Answer answer = prompts_.ShowMessage(message, MessageIcon::kWarning,
+                                                       MessageButtons::kAbortRetryIgnore);
             if (answer == Answer::kRetry) {
                 continue;
             }
@@ -196,6 +211,7 @@ void RecognizeBatch(std::vector<PendingRecord>& batch, std::size_t count,
 
 bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
     results_.AddCheckedFile(path);
+    last_run_files_.push_back({path, 0});
     PrepareTables();
     std::vector<std::unique_ptr<TitleRecognizer>> recognizers;
     for (int job = 0; job < jobs_; ++job) {
@@ -248,7 +264,8 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
             PendingRecord& item = batch[i];
             if (!item.complete) {
                 const Answer answer = prompts_.ShowMessage(
-                    "Документ не содержит всех нужных реквизитов! Продолжить проверку?"_cp,
+                    IncompleteRecordQuestion(Utf8ToCp1251(path), static_cast<int>(item.ordinal) + 1,
+                                             item.record_set.GetNumberInBase()),
                     MessageIcon::kQuestion, MessageButtons::kYesNoCancel);
                 if (answer == Answer::kCancel) {
                     go_on = false;
@@ -260,6 +277,7 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
                     break;
                 }
             } else {
+                ++last_run_files_.back().documents;
                 item.record_set.RemoveDuplicates();
                 item.title_set.RemoveDuplicates();
                 results_.SetRecordLocation({checked_file, item.ordinal, item.first_line});

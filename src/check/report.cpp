@@ -39,8 +39,9 @@ std::string BuildReport(const std::vector<ReportRow>& rows, ReportEncoding encod
 
 bool WriteReportFile(const std::string& path, const std::vector<ReportRow>& rows,
                      ReportEncoding encoding, UserPrompts& prompts) {
-    if (WriteFileAtomically(path, BuildReport(rows, encoding)) != WriteResult::kOk) {
-        prompts.Warn("Ошибка записи файла-отчёта!"_cp);
+    int error = 0;
+    if (WriteFileAtomically(path, BuildReport(rows, encoding), &error) != WriteResult::kOk) {
+        prompts.Warn(WithFileFailure("Ошибка записи файла-отчёта!"_cp, path, error));
         return false;
     }
     return true;

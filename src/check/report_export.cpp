@@ -162,8 +162,9 @@ std::string BuildExport(const std::vector<ExportRow>& rows, ReportFormat format)
 
 bool WriteExportFile(const std::string& path, const std::vector<ExportRow>& rows,
                      ReportFormat format, UserPrompts& prompts) {
-    if (WriteFileAtomically(path, BuildExport(rows, format)) != WriteResult::kOk) {
-        prompts.Warn("Ошибка записи файла-отчёта!"_cp);
+    int error = 0;
+    if (WriteFileAtomically(path, BuildExport(rows, format), &error) != WriteResult::kOk) {
+        prompts.Warn(WithFileFailure("Ошибка записи файла-отчёта!"_cp, path, error));
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/file_io.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
 
@@ -63,31 +64,34 @@ SourceReader::OpenResult SourceReader::Open(const std::string& path, UserPrompts
     Close();
     // Non-blocking so that a named pipe does not hang the open; it is refused below anyway.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    last_error_ = errno;
     if (file.get() < 0) {
         return OpenResult::kCannotOpen;
     }
     struct stat info {};
     // Only a regular file has a size that bounds what is read.
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+        last_error_ = S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFile;
         return OpenResult::kCannotOpen;
     }
-    auto fail = [&] {
-        prompts.Warn("Ошибка чтения файла!"_cp);
+    auto fail = [&](int error) {
+        last_error_ = error;
+        prompts.Warn(WithFileFailure("Ошибка чтения файла!"_cp, path, error));
         return OpenResult::kReadFailed;
     };
     const auto size = static_cast<std::uint64_t>(info.st_size);
     if (size > static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max())) {
-        return fail();
+        return fail(EFBIG);
     }
     std::unique_ptr<char[]> contents;
     try {
         contents = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
-        return fail();
+        return fail(ENOMEM);
     }
     std::size_t got = 0;
     if (!ReadAll(file.get(), contents.get(), static_cast<std::size_t>(size), got)) {
-        return fail();
+        return fail(errno);
     }
     contents_ = std::move(contents);
     size_ = got;

@@ -39,6 +39,8 @@ public:
     void Close();
 
     bool IsOpen() const { return open_; }
+    // Why the last Open failed: an errno value or kNotRegularFile (base/file_io.h).
+    int LastError() const { return last_error_; }
     const std::string& GetPath() const { return path_; }
     std::int64_t GetSize() const { return static_cast<std::int64_t>(size_); }
     std::int64_t GetPosition() const { return static_cast<std::int64_t>(position_); }
@@ -71,6 +73,7 @@ private:
     std::int64_t record_first_line_ = 0;
     bool open_ = false;
     bool dos_ = true;
+    int last_error_ = 0;
 };
 
 }  // namespace lorvane

@@ -1,5 +1,7 @@
 // lorvane-check: checks export files from the command line and prints the error report.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "terminal_progress.h"
 #include "settings/settings_location.h"
 #include "text/code_page.h"
+#include "text/cp1251_literal.h"
 
 namespace {
 
@@ -58,8 +61,13 @@ Options:
 While standard error is a terminal, a progress line there shows the files, the share done,
 the documents per second and the time left; redirected, it shows nothing.
 
-Exit status: 0 when no error is listed, 1 when errors are listed, 2 on a failure
-(bad usage, or a file that cannot be read; the check goes on with the other files).
+Exit status: 0 when no error is listed, 1 when errors are listed, 2 on a failure:
+bad usage; a settings file or dictionary that cannot be read (nothing is checked);
+a report file that is one of the files read (nothing is checked or written); a file
+that cannot be read, a file with no complete document ("no documents") or a folder
+with no file (the check goes on with the other files). Messages and the questions
+about incomplete documents, with the file and document they concern, go to standard
+error. A report file that is a symbolic link is written through to its target.
 )";
 
 struct CheckOptions {
@@ -160,13 +168,18 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help) {
     return options;
 }
 
-// Files named on the command line, folders expanded to their regular files in byte order.
-std::vector<std::string> ExpandPaths(const std::vector<std::string>& paths) {
+struct InputFiles {
     std::vector<std::string> files;
+    std::vector<std::string> empty_folders;
+};
+
+// Files named on the command line, folders expanded to their regular files in byte order.
+InputFiles ExpandPaths(const std::vector<std::string>& paths) {
+    InputFiles input;
     for (const std::string& path : paths) {
         std::error_code error;
         if (!fs::is_directory(path, error)) {
-            files.push_back(path);
+            input.files.push_back(path);
             continue;
         }
         std::vector<std::string> entries;
@@ -176,22 +189,80 @@ std::vector<std::string> ExpandPaths(const std::vector<std::string>& paths) {
                 entries.push_back(entry.path().string());
             }
         }
+        if (entries.empty()) {
+            input.empty_folders.push_back(path);
+        }
         std::sort(entries.begin(), entries.end());
-        files.insert(files.end(), entries.begin(), entries.end());
+        input.files.insert(input.files.end(), entries.begin(), entries.end());
+    }
+    return input;
+}
+
+bool SameFile(const struct stat& a, const std::string& path) {
+    struct stat b {};
+    return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file the report would overwrite when that is one the run reads: an input, the settings
+// or a dictionary, under any name or link. Nothing when the report is a new or another file.
+std::optional<std::string> ReportClash(const std::string& report,
+                                       const std::vector<std::string>& files, CLorvaneDoc& doc) {
+    struct stat target {};
+    if (::stat(report.c_str(), &target) != 0) {
+        return std::nullopt;
+    }
+    std::vector<std::string> read = files;
+    read.push_back(doc.SettingsPath());
+    for (int slot = 0; slot < kDictSlotCount; ++slot) {
+        read.push_back(doc.DictAt(static_cast<DictSlot>(slot)).GetPath());
+    }
+    for (const std::string& path : read) {
+        if (SameFile(target, path)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+// Files the run read without finding a single complete document: they were not checked.
+std::vector<std::string> FilesWithoutDocuments(const CLorvaneDoc& doc) {
+    std::vector<std::string> files;
+    for (const CLorvaneDoc::FileDocuments& file : doc.LastRunFiles()) {
+        if (file.documents == 0) {
+            files.push_back(file.path);
+        }
     }
     return files;
 }
 
-void PrintStatistics(const CheckStatistics& statistics, std::ostream& out) {
+void PrintStatistics(const CheckStatistics& statistics,
+                     const std::vector<std::string>& no_documents, std::ostream& out) {
     for (int kind = 0; kind < kErrorKindCount; ++kind) {
-        out << Cp1251ToUtf8(kErrorKindCountLabels[kind]) << ": " << statistics.Counts[kind]
-            << '\n';
+        out << Cp1251ToUtf8(kErrorKindCountLabels[kind]) << ": " << statistics.Counts[kind] << '\n';
     }
     out << Cp1251ToUtf8(kTotalErrorsLabel) << ": " << statistics.Total() << '\n';
     out << Cp1251ToUtf8(kCheckedFilesLabel) << ':' << '\n';
     for (const std::string& file : statistics.CheckedFiles) {
         out << "  " << file << '\n';
     }
+    out << Cp1251ToUtf8("Файлов без документов"_cp) << ": " << no_documents.size() << '\n';
+    for (const std::string& file : no_documents) {
+        out << "  " << file << '\n';
+    }
+}
+
+int Failure(const std::string& message) {
+    std::cerr << "lorvane-check: " << message << '\n';
+    return 2;
+}
+
+// Reads the settings and dictionaries; false when any of them could not be read (the messages
+// naming the file and the reason are already out), since a check with missing dictionaries
+// would list errors that are not there.
+bool StartDocument(CLorvaneDoc& doc, const cli::ConsolePrompts& prompts) {
+    const int before = prompts.MessageCount();
+    doc.Startup();
+    return prompts.MessageCount() == before;
 }
 
 int Run(int argc, char** argv) {
@@ -230,12 +301,29 @@ int Run(int argc, char** argv) {
         return Answer::kOk;
     });
 
+    if (options.config_dir && !fs::is_directory(*options.config_dir)) {
+        return Failure(*options.config_dir + ": no such folder; nothing was checked");
+    }
     CLorvaneDoc::Options doc_options;
     doc_options.read_only = true;
     doc_options.settings_dir =
         options.config_dir ? *options.config_dir : ReadOnlySettingsDir(ExecutableDir());
     CLorvaneDoc doc(prompts, doc_options);
-    doc.Startup();
+    if (!StartDocument(doc, prompts)) {
+        return Failure("the settings in " + doc_options.settings_dir +
+                       " or a dictionary they name cannot be read; nothing was checked");
+    }
+    const InputFiles input = ExpandPaths(options.paths);
+    if (options.report_file) {
+        if (const auto clash = ReportClash(*options.report_file, input.files, doc)) {
+            return Failure("the report " + *options.report_file + " would overwrite " + *clash +
+                           ", which the check reads; nothing was checked");
+        }
+    }
+    for (const std::string& folder : input.empty_folders) {
+        std::cerr << "lorvane-check: " << folder << ": no files\n";
+        failed = true;
+    }
     if (options.side) {
         DisplayFilter filter = doc.Results().GetDisplayFilter();
         filter.side = *options.side;
@@ -246,7 +334,7 @@ int Run(int argc, char** argv) {
     }
     doc.SetSourceFormat(options.rla);
     doc.SetDosEncoding(options.dos);
-    doc.SetFileList(ExpandPaths(options.paths));
+    doc.SetFileList(input.files);
     // A progress line only on a terminal; it steps aside for messages and ends in a summary.
     const std::unique_ptr<CheckProgress> progress =
         cli::MakeStderrProgress(static_cast<int>(doc.FileList().size()));
@@ -258,6 +346,11 @@ int Run(int argc, char** argv) {
     if (progress_line) {
         progress_line->Finish();
         prompts.SetBeforeMessage({});
+    }
+    const std::vector<std::string> no_documents = FilesWithoutDocuments(doc);
+    for (const std::string& file : no_documents) {
+        std::cerr << "lorvane-check: " << file << ": no documents\n";
+        failed = true;
     }
 
     const CheckResults& results = doc.Results();
@@ -287,7 +380,7 @@ int Run(int argc, char** argv) {
         std::cout.flush();
     }
     if (options.stats) {
-        PrintStatistics(results.CurrentStatistics(), std::cerr);
+        PrintStatistics(results.CurrentStatistics(), no_documents, std::cerr);
     }
     if (failed || !std::cout) {
         return 2;

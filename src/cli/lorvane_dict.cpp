@@ -1,9 +1,11 @@
 // lorvane-dict: prints a dictionary file as tab-separated text and builds one from such text.
 
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "base/file_io.h"
 #include "console_prompts.h"
 #include "dict/dict_registry.h"
+#include "text/code_page.h"
 #include "text_form.h"
 
 namespace {
@@ -19,11 +22,16 @@ using namespace lorvane;
 
 constexpr const char* kUsage =
     R"(Usage: lorvane-dict export FILE
-       lorvane-dict import TEXT_FILE OUT_FILE
+       lorvane-dict import [--lossy] TEXT_FILE OUT_FILE
 
 export  prints the dictionary FILE as UTF-8 text: one record a line, fields separated
         by tabs, the columns named in the first (comment) line.
-import  reads such text and writes the dictionary OUT_FILE.
+import  reads such text and writes the dictionary OUT_FILE. Text that would not come back
+        as written is refused with its line and column, and OUT_FILE is left as it was:
+        bytes that are not UTF-8, a zero byte, a character that code page 1251 lacks, a
+        malformed field. With --lossy, bytes that are not UTF-8 and characters that code
+        page 1251 lacks become "?" or the nearest character instead.
+Exit status: 0 on success, 2 on any failure.
 The kind of dictionary follows from the extension of FILE or OUT_FILE:
 )";
 
@@ -35,7 +43,8 @@ void PrintUsage(std::ostream& out) {
     out << "In a field, \\\\ \\t \\n \\r stand for a backslash, tab, line feed and carriage\n"
            "return; a line starting with # is a comment (\\# starts a field with #).\n"
            "Dates are DD.MM.YYYY or DD.MM.YYYY HH:MM:SS, \"null\", \"invalid\", or\n"
-           "STATUS:DAYNUMBER for any other stored value.\n";
+           "STATUS:DAYNUMBER for any other stored value (a day number that is not a number\n"
+           "as 0x and its 16 hexadecimal bits).\n";
 }
 
 int Fail(const std::string& message) {
@@ -60,29 +69,61 @@ int Export(const std::string& path) {
     return std::cout ? 0 : 2;
 }
 
-int Import(const std::string& text_path, const std::string& out_path) {
+// The whole text file, or a failure naming why it cannot be imported. Only a regular file is
+// taken: a folder, a device or a pipe would read as empty or endless, and an empty file would
+// silently replace a dictionary with nothing.
+std::optional<std::string> ReadTextFile(const std::string& path, std::string& failure) {
+    int error = 0;
+    const std::int64_t size = FileSize(path, &error);
+    if (size < 0) {
+        failure = Cp1251ToUtf8(FileFailureDetail(path, error));
+        return std::nullopt;
+    }
+    if (size == 0) {
+        failure = path + ": the file is empty (an empty dictionary is written as its comment line)";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    if (!in || !(contents << in.rdbuf()) || in.bad()) {
+        failure = Cp1251ToUtf8(FileFailureDetail(path, errno));
+        return std::nullopt;
+    }
+    return contents.str();
+}
+
+int Import(const std::string& text_path, const std::string& out_path, bool lossy) {
     const DictKind* kind = DictKindForFile(out_path);
     if (!kind) {
         return Fail("unknown dictionary extension: " + out_path);
     }
-    std::ifstream in(text_path, std::ios::binary);
-    if (!in) {
-        return Fail("cannot open " + text_path);
+    std::string failure;
+    const std::optional<std::string> contents = ReadTextFile(text_path, failure);
+    if (!contents) {
+        return Fail(failure + "; " + out_path + " left as it was");
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
     std::vector<TextRow> rows;
+    std::vector<std::size_t> row_lines;
+    auto where = [&](std::size_t line, std::size_t column) {
+        std::string place = text_path + ":" + std::to_string(line);
+        if (column > 0) {
+            place += ":" + std::to_string(column);
+        }
+        return place + ": ";
+    };
     try {
-        rows = cli::ReadTextForm(contents.str());
+        rows = cli::ReadTextForm(*contents, {lossy, &row_lines});
     } catch (const TextFormError& error) {
-        return Fail(text_path + ": line " + std::to_string(error.Row()) + ": " + error.what());
+        return Fail(where(error.Row(), error.Column()) + error.what() + "; " + out_path +
+                    " left as it was");
     }
     std::unique_ptr<CDict> dict = kind->make();
     try {
         dict->FromTextRows(rows);
     } catch (const TextFormError& error) {
-        return Fail(text_path + ": record " + std::to_string(error.Row() + 1) + ": " +
-                    error.what());
+        const std::size_t line = error.Row() < row_lines.size() ? row_lines[error.Row()] : 0;
+        return Fail(where(line, error.Column()) + error.what() + "; " + out_path +
+                    " left as it was");
     }
     cli::ConsolePrompts prompts(std::cerr);
     dict->SetPath(out_path);
@@ -97,7 +138,10 @@ int main(int argc, char** argv) {
         return Export(argv[2]);
     }
     if (command == "import" && argc == 4) {
-        return Import(argv[2], argv[3]);
+        return Import(argv[2], argv[3], false);
+    }
+    if (command == "import" && argc == 5 && std::string(argv[2]) == "--lossy") {
+        return Import(argv[3], argv[4], true);
     }
     if (command == "--help" || command == "-h") {
         PrintUsage(std::cout);

@@ -1,5 +1,6 @@
 #include "dict/dict.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 
@@ -19,28 +20,32 @@ bool CDict::Save(UserPrompts& prompts) {
         prompts.Warn(IoErrorMessage());
         return false;
     }
-    if (WriteFileAtomically(path_, archive.Bytes()) != WriteResult::kOk) {
-        prompts.Warn(SaveErrorMessage());
+    int error = 0;
+    if (WriteFileAtomically(path_, archive.Bytes(), &error) != WriteResult::kOk) {
+        prompts.Warn(WithFileFailure(SaveErrorMessage(), path_, error));
         return false;
     }
     return true;
 }
 
 bool CDict::Load(UserPrompts& prompts) {
-    const std::int64_t size = FileSize(path_);
+    int error = 0;
+    const std::int64_t size = FileSize(path_, &error);
     std::ifstream file;
     if (size >= 0) {
         file.open(path_, std::ios::binary);
+        error = errno;
     }
     if (size < 0 || !file) {
-        prompts.Warn("Ошибка чтения словаря!"_cp);
+        prompts.Warn(WithFileFailure("Ошибка чтения словаря!"_cp, path_, error));
         return false;
     }
     DictArchive archive(file, size);
     try {
         Serialize(archive);
     } catch (const ArchiveError&) {
-        prompts.Warn(IoErrorMessage());
+        prompts.Warn(std::string(IoErrorMessage()) + "\n" + Utf8ToCp1251(path_) + ": " +
+                     std::string(kDamagedFileReason));
     }
     return true;
 }
@@ -67,10 +72,16 @@ void CDict::ExportText(UserPrompts& prompts) {
         }
         bytes += c;
     }
-    switch (WriteFileAtomically(*file, bytes)) {
-        case WriteResult::kOk: break;
-        case WriteResult::kCannotCreate: prompts.Warn("Ошибка открытия файла!"_cp); break;
-        case WriteResult::kWriteFailed: prompts.Warn(report_spec->write_failure_message); break;
+    int error = 0;
+    switch (WriteFileAtomically(*file, bytes, &error)) {
+        case WriteResult::kOk:
+            break;
+        case WriteResult::kCannotCreate:
+            prompts.Warn(WithFileFailure("Ошибка открытия файла!"_cp, *file, error));
+            break;
+        case WriteResult::kWriteFailed:
+            prompts.Warn(WithFileFailure(report_spec->write_failure_message, *file, error));
+            break;
     }
 }
 

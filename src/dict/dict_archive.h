@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/ole_date.h"
+#include "text/cp1251_literal.h"
 
 namespace lorvane {
 
@@ -19,6 +20,9 @@ class ArchiveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Why a file that ArchiveError stopped could not be read, for the line after the message.
+inline constexpr std::string_view kDamagedFileReason = "файл повреждён или обрывается"_cp;
 
 class DictArchive {
 public:

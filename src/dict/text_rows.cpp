@@ -22,6 +22,14 @@ std::int32_t ParseIntField(std::string_view field, std::size_t row) {
 namespace {
 
 std::string ExactNumber(double value) {
+    if (std::isnan(value)) {
+        // "nan" would lose the sign and payload bits that a damaged file may hold.
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        char hex[24];
+        std::snprintf(hex, sizeof hex, "0x%016llX", static_cast<unsigned long long>(bits));
+        return hex;
+    }
     char buffer[64];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     (void)error;
@@ -105,6 +113,15 @@ OleDate ParseDateField(std::string_view field, std::size_t row) {
         OleDate date;
         date.status = ParseIntField(field.substr(0, colon), row);
         const std::string_view number = field.substr(colon + 1);
+        if (number.size() == 18 && number.starts_with("0x")) {
+            std::uint64_t bits = 0;
+            const auto [end, error] =
+                std::from_chars(number.data() + 2, number.data() + number.size(), bits, 16);
+            if (error == std::errc() && end == number.data() + number.size()) {
+                std::memcpy(&date.value, &bits, sizeof bits);
+                return date;
+            }
+        }
         const auto [end, error] =
             std::from_chars(number.data(), number.data() + number.size(), date.value);
         if (!number.empty() && error == std::errc() && end == number.data() + number.size()) {

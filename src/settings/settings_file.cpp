@@ -1,5 +1,6 @@
 #include "settings/settings_file.h"
 
+#include <cerrno>
 #include <fstream>
 
 #include "base/file_io.h"
@@ -70,12 +71,18 @@ void SerializeFilter(DictArchive& archive, DisplayFilter& filter) {
 }  // namespace
 
 bool ReadSettingsFile(const std::string& path, Settings& out, UserPrompts& prompts) {
-    const std::int64_t size = FileSize(path);
+    int error = 0;
+    const std::int64_t size = FileSize(path, &error);
     std::ifstream file;
     if (size >= 0) {
         file.open(path, std::ios::binary);
+        error = errno;
     }
     if (size < 0 || !file) {
+        // A missing file is a first start; anything else the user must hear about.
+        if (error != ENOENT) {
+            prompts.Warn(WithFileFailure("Ошибка чтения файла настроек!"_cp, path, error));
+        }
         return false;
     }
     DictArchive archive(file, size);
@@ -84,7 +91,8 @@ bool ReadSettingsFile(const std::string& path, Settings& out, UserPrompts& promp
         SerializeOptions(archive, out.recognition, prompts);
         SerializeFilter(archive, out.display);
     } catch (const ArchiveError&) {
-        prompts.Warn("Ошибка чтения файла настроек!"_cp);
+        prompts.Warn(std::string("Ошибка чтения файла настроек!"_cp) + "\n" + Utf8ToCp1251(path) +
+                     ": " + std::string(kDamagedFileReason));
         return false;
     }
     return true;
@@ -96,8 +104,9 @@ bool WriteSettingsFile(const std::string& path, const Settings& settings, UserPr
     SerializeHead(archive, copy);
     SerializeOptions(archive, copy.recognition, prompts);
     SerializeFilter(archive, copy.display);
-    if (WriteFileAtomically(path, archive.Bytes()) != WriteResult::kOk) {
-        prompts.Warn("Ошибка сохранения файла настроек!"_cp);
+    int error = 0;
+    if (WriteFileAtomically(path, archive.Bytes(), &error) != WriteResult::kOk) {
+        prompts.Warn(WithFileFailure("Ошибка сохранения файла настроек!"_cp, path, error));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 #include "text/code_page_tables.h"
 
@@ -27,7 +28,9 @@ struct Utf8Step {
     std::size_t length;
 };
 
-consteval Utf8Step DecodeUtf8At(const char* bytes, std::size_t at) {
+// constexpr rather than consteval: clang 14 rejects a consteval call whose argument is a local
+// of the calling consteval function. It only ever runs inside the consteval functions below.
+constexpr Utf8Step DecodeUtf8At(const char* bytes, std::size_t at) {
     const auto lead = static_cast<unsigned char>(bytes[at]);
     auto next = [&](std::size_t k) {
         return static_cast<char32_t>(static_cast<unsigned char>(bytes[at + k]) & 0x3F);
@@ -76,11 +79,31 @@ consteval auto ToCp1251() {
 template <Utf8Literal Text>
 inline constexpr auto kCp1251Text = ToCp1251<Text>();
 
+template <Utf8Literal Text>
+inline constexpr std::string_view kCp1251View{kCp1251Text<Text>.data(), kCp1251Text<Text>.size()};
+
+template <char... Chars>
+consteval Utf8Literal<sizeof...(Chars) + 1> MakeUtf8Literal() {
+    const char text[] = {Chars..., '\0'};
+    return Utf8Literal<sizeof...(Chars) + 1>(text);
+}
+
 }  // namespace detail
 
-template <detail::Utf8Literal Text>
-constexpr std::string_view operator""_cp() {
-    return {detail::kCp1251Text<Text>.data(), detail::kCp1251Text<Text>.size()};
+// The characters come as a pack (the GNU form that GCC and clang share) rather than as one
+// class-type parameter, because clang 14 crashes while printing an expression that calls a
+// literal operator with a class-type parameter; the result refers to one view per literal.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <class Char, Char... Chars>
+constexpr const std::string_view& operator""_cp() {
+    static_assert(std::is_same_v<Char, char>, "_cp takes narrow (UTF-8) literals");
+    return detail::kCp1251View<detail::MakeUtf8Literal<Chars...>()>;
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 }  // namespace lorvane

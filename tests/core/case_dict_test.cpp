@@ -154,7 +154,7 @@ TEST(CCaseDictFile, TruncatedFileKeepsCompleteRecordsAndShowsItsMessage) {
             RecordingPrompts loading;
             EXPECT_TRUE(dict->Load(loading)) << c.name;
             EXPECT_EQ(dict->GetCount(), c.records) << c.name;
-            EXPECT_EQ(loading.Texts(), std::vector<std::string>{message}) << c.name;
+            EXPECT_EQ(loading.Heads(), std::vector<std::string>{message}) << c.name;
         }
     }
 }
@@ -166,7 +166,7 @@ TEST(CCaseDictFile, MissingFileLeavesDictionaryUntouched) {
     const CDocDict before = dict;
     RecordingPrompts prompts;
     EXPECT_FALSE(dict.Load(prompts));
-    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{S("Ошибка чтения словаря!"_cp)});
+    EXPECT_EQ(prompts.Heads(), std::vector<std::string>{S("Ошибка чтения словаря!"_cp)});
     EXPECT_EQ(dict.Records(), before.Records());
     EXPECT_EQ(dict.GetPath(), before.GetPath());
 }
@@ -182,7 +182,7 @@ TEST(CCaseDictFile, FailedSaveKeepsOldFileAndShowsDictionaryMessage) {
     kinds.SetPath(path);
     RecordingPrompts prompts;
     EXPECT_FALSE(kinds.Save(prompts));
-    EXPECT_EQ(prompts.Texts(),
+    EXPECT_EQ(prompts.Heads(),
               std::vector<std::string>{S("Ошибка сохранения словаря видов документов!"_cp)});
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(kinds.GetCount(), 2);
@@ -191,7 +191,7 @@ TEST(CCaseDictFile, FailedSaveKeepsOldFileAndShowsDictionaryMessage) {
     bodies.SetPath(path);
     RecordingPrompts organ_prompts;
     EXPECT_FALSE(bodies.Save(organ_prompts));
-    EXPECT_EQ(organ_prompts.Texts(), std::vector<std::string>{S("Ошибка сохранения словаря!"_cp)});
+    EXPECT_EQ(organ_prompts.Heads(), std::vector<std::string>{S("Ошибка сохранения словаря!"_cp)});
     EXPECT_EQ(ReadBytes(path), "old");
 }
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+#include <cerrno>
+
 #include "app/lorvane_doc.h"
+#include "base/file_io.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
@@ -93,8 +96,11 @@ TEST_F(CheckRunTest, IncompleteRecordAnswers) {
         doc_.SetFileList({first, second});
         doc_.RunCheck(progress_);
         ASSERT_EQ(prompts_.messages.size(), 1u);
+        // The described question first, then the file and the record it is about.
         EXPECT_EQ(prompts_.messages[0].text,
-                  "Документ не содержит всех нужных реквизитов! Продолжить проверку?"_cp);
+                  std::string("Документ не содержит всех нужных реквизитов! Продолжить проверку?\n"
+                              "Файл: "_cp) +
+                      first + std::string(", документ 1 (номер в базе 1)"_cp));
         EXPECT_EQ(prompts_.messages[0].buttons, MessageButtons::kYesNoCancel);
         std::vector<int> numbers;
         for (const ErrorEntry& entry : doc_.Results().AllErrors()) {
@@ -113,7 +119,8 @@ TEST_F(CheckRunTest, UnreadableFileAsksAbortRetryIgnore) {
     doc_.SetFileList({missing, good});
     doc_.RunCheck(progress_);
     ASSERT_EQ(prompts_.messages.size(), 2u);
-    EXPECT_EQ(prompts_.messages[0].text, std::string("Ошибка открытия файла "_cp) + missing + "!");
+    EXPECT_EQ(prompts_.messages[0].text,
+              std::string("Ошибка открытия файла "_cp) + missing + "!\n" + FileErrorReason(ENOENT));
     EXPECT_EQ(prompts_.messages[0].buttons, MessageButtons::kAbortRetryIgnore);
     EXPECT_FALSE(doc_.Results().AllErrors().empty());
 
@@ -130,6 +137,26 @@ TEST_F(CheckRunTest, EmptyFileAsksOnce) {
     doc_.RunCheck(progress_);
     EXPECT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(doc_.Results().TotalCount(), 0);
+    ASSERT_EQ(doc_.LastRunFiles().size(), 1u);
+    EXPECT_EQ(doc_.LastRunFiles()[0].documents, 0);
+}
+
+TEST_F(CheckRunTest, QuestionNamesTheRecordByPlaceAndNumberInBase) {
+    // The header block before the first document has no number in base; the third block lacks
+    // a body and carries one. Complete documents are counted per file.
+    const std::string path =
+        Write("mixed.txt", std::string("Выгрузка\r\nот 01.01.2020\r\n\r\n"_cp) + Document(5, "A") +
+                               Document(12, "B", false) + Document(13, "C"));
+    doc_.SetFileList({path});
+    doc_.RunCheck(progress_);
+    const std::string head = std::string(
+        "Документ не содержит всех нужных реквизитов! Продолжить проверку?\nФайл: "_cp);
+    EXPECT_EQ(prompts_.Texts(),
+              (std::vector<std::string>{
+                  head + path + std::string(", документ 1"_cp),
+                  head + path + std::string(", документ 3 (номер в базе 12)"_cp)}));
+    ASSERT_EQ(doc_.LastRunFiles().size(), 1u);
+    EXPECT_EQ(doc_.LastRunFiles()[0].documents, 2);
 }
 
 class CancelAfter : public CheckProgress {

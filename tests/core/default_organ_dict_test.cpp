@@ -216,7 +216,7 @@ TEST(CDefaultOrganDictFile, RuleLayoutWithoutRangesWritesMinusOne) {
     loaded.SetPath(dict.GetPath());
     RecordingPrompts loading;
     EXPECT_TRUE(loaded.Load(loading));
-    EXPECT_EQ(loading.Texts(),
+    EXPECT_EQ(loading.Heads(),
               std::vector<std::string>{std::string(
                   "Ошибка операции ввода/вывода словаря принявших органов по умолчанию!"_cp)});
     ASSERT_EQ(loaded.GetCount(), 1);

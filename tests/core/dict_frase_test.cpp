@@ -213,7 +213,7 @@ TEST(CDictFrase, FailedLoadFromAnotherFile) {
     EXPECT_EQ(dict.Records(), Sample().Records());
     EXPECT_EQ(dict.GetPath(), "mine.dfr");
     ASSERT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(prompts.messages[0].text, Cp("Ошибка чтения словаря!"_cp));
+    EXPECT_EQ(prompts.Heads()[0], Cp("Ошибка чтения словаря!"_cp));
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::kWarning);
     EXPECT_EQ(prompts.messages[1].text, Cp("Ошибка чтения словаря фраз!"_cp));
     EXPECT_EQ(prompts.messages[1].icon, MessageIcon::kError);
@@ -225,7 +225,7 @@ TEST(CDictFrase, FailedLoadFromAnotherFile) {
     prompts.messages.clear();
     prompts.files = {dir.File("missing.ddt"), dir.File("new.ddt")};
     EXPECT_FALSE(ChooseFileToLoad(formats, prompts));
-    EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{Cp("Ошибка чтения словаря!"_cp)}));
+    EXPECT_EQ(prompts.Heads(), (std::vector<std::string>{Cp("Ошибка чтения словаря!"_cp)}));
     EXPECT_EQ(prompts.open_requests[1].title, "");
     EXPECT_FALSE(formats.CreateNewFile(prompts));
     EXPECT_TRUE(prompts.save_requests.empty());

@@ -66,7 +66,7 @@ void ExpectTruncatedFileKeepsCompleteRecords(const Dict& full, std::string_view 
     EXPECT_EQ(loaded.GetAt(0), full.GetAt(0));
     EXPECT_EQ(loaded.GetAt(1), full.GetAt(1));
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, io_message);
+    EXPECT_EQ(prompts.Heads()[0], io_message);
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::kWarning);
 }
 

@@ -184,13 +184,13 @@ TEST(CaseDictReport, FailuresShowEachDictionarysMessage) {
         RecordingPrompts doc_prompts;
         doc_prompts.files.push_back(c.target);
         kinds.ExportText(doc_prompts);
-        EXPECT_EQ(doc_prompts.Texts(), std::vector<std::string>{c.doc_message}) << c.target;
+        EXPECT_EQ(doc_prompts.Heads(), std::vector<std::string>{c.doc_message}) << c.target;
 
         COrganDict bodies = ReportSample<COrganDict>(true);
         RecordingPrompts organ_prompts;
         organ_prompts.files.push_back(c.target);
         bodies.ExportText(organ_prompts);
-        EXPECT_EQ(organ_prompts.Texts(), std::vector<std::string>{c.organ_message}) << c.target;
+        EXPECT_EQ(organ_prompts.Heads(), std::vector<std::string>{c.organ_message}) << c.target;
     }
 }
 
@@ -240,7 +240,7 @@ TEST(COrganDictFiles, ChooseFileToLoadReplacesRecordsAndPathOnlyOnSuccess) {
 
     prompts.files = {dir.File("absent.dco"), std::nullopt, other.GetPath()};
     EXPECT_FALSE(ChooseFileToLoad(dict, prompts));
-    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{S("Ошибка чтения словаря!"_cp)});
+    EXPECT_EQ(prompts.Heads(), std::vector<std::string>{S("Ошибка чтения словаря!"_cp)});
     EXPECT_FALSE(ChooseFileToLoad(dict, prompts));
     EXPECT_EQ(dict.Records(), before.Records());
     EXPECT_EQ(dict.GetPath(), before.GetPath());

@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "settings/settings_file.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
@@ -25,8 +27,14 @@ struct Outcome {
 
 class LorvaneCheckTool : public ::testing::Test {
 protected:
-    // Runs the tool with an empty configuration folder: no dictionary, so every kind and body
-    // of a record is unknown, and titles without digits name nothing.
+    // The configuration folder holds the thirteen default dictionaries, all empty: every kind and
+    // body of a record is unknown, and titles without digits name nothing.
+    LorvaneCheckTool() {
+        for (const char* name : kDefaultDictFileNames) {
+            WriteBytes(config_.File(name), std::string(4, '\0'));
+        }
+    }
+
     Outcome Check(const std::string& arguments) {
         const std::string out = dir_.File("stdout");
         const std::string err = dir_.File("stderr");
@@ -248,6 +256,78 @@ TEST_F(LorvaneCheckTool, CsvAndJsonParseBackToTheTextReport) {
     EXPECT_EQ(unwritable.status, 2);
     EXPECT_NE(unwritable.err.find("Ошибка записи файла-отчёта!"), std::string::npos)
         << unwritable.err;
+}
+
+// Slips with the report file: it never replaces a file the check reads, under any name, and a
+// link stays a link.
+TEST_F(LorvaneCheckTool, ReportNeverOverwritesAnInput) {
+    namespace fs = std::filesystem;
+    const std::string source = Write("s.otk", PlainDocument("\r\n"));
+    fs::create_symlink(source, dir_.File("link.txt"));
+    fs::create_hard_link(source, dir_.File("hard.txt"));
+    const std::string dictionary = config_.File("default.dcd");
+    const std::string cases[] = {source, dir_.File("link.txt"), dir_.File("hard.txt"), dictionary};
+    for (const std::string& report : cases) {
+        const Outcome outcome = Check("--encoding win --report " + report + " " + source);
+        EXPECT_EQ(outcome.status, 2) << report;
+        EXPECT_NE(outcome.err.find("would overwrite"), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(ReadBytes(source), PlainDocument("\r\n")) << report;
+        EXPECT_EQ(ReadBytes(dictionary), std::string(4, '\0'));
+    }
+    EXPECT_TRUE(fs::is_symlink(dir_.File("link.txt")));
+
+    // A link to another file is written through: the link stays, its target gets the report.
+    fs::create_symlink("target.txt", dir_.File("report-link.txt"));
+    EXPECT_EQ(Check("--encoding win --report " + dir_.File("report-link.txt") + " " + source).status,
+              1);
+    EXPECT_TRUE(fs::is_symlink(dir_.File("report-link.txt")));
+    EXPECT_EQ(ReadBytes(dir_.File("target.txt")), Utf8ToCp1251(ExpectedReport("s.otk")));
+}
+
+// A configuration that cannot be read stops the tool before it checks anything: a check with
+// missing dictionaries would list errors that are not there.
+TEST_F(LorvaneCheckTool, UnreadableConfigurationChecksNothing) {
+    const std::string source = Write("a.txt", PlainDocument("\r\n"));
+    const Outcome no_folder = Check("--config-dir " + dir_.File("nowhere") + " " + source);
+    EXPECT_EQ(no_folder.status, 2);
+    EXPECT_NE(no_folder.err.find("nowhere: no such folder"), std::string::npos) << no_folder.err;
+    EXPECT_EQ(no_folder.out, "");
+
+    std::filesystem::remove(config_.File("default.ddt"));
+    const Outcome missing = Check(source);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("Ошибка чтения словаря! " + config_.File("default.ddt") +
+                               ": файл или папка не найдены"),
+              std::string::npos)
+        << missing.err;
+    EXPECT_NE(missing.err.find("nothing was checked"), std::string::npos);
+}
+
+// Inputs in which nothing could be checked are failures, named on standard error and counted.
+TEST_F(LorvaneCheckTool, InputsWithoutDocumentsAreNamed) {
+    TempDir empty_folder;
+    const std::string good = Write("good.txt", PlainDocument("\r\n"));
+    const std::string inputs[] = {Write("empty.txt", ""), Write("separators.txt", "-------\r\n-------\r\n"),
+                                  Write("binary.otk", std::string("\x02\x00\x00\x00\xFF\xFE", 6))};
+    std::string arguments = "--encoding win --stats " + good + " " + empty_folder.Path().string();
+    for (const std::string& input : inputs) {
+        arguments += " " + input;
+    }
+    const Outcome outcome = Check(arguments);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, ExpectedReport("good.txt"));
+    EXPECT_NE(outcome.err.find(empty_folder.Path().string() + ": no files"), std::string::npos);
+    for (const std::string& input : inputs) {
+        EXPECT_NE(outcome.err.find(input + ": no documents"), std::string::npos) << input;
+    }
+    EXPECT_NE(outcome.err.find("Файлов без документов: 3"), std::string::npos) << outcome.err;
+    // The question of a batch run says which file and document it is about.
+    EXPECT_NE(outcome.err.find("Продолжить проверку? Файл: " + inputs[0] + ", документ 1"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(Check("--encoding win " + good).status, 1);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(LorvaneDocStartup, DamagedSettingsFallBackToDefaults) {
         doc.Startup();
         ASSERT_GE(prompts.messages.size(), 2u);
         EXPECT_EQ(prompts.messages[0].text, "Ошибка операции ввода/вывода параметров проверки!"_cp);
-        EXPECT_EQ(prompts.messages[1].text, "Ошибка чтения файла настроек!"_cp);
+        EXPECT_EQ(prompts.Heads()[1], "Ошибка чтения файла настроек!"_cp);
         EXPECT_EQ(doc.Kinds().GetPath(), folder + "default.dcd");
         EXPECT_EQ(ReadBytes(folder + "lorvane.ini"), defaults);
     }

@@ -89,7 +89,7 @@ TEST(ReportExport, UnwritableFileIsReportedAndNothingIsLeft) {
     EXPECT_FALSE(WriteExportFile(dir.File("no/such/report.json"), {kAwkwardRow},
                                  ReportFormat::kJson, prompts));
     ASSERT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(prompts.messages[1].text, "Ошибка записи файла-отчёта!"_cp);
+    EXPECT_EQ(prompts.Heads()[1], "Ошибка записи файла-отчёта!"_cp);
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "taken.json"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                             std::filesystem::directory_iterator()),

@@ -33,7 +33,7 @@ TEST(Report, FileFailureIsReportedAndLeavesNothingHalfWritten) {
     EXPECT_FALSE(WriteReportFile(dir.File("no/such/folder/report.txt"), rows,
                                  ReportEncoding::kWindows, prompts));
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Ошибка записи файла-отчёта!"_cp);
+    EXPECT_EQ(prompts.Heads()[0], "Ошибка записи файла-отчёта!"_cp);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(CIgnoreBracketDict, CountNotMatchingTheStringsReadsToTheEnd) {
         CIgnoreBracketDict dict;
         EXPECT_TRUE(testing::LoadFromBytes(dict, bytes, prompts, dir));
         EXPECT_EQ(dict.GetCount(), c.strings) << c.count;
-        EXPECT_EQ(prompts.Texts(),
+        EXPECT_EQ(prompts.Heads(),
                   (std::vector<std::string>{
                       Cp("Ошибка операции ввода/вывода словаря игнорируемых скобок!"_cp)}))
             << c.count;

@@ -95,7 +95,7 @@ TEST(CUniDict, FileAndTextRows) {
 
     WriteBytes(copy.GetPath(), bytes.substr(0, bytes.size() - 1));
     EXPECT_TRUE(copy.Load(prompts));
-    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{
+    EXPECT_EQ(prompts.Heads(), std::vector<std::string>{
                                    S("Ошибка операции ввода/вывода универсального словаря!"_cp)});
     ASSERT_EQ(copy.GetCount(), 1);
     EXPECT_EQ(copy.GetAt(0), dict.GetAt(0));

@@ -45,6 +45,17 @@ public:
         return texts;
     }
 
+    // The texts up to their first line end: a failure names its file and reason on the lines
+    // after the message.
+    std::vector<std::string> Heads() const {
+        std::vector<std::string> heads;
+        for (const auto& message : messages) {
+            heads.push_back(Head(message.text));
+        }
+        return heads;
+    }
+    static std::string Head(const std::string& text) { return text.substr(0, text.find('\n')); }
+
     std::vector<ShownMessage> messages;
     std::deque<Answer> answers;
     // Files the dialogs answer with, in order; nothing (cancel) once empty.

@@ -273,7 +273,7 @@ void CaseDictWindowsTest::failedSaveIsReportedAndLosesNothing() {
         Click(window, "okButton");
     });
     ui::EditDictionary(f.doc, kDocSlot, nullptr);
-    QCOMPARE(f.prompts.Texts(), std::vector<std::string>{
+    QCOMPARE(f.prompts.Heads(), std::vector<std::string>{
                                     std::string("Ошибка сохранения словаря видов документов!"_cp)});
     // The change stays in the dictionary, which the exit saves again.
     QCOMPARE(f.doc.Kinds().GetCount(), 2);
@@ -324,7 +324,7 @@ void CaseDictWindowsTest::failedOrCancelledLoadChangesNothing() {
     QCOMPARE(f.prompts.open_requests.size(), std::size_t{2});
     QCOMPARE(f.prompts.open_requests[0].filter,
              std::string("Словарь видов документов (*.dcd)|*.dcd||"_cp));
-    QCOMPARE(f.prompts.Texts(), std::vector<std::string>{std::string("Ошибка чтения словаря!"_cp)});
+    QCOMPARE(f.prompts.Heads(), std::vector<std::string>{std::string("Ошибка чтения словаря!"_cp)});
     QCOMPARE(ReadBytes(path), std::string(kUntouched));
     QCOMPARE(f.doc.Kinds().GetPath(), path);
 }

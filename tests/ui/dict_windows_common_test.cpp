@@ -401,7 +401,7 @@ void DictWindowsCommonTest::loadsAnotherFile() {
     QCOMPARE(f.prompts.open_requests[0].title, std::string(c.open_title));
     QCOMPARE(f.prompts.open_requests[0].filter, std::string(c.filter));
     QCOMPARE(f.prompts.open_requests[0].default_extension, std::string(c.extension));
-    QCOMPARE(f.prompts.messages.front().text, std::string("Ошибка чтения словаря!"_cp));
+    QCOMPARE(f.prompts.Heads().front(), std::string("Ошибка чтения словаря!"_cp));
     CDict& dict = f.doc.DictAt(c.slot);
     QCOMPARE(dict.GetPath(), other);
     QCOMPARE(dict.GetCount(), 1);

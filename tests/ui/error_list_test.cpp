@@ -293,8 +293,11 @@ private slots:
         app_->choosers.reports.push_back({dir_->File("missing/report.txt"), false});
         frame_->Action(ID_FILE_SAVE_REPORT)->trigger();
         QCOMPARE(app_->prompts.messages.size(), std::size_t{1});
+        // The described message, then the file and the reason.
         QCOMPARE(ToQt(app_->prompts.messages[0].text),
-                 QStringLiteral("Ошибка записи файла-отчёта!"));
+                 QStringLiteral("Ошибка записи файла-отчёта!\n") +
+                     QString::fromStdString(dir_->File("missing/report.txt")) +
+                     QStringLiteral(": файл или папка не найдены"));
         QCOMPARE(app_->prompts.messages[0].icon, MessageIcon::kWarning);
         // Cancelling the dialog writes nothing and says nothing.
         frame_->Action(ID_FILE_SAVE_REPORT)->trigger();

@@ -1,5 +1,8 @@
 #include "console_prompts.h"
 
+#include <algorithm>
+#include <string>
+
 #include "text/code_page.h"
 
 namespace lorvane::cli {
@@ -12,7 +15,11 @@ Answer ConsolePrompts::ShowMessage(std::string_view text, MessageIcon, MessageBu
     if (before_message_) {
         before_message_();
     }
-    out_ << "lorvane: " << Cp1251ToUtf8(text) << '\n';
+    // One line a message: the file and reason that follow a message on its next line stay on
+    // the same line as the message in a log.
+    std::string line = Cp1251ToUtf8(text);
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    out_ << "lorvane: " << line << '\n';
     if (answer_) {
         return answer_(buttons);
     }

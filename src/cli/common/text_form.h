@@ -15,8 +15,18 @@ namespace lorvane::cli {
 
 // Fields are code page 1251; the result is UTF-8 with a line end after every row.
 std::string WriteTextForm(const std::vector<TextRow>& rows, std::string_view comment);
-// Rows of code page 1251 fields. Throws TextFormError (with the line number from 1) for a
-// malformed escape.
-std::vector<TextRow> ReadTextForm(std::string_view utf8);
+
+struct TextFormReading {
+    // Characters that code page 1251 lacks become "?" or their nearest equivalent, and bytes
+    // that are not UTF-8 become "?", instead of being refused.
+    bool lossy = false;
+    // When given, gets the line number (from 1) of every row returned.
+    std::vector<std::size_t>* row_lines = nullptr;
+};
+
+// Rows of code page 1251 fields. Throws TextFormError (with the line number and the column,
+// both from 1) for a malformed escape, a zero byte, bytes that are not UTF-8 and characters
+// that code page 1251 cannot hold: what is read must be what was meant, byte for byte.
+std::vector<TextRow> ReadTextForm(std::string_view utf8, const TextFormReading& reading = {});
 
 }  // namespace lorvane::cli

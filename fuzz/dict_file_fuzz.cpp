@@ -1,0 +1,53 @@
+// Any bytes as any of the thirteen dictionary files (the first byte picks which). Whatever
+// loads must survive a save and the text form unchanged: a dictionary the program holds is one
+// it can write, and lorvane-dict must give it back byte for byte.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "dict/dict_registry.h"
+#include "fuzz_support.h"
+#include "text_form.h"
+
+using namespace lorvane;
+
+namespace {
+
+std::string Stored(CDict& dict) {
+    DictArchive archive;
+    dict.Serialize(archive);
+    return archive.Bytes();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    static fuzz::MemoryFile file;
+    const DictKind& kind = DictKinds()[data[0] % DictKinds().size()];
+    fuzz::QuietPrompts prompts;
+    std::unique_ptr<CDict> dict = kind.make();
+    dict->SetPath(file.Fill(data + 1, size - 1));
+    if (!dict->Load(prompts)) {
+        std::abort();  // the file is there: only its contents can be wrong
+    }
+    const std::string stored = Stored(*dict);
+
+    std::unique_ptr<CDict> reloaded = kind.make();
+    reloaded->SetPath(
+        file.Fill(reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size()));
+    if (!reloaded->Load(prompts) || Stored(*reloaded) != stored) {
+        std::abort();
+    }
+
+    const std::string text = cli::WriteTextForm(dict->ToTextRows(), kind.columns);
+    std::unique_ptr<CDict> imported = kind.make();
+    imported->FromTextRows(cli::ReadTextForm(text));
+    if (Stored(*imported) != stored) {
+        std::abort();
+    }
+    return 0;
+}

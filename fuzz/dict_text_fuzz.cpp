@@ -1,0 +1,46 @@
+// Any bytes as the text form that lorvane-dict imports (the first byte picks the dictionary).
+// Text that is accepted must give a dictionary that exports to text that imports to the same
+// dictionary again.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "dict/dict_registry.h"
+#include "fuzz_support.h"
+#include "text_form.h"
+
+using namespace lorvane;
+
+namespace {
+
+std::string Stored(CDict& dict) {
+    DictArchive archive;
+    dict.Serialize(archive);
+    return archive.Bytes();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const DictKind& kind = DictKinds()[data[0] % DictKinds().size()];
+    std::unique_ptr<CDict> dict = kind.make();
+    try {
+        dict->FromTextRows(
+            cli::ReadTextForm(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1)));
+    } catch (const TextFormError&) {
+        return 0;
+    }
+    const std::string stored = Stored(*dict);
+    const std::string text = cli::WriteTextForm(dict->ToTextRows(), kind.columns);
+    std::unique_ptr<CDict> again = kind.make();
+    again->FromTextRows(cli::ReadTextForm(text));
+    if (Stored(*again) != stored) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+// Any bytes as an export file, through the whole check run with the default dictionaries. The
+// first byte picks the layout (bit 0: .rla) and the code page (bit 1: DOS). The kind and body
+// tables are built once, as a run keeps them while the dictionaries stay the same; one job, as
+// threads would only blur what the fuzzer sees.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "app/lorvane_doc.h"
+#include "fuzz_support.h"
+
+using namespace lorvane;
+
+namespace {
+
+struct Checker {
+    fuzz::QuietPrompts prompts;
+    CLorvaneDoc doc{prompts, {fuzz::DefaultDictionaryDir(), true}};
+    CheckResultsListener listener;
+    fuzz::MemoryFile file;
+
+    Checker() {
+        doc.Startup();
+        doc.SetListener(&listener);
+        doc.SetJobs(1);
+        doc.PrepareTables();
+    }
+};
+
+Checker* checker_instance = nullptr;
+
+}  // namespace
+
+// Loading the dictionaries and building the tables take seconds under the sanitizers: done
+// before fuzzing, so that they count against no input's time limit.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static Checker checker;
+    checker_instance = &checker;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    Checker& checker = *checker_instance;
+    CLorvaneDoc& doc = checker.doc;
+    doc.SetSourceFormat((data[0] & 1) != 0);
+    doc.SetDosEncoding((data[0] & 2) != 0);
+    // A run starts a new check: what the last input left becomes the previous check.
+    CheckProgress progress;
+    doc.SetFileList({checker.file.Fill(data + 1, size - 1)});
+    doc.RunCheck(progress);
+    return 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// What every fuzz target shares: an in-memory file that the readers open by path, prompts that
+// answer every question with its first button, and the folder of the default dictionaries.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "base/user_prompts.h"
+
+namespace lorvane::fuzz {
+
+// A file that lives in memory only: the readers get a path to it, so they run unchanged, and
+// fuzzing never touches the disk.
+class MemoryFile {
+public:
+    MemoryFile() : fd_(::memfd_create("lorvane-fuzz", MFD_CLOEXEC)) {
+        if (fd_ < 0) {
+            std::abort();
+        }
+        path_ = "/proc/self/fd/" + std::to_string(fd_);
+    }
+    ~MemoryFile() { ::close(fd_); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    const std::string& Fill(const std::uint8_t* data, std::size_t size) {
+        if (::ftruncate(fd_, 0) != 0 ||
+            (size > 0 && ::pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size))) {
+            std::abort();
+        }
+        return path_;
+    }
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+class QuietPrompts : public UserPrompts {
+public:
+    Answer ShowMessage(std::string_view, MessageIcon, MessageButtons buttons) override {
+        ++messages;
+        return buttons == MessageButtons::kOk ? Answer::kOk : Answer::kYes;
+    }
+    std::optional<std::string> ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
+
+    int messages = 0;
+};
+
+// The default dictionaries built beside the executables.
+inline std::string DefaultDictionaryDir() {
+    return LORVANE_FUZZ_DICT_DIR;
+}
+
+}  // namespace lorvane::fuzz

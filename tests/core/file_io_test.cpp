@@ -1,0 +1,158 @@
+// Saves: through symbolic links, never leaving a temporary file, cleaning up after a crashed
+// save without touching a live one; and failures that name the file and the reason.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+#include "base/file_io.h"
+#include "check/report.h"
+#include "dict/exeption_dict.h"
+#include "settings/settings_file.h"
+#include "support/recording_prompts.h"
+#include "support/temp_dir.h"
+#include "text/cp1251_literal.h"
+
+namespace lorvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+std::vector<std::string> Names(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(WriteFileAtomically, WritesThroughLinksAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    WriteBytes(dir.File("target.txt"), "old");
+    fs::create_symlink("target.txt", dir.File("link.txt"));
+    fs::create_symlink(dir.File("link.txt"), dir.File("link-to-link.txt"));
+    ASSERT_EQ(WriteFileAtomically(dir.File("link-to-link.txt"), "new"), WriteResult::kOk);
+    EXPECT_TRUE(fs::is_symlink(dir.File("link.txt")));
+    EXPECT_TRUE(fs::is_symlink(dir.File("link-to-link.txt")));
+    EXPECT_EQ(ReadBytes(dir.File("target.txt")), "new");
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"link-to-link.txt", "link.txt", "target.txt"}));
+
+    // A link to a file not there yet creates the file and keeps the link.
+    fs::create_symlink("later.txt", dir.File("dangling.txt"));
+    ASSERT_EQ(WriteFileAtomically(dir.File("dangling.txt"), "x"), WriteResult::kOk);
+    EXPECT_TRUE(fs::is_symlink(dir.File("dangling.txt")));
+    EXPECT_EQ(ReadBytes(dir.File("later.txt")), "x");
+}
+
+TEST(WriteFileAtomically, RemovesTemporariesOfDeadSavesOnly) {
+    TempDir dir;
+    const std::string path = dir.File("d.dcd");
+    WriteBytes(path, "old");
+    WriteBytes(path + ".tmp-Ab12Cd", "left by a save that was killed");
+    WriteBytes(path + ".tmp-short", "not of our naming");
+    WriteBytes(dir.File("other.dcd.tmp-Ab12Cd"), "another file's");
+    // A save in progress holds a lock on its temporary file.
+    WriteBytes(path + ".tmp-Live00", "being written");
+    const int live = ::open((path + ".tmp-Live00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    ASSERT_EQ(WriteFileAtomically(path, "new"), WriteResult::kOk);
+    ::close(live);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"d.dcd", "d.dcd.tmp-Live00", "d.dcd.tmp-short",
+                                                    "other.dcd.tmp-Ab12Cd"}));
+}
+
+TEST(WriteFileAtomically, FailuresKeepTheOldFileAndSayWhy) {
+    TempDir dir;
+    int error = 0;
+    EXPECT_EQ(WriteFileAtomically(dir.File("no/such/folder/f"), "x", &error),
+              WriteResult::kCannotCreate);
+    EXPECT_EQ(error, ENOENT);
+    fs::create_directory(dir.File("folder"));
+    EXPECT_NE(WriteFileAtomically(dir.File("folder"), "x", &error), WriteResult::kOk);
+    EXPECT_EQ(error, EISDIR);
+    EXPECT_TRUE(fs::is_directory(dir.File("folder")));
+    if (::geteuid() != 0) {  // root may write anything
+        WriteBytes(dir.File("read-only"), "old");
+        fs::permissions(dir.File("read-only"), fs::perms::owner_read);
+        EXPECT_EQ(WriteFileAtomically(dir.File("read-only"), "new", &error),
+                  WriteResult::kCannotCreate);
+        EXPECT_EQ(error, EACCES);
+        EXPECT_EQ(ReadBytes(dir.File("read-only")), "old");
+    }
+    EXPECT_EQ(FileFailureDetail("/x/файл.dcd", ENOENT),
+              std::string("/x/"_cp) + std::string("файл.dcd: файл или папка не найдены"_cp));
+}
+
+// Each failing save or load shows the described message, then the file and the reason.
+TEST(FailureMessages, NameTheFileAndTheReason) {
+    TempDir dir;
+    const std::string missing = dir.File("missing/x");
+    fs::create_directory(dir.File("folder.ded"));
+    const std::string not_found = std::string(": файл или папка не найдены"_cp);
+    struct Case {
+        std::string name;
+        std::function<void(UserPrompts&)> action;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"dictionary load",
+         [&](UserPrompts& p) {
+             CExeptionDocDict dict;
+             dict.SetPath(missing + ".ded");
+             dict.Load(p);
+         },
+         std::string("Ошибка чтения словаря!\n"_cp) + missing + ".ded" + not_found},
+        {"dictionary load of a folder",
+         [&](UserPrompts& p) {
+             CExeptionDocDict dict;
+             dict.SetPath(dir.File("folder.ded"));
+             dict.Load(p);
+         },
+         std::string("Ошибка чтения словаря!\n"_cp) + dir.File("folder.ded") +
+             std::string(": это папка, а не файл"_cp)},
+        {"damaged dictionary",
+         [&](UserPrompts& p) {
+             WriteBytes(dir.File("cut.ded"), std::string("\x02\x00\x00\x00\x01", 5));
+             CExeptionDocDict dict;
+             dict.SetPath(dir.File("cut.ded"));
+             dict.Load(p);
+         },
+         std::string(CExeptionDocDict().IoErrorMessage()) + "\n" + dir.File("cut.ded") + ": " +
+             std::string(kDamagedFileReason)},
+        {"dictionary save",
+         [&](UserPrompts& p) {
+             CExeptionDocDict dict;
+             dict.SetPath(missing + ".ded");
+             dict.Save(p);
+         },
+         std::string(CExeptionDocDict().SaveErrorMessage()) + "\n" + missing + ".ded" + not_found},
+        {"report",
+         [&](UserPrompts& p) { WriteReportFile(missing, {}, ReportEncoding::kWindows, p); },
+         std::string("Ошибка записи файла-отчёта!\n"_cp) + missing + not_found},
+        {"settings save",
+         [&](UserPrompts& p) { WriteSettingsFile(missing, Settings::Defaults(""), p); },
+         std::string("Ошибка сохранения файла настроек!\n"_cp) + missing + not_found},
+    };
+    for (const Case& c : cases) {
+        testing::RecordingPrompts prompts;
+        c.action(prompts);
+        EXPECT_EQ(prompts.Texts(), std::vector<std::string>{c.expected}) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace lorvane
