@@ -189,8 +189,13 @@ private slots:
         });
         QVERIFY(ui::AddToDictionary(checked.doc, *error, QString(), nullptr));
         QCOMPARE(checked.doc.Kinds().GetCount(), before + 1);
-        QCOMPARE(checked.prompts.Texts(), std::vector<std::string>{ui::FromQt(QStringLiteral(
-                                              "Ошибка сохранения словаря видов документов!"))});
+        // The described message, then the file and the reason.
+        const std::vector<std::string> texts = checked.prompts.Texts();
+        QCOMPARE(texts.size(), std::size_t{1});
+        const QString text = ui::ToQt(texts[0]);
+        QVERIFY2(text.startsWith(QStringLiteral("Ошибка сохранения словаря видов документов!\n") +
+                                 ui::PathToQt(checked.doc.Kinds().GetPath())),
+                 qPrintable(text));
     }
 };
 

@@ -344,7 +344,9 @@ private slots:
         frame_->Action(ID_FILE_SAVE_REPORT)->trigger();
         QCOMPARE(app_->prompts.messages.size(), std::size_t{1});
         QCOMPARE(ToQt(app_->prompts.messages[0].text),
-                 QStringLiteral("Ошибка записи файла-отчёта!"));
+                 QStringLiteral("Ошибка записи файла-отчёта!\n") +
+                     QString::fromStdString(dir_->File("taken.json")) +
+                     QStringLiteral(": это папка, а не файл"));
         QVERIFY(std::filesystem::is_directory(dir_->File("taken.json")));
     }
 
