@@ -12,16 +12,6 @@
 
 using namespace lorvane;
 
-namespace {
-
-std::string Stored(CDict& dict) {
-    DictArchive archive;
-    dict.Serialize(archive);
-    return archive.Bytes();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return 0;
@@ -34,19 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!dict->Load(prompts)) {
         std::abort();  // the file is there: only its contents can be wrong
     }
-    const std::string stored = Stored(*dict);
+    const std::string stored = fuzz::StoredBytes(*dict);
 
     std::unique_ptr<CDict> reloaded = kind.make();
     reloaded->SetPath(
         file.Fill(reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size()));
-    if (!reloaded->Load(prompts) || Stored(*reloaded) != stored) {
+    if (!reloaded->Load(prompts) || fuzz::StoredBytes(*reloaded) != stored) {
         std::abort();
     }
 
     const std::string text = cli::WriteTextForm(dict->ToTextRows(), kind.columns);
     std::unique_ptr<CDict> imported = kind.make();
     imported->FromTextRows(cli::ReadTextForm(text));
-    if (Stored(*imported) != stored) {
+    if (fuzz::StoredBytes(*imported) != stored) {
         std::abort();
     }
     return 0;

@@ -13,16 +13,6 @@
 
 using namespace lorvane;
 
-namespace {
-
-std::string Stored(CDict& dict) {
-    DictArchive archive;
-    dict.Serialize(archive);
-    return archive.Bytes();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return 0;
@@ -35,11 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const TextFormError&) {
         return 0;
     }
-    const std::string stored = Stored(*dict);
+    const std::string stored = fuzz::StoredBytes(*dict);
     const std::string text = cli::WriteTextForm(dict->ToTextRows(), kind.columns);
     std::unique_ptr<CDict> again = kind.make();
     again->FromTextRows(cli::ReadTextForm(text));
-    if (Stored(*again) != stored) {
+    if (fuzz::StoredBytes(*again) != stored) {
         std::abort();
     }
     return 0;

@@ -13,8 +13,17 @@
 #include <string>
 
 #include "base/user_prompts.h"
+#include "dict/dict.h"
+#include "dict/dict_archive.h"
 
 namespace lorvane::fuzz {
+
+// A dictionary as its file would hold it: two dictionaries are equal when these bytes are.
+inline std::string StoredBytes(CDict& dict) {
+    DictArchive archive;
+    dict.Serialize(archive);
+    return archive.Bytes();
+}
 
 // A file that lives in memory only: the readers get a path to it, so they run unchanged, and
 // fuzzing never touches the disk.
