@@ -11,6 +11,7 @@
 
 #include "app/lorvane_doc.h"
 #include "app_fixture.h"
+#include "support/modal_driver.h"
 #include "support/modal_windows.h"
 #include "ui/qt_text.h"
 
@@ -54,17 +55,8 @@ struct CheckedExport {
     std::string export_path;
 };
 
-template <class T>
-T* Child(QWidget* window, const char* name) {
-    T* child = window->findChild<T*>(QLatin1String(name));
-    if (child == nullptr) {
-        qFatal("no child %s", name);
-    }
-    return child;
-}
-
 QString Field(QWidget* window, const char* name) {
-    return Child<QLineEdit>(window, name)->text();
+    return testing::Find<QLineEdit>(window, name)->text();
 }
 
 template <class Dict>
@@ -118,7 +110,7 @@ private slots:
             nominative = Field(window, "nominativeEdit");
             instrumental = Field(window, "instrumentalEdit");
             has_genitive = window->findChild<QLineEdit*>(QStringLiteral("genitiveEdit")) != nullptr;
-            QTest::mouseClick(Child<QPushButton>(window, "okButton"), Qt::LeftButton);
+            QTest::mouseClick(testing::Find<QPushButton>(window, "okButton"), Qt::LeftButton);
         });
         QVERIFY(ui::AddToDictionary(checked.doc, *error, QString(), nullptr));
         QCOMPARE(nominative, name);
@@ -150,13 +142,14 @@ private slots:
         QString proposed_record;
         OnNextModal([&](QWidget* window) {
             proposed_alias = Field(window, "aliasEdit");
-            proposed_record = Child<QComboBox>(window, "recordCombo")->currentText();
+            proposed_record = testing::Find<QComboBox>(window, "recordCombo")->currentText();
             OnNextModal(
                 [](QWidget* forms) {
-                    QTest::mouseClick(Child<QPushButton>(forms, "okButton"), Qt::LeftButton);
+                    QTest::mouseClick(testing::Find<QPushButton>(forms, "okButton"),
+                                      Qt::LeftButton);
                 },
                 window);
-            QTest::mouseClick(Child<QPushButton>(window, "okButton"), Qt::LeftButton);
+            QTest::mouseClick(testing::Find<QPushButton>(window, "okButton"), Qt::LeftButton);
         });
         QVERIFY(
             ui::AddToDictionary(checked.doc, *error, QStringLiteral("постановляшка "), nullptr));
@@ -185,7 +178,7 @@ private slots:
 
         checked.doc.Kinds().SetPath((checked.dir.Path() / "missing" / "kinds.dcd").string());
         OnNextModal([](QWidget* window) {
-            QTest::mouseClick(Child<QPushButton>(window, "okButton"), Qt::LeftButton);
+            QTest::mouseClick(testing::Find<QPushButton>(window, "okButton"), Qt::LeftButton);
         });
         QVERIFY(ui::AddToDictionary(checked.doc, *error, QString(), nullptr));
         QCOMPARE(checked.doc.Kinds().GetCount(), before + 1);

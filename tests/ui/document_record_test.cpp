@@ -12,6 +12,7 @@
 
 #include "app/lorvane_doc.h"
 #include "app_fixture.h"
+#include "support/modal_driver.h"
 #include "ui/detail/error_detail_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_rows.h"
@@ -74,15 +75,6 @@ struct Checked {
     std::string path;
 };
 
-template <class T>
-T* Child(QWidget* window, const char* name) {
-    T* child = window->findChild<T*>(QLatin1String(name));
-    if (child == nullptr) {
-        qFatal("no child %s", name);
-    }
-    return child;
-}
-
 }  // namespace
 
 class DocumentRecordTest : public QObject {
@@ -97,20 +89,21 @@ private slots:
         AllRows rows(checked.doc);
         ui::ErrorDetailDialog dialog(checked.doc, rows, row, {});
         dialog.show();
-        Child<QTabWidget>(&dialog, "detailPages")->setCurrentIndex(1);
+        testing::Find<QTabWidget>(&dialog, "detailPages")->setCurrentIndex(1);
 
         const QString expected = QStringLiteral(
             "Номер в базе\n 2\nВид документа\n ТЕСТОВЫЙ ВИД\nПринявший орган\n ПРАВИТЕЛЬСТВО РФ\n"
             "Дата принятия\n 14.02.2002\nНомер\n 98\nНазвание документа\n О ПОРЯДКЕ\n"
             " ВЕДЕНИЯ РЕЕСТРА");
-        QCOMPARE(Child<QPlainTextEdit>(&dialog, "documentText")->toPlainText(), expected);
+        QCOMPARE(testing::Find<QPlainTextEdit>(&dialog, "documentText")->toPlainText(), expected);
         // Header 1-3, separator 4, document 1 on lines 5-16, separator 17.
-        const QString place = Child<QLabel>(&dialog, "documentPlace")->text();
+        const QString place = testing::Find<QLabel>(&dialog, "documentPlace")->text();
         QVERIFY2(place.startsWith(ui::PathToQt(checked.path) + QStringLiteral(", строка 18, DOS")),
                  qPrintable(place));
 
         QApplication::clipboard()->clear();
-        QTest::mouseClick(Child<QPushButton>(&dialog, "copyDocumentButton"), Qt::LeftButton);
+        QTest::mouseClick(testing::Find<QPushButton>(&dialog, "copyDocumentButton"),
+                          Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), expected);
     }
 
@@ -149,10 +142,10 @@ private slots:
         AllRows rows(checked.doc);
         ui::ErrorDetailDialog dialog(checked.doc, rows, row, {});
         dialog.show();
-        Child<QTabWidget>(&dialog, "detailPages")->setCurrentIndex(1);
-        const QString place = Child<QLabel>(&dialog, "documentPlace")->text();
+        testing::Find<QTabWidget>(&dialog, "detailPages")->setCurrentIndex(1);
+        const QString place = testing::Find<QLabel>(&dialog, "documentPlace")->text();
         QVERIFY2(place.contains(shown), qPrintable(place));
-        QCOMPARE(Child<QPushButton>(&dialog, "copyDocumentButton")->isEnabled(),
+        QCOMPARE(testing::Find<QPushButton>(&dialog, "copyDocumentButton")->isEnabled(),
                  change == QLatin1String("renumber"));
         QVERIFY(checked.prompts.Texts().size() == 1);  // only the question about the header
     }
