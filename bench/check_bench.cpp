@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -55,14 +56,6 @@ long PeakKilobytes() {
     return usage.ru_maxrss;  // kilobytes on Linux
 }
 
-long CurrentKilobytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 // What a child process found, handed to the parent in a file of the input folder.
 struct Figures {
     double seconds = 0;
@@ -98,9 +91,16 @@ Figures RunCheck(const std::string& directory, const std::vector<std::string>& f
     doc.SetSourceFormat(false);
     doc.SetDosEncoding(true);
     doc.SetFileList(files);
-    const long before = CurrentKilobytes();
+    // The tables are built before the count starts, and the heap rather than the resident size
+    // is counted, so that neither they nor the export read into memory pass for errors.
+    const auto heap_in_use = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
     CheckProgress progress;
     const auto start = std::chrono::steady_clock::now();
+    doc.PrepareTables();
+    const double before = heap_in_use();
     doc.RunCheck(progress);
     const auto end = std::chrono::steady_clock::now();
     Figures f;
@@ -108,7 +108,7 @@ Figures RunCheck(const std::string& directory, const std::vector<std::string>& f
     f.documents = documents;
     f.errors = static_cast<double>(doc.Results().TotalCount());
     f.peak_mb = PeakKilobytes() / 1024.0;
-    f.bytes_per_error = f.errors > 0 ? (PeakKilobytes() - before) * 1024.0 / f.errors : 0.0;
+    f.bytes_per_error = f.errors > 0 ? (heap_in_use() - before) / f.errors : 0.0;
     return f;
 }
 
