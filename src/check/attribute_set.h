@@ -48,6 +48,8 @@ public:
     friend bool operator==(const AttributeSet&, const AttributeSet&) = default;
 
 private:
+    friend class AttributeSnapshot;
+
     std::vector<std::string> kinds_;
     std::vector<std::string> bodies_;
     std::vector<OleDate> dates_;

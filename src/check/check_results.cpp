@@ -1,5 +1,6 @@
 #include "check/check_results.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "dict/right_num_dict.h"
@@ -40,35 +41,21 @@ void CheckResults::SetListener(CheckResultsListener* listener) {
     listener_ = listener ? listener : &default_listener_;
 }
 
-void CheckResults::AddError(std::string file_name, std::shared_ptr<const AttributeSet> record,
-                            std::shared_ptr<const AttributeSet> title, std::int32_t kind,
-                            std::int32_t number_in_base, std::string message, std::string item,
-                            const OleDate& date) {
+void CheckResults::AddError(std::string_view file_name, AttributeSnapshot record,
+                            AttributeSnapshot title, std::int32_t kind,
+                            std::int32_t number_in_base, std::string_view message,
+                            std::string_view item, const OleDate& date) {
     if (IsCorrectRecord(number_in_base, kind, item, date)) {
         return;
     }
     if (!item.empty() && IsNonDisplayed(item)) {
         return;
     }
-    ErrorEntry& entry = all_errors_.emplace_back();
-    entry.FileName = std::move(file_name);
-    entry.RecordAttributes = std::move(record);
-    entry.TitleAttributes = std::move(title);
-    entry.Kind = kind;
-    entry.NumberInBase = number_in_base;
-    entry.Message = std::move(message);
-    entry.Item = std::move(item);
-    entry.ErrorDate = date;
-    if (record_location_.file) {
-        if (!shared_location_) {
-            shared_location_ = std::make_shared<const RecordLocation>(record_location_);
-        }
-        entry.Location = shared_location_;
-    }
-    const int index = static_cast<int>(all_errors_.size()) - 1;
-    if (IsShown(entry)) {
-        listener_->AddErrorRow(entry, index);
-        shown_.push_back(index);
+    const ErrorList::Source source{file_name, std::move(record), std::move(title),
+                                   &record_location_};
+    all_errors_.Append(source, kind, number_in_base, message, item, date);
+    if (IsShownKind(kind)) {
+        ShowRow(TotalCount() - 1);
     }
     if (kind >= 0 && kind < kErrorKindCount) {
         ++current_statistics_.Counts[kind];
@@ -76,20 +63,27 @@ void CheckResults::AddError(std::string file_name, std::shared_ptr<const Attribu
     UpdateCountPanes();
 }
 
+void CheckResults::ShowRow(int index) {
+    // A check without a window does without the whole entry.
+    if (listener_ != &default_listener_) {
+        listener_->AddErrorRow(all_errors_[static_cast<std::size_t>(index)], index);
+    }
+    shown_.push_back(index);
+}
+
 void CheckResults::AddCheckedFile(std::string path) {
     current_statistics_.CheckedFiles.push_back(std::move(path));
 }
 
-void CheckResults::SetRecordLocation(const RecordLocation& where) {
-    record_location_ = where;
-    shared_location_.reset();
-}
+void CheckResults::SetRecordLocation(const RecordLocation& where) { record_location_ = where; }
 
 void CheckResults::StartNewCheck() {
     SetRecordLocation({});
     previous_errors_ = std::move(all_errors_);
     all_errors_.clear();
-    shown_.clear();
+    shown_ = {};
+    correct_index_ = {};
+    correct_index_.active = true;
     listener_->ClearRows();
     listener_->UpdateCountPanes(0, 0);
     listener_->SetRepeatCountPane(0);
@@ -97,8 +91,9 @@ void CheckResults::StartNewCheck() {
     current_statistics_ = CheckStatistics{};
 }
 
-bool CheckResults::IsShown(const ErrorEntry& entry) const {
-    const std::int32_t kind = entry.Kind;
+bool CheckResults::IsShown(const ErrorEntry& entry) const { return IsShownKind(entry.Kind); }
+
+bool CheckResults::IsShownKind(std::int32_t kind) const {
     switch (filter_.side) {
         case 0:
             break;
@@ -127,9 +122,8 @@ void CheckResults::RefreshShown() {
     listener_->BeginStatusProgress("Обновление"_cp, TotalCount());
     for (int i = 0; i < TotalCount(); ++i) {
         listener_->StepStatusProgress();
-        if (IsShown(all_errors_[i])) {
-            listener_->AddErrorRow(all_errors_[i], i);
-            shown_.push_back(i);
+        if (IsShownKind(all_errors_.Kind(static_cast<std::size_t>(i)))) {
+            ShowRow(i);
         }
     }
     UpdateCountPanes();
@@ -143,50 +137,69 @@ void CheckResults::SetSideFilter(std::int32_t side) {
 }
 
 bool CheckResults::IsCorrectRecord(std::int32_t number_in_base, std::int32_t kind,
-                                   const std::string& item, const OleDate& date) const {
+                                   std::string_view item, const OleDate& date) const {
     if (!correct_records_) {
         return false;
     }
-    for (const CRightNumRec& record : correct_records_->Records()) {
+    const std::vector<CRightNumRec>& records = correct_records_->Records();
+    const auto excuses = [&](const CRightNumRec& record) {
         if (record.NumberInBase() != number_in_base || record.Kind() != kind) {
-            continue;
+            return false;
         }
-        if (IsDateError(kind) ? record.ErrorDate().value == date.value : record.Item() == item) {
+        return IsDateError(kind) ? record.ErrorDate().value == date.value : record.Item() == item;
+    };
+    if (!correct_index_.active) {
+        return std::any_of(records.begin(), records.end(), excuses);
+    }
+    if (records.size() < correct_index_.covered) {
+        correct_index_.positions.clear();
+        correct_index_.covered = 0;
+    }
+    for (; correct_index_.covered < records.size(); ++correct_index_.covered) {
+        correct_index_.positions.emplace(records[correct_index_.covered].NumberInBase(),
+                                         correct_index_.covered);
+    }
+    const auto [first, last] = correct_index_.positions.equal_range(number_in_base);
+    for (auto it = first; it != last; ++it) {
+        if (excuses(records[it->second])) {
             return true;
         }
     }
     return false;
 }
 
-bool CheckResults::IsNonDisplayed(const std::string& item) const {
+bool CheckResults::IsNonDisplayed(std::string_view item) const {
     return hidden_errors_ && hidden_errors_->IsNonDisplayed(item);
 }
 
 void CheckResults::CountRepeats() {
+    // The run has added its errors: the dictionary may change freely from here on.
+    correct_index_ = {};
     const int count = TotalCount();
     listener_->BeginStatusProgress("Индексирование"_cp, 2 * count);
-    // One map per kind 0..3 from item to group; each group remembers its size.
-    std::unordered_map<std::string, int> groups_of_kind[4];
+    // One map per kind 0..3 from item to group; each group remembers its size. The items are
+    // views of the kept errors.
+    std::unordered_map<std::string_view, int> groups_of_kind[4];
     std::vector<int> group_sizes;
     std::vector<int> group_of_entry(static_cast<std::size_t>(count), -1);
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < group_of_entry.size(); ++i) {
         listener_->StepStatusProgress();
-        const ErrorEntry& entry = all_errors_[i];
-        if (entry.Kind < MissingKind || entry.Kind > ExtraBody) {
+        const std::int32_t kind = all_errors_.Kind(i);
+        if (kind < MissingKind || kind > ExtraBody) {
             continue;
         }
-        const auto [it, inserted] = groups_of_kind[entry.Kind].try_emplace(
-            entry.Item, static_cast<int>(group_sizes.size()));
+        const auto [it, inserted] = groups_of_kind[kind].try_emplace(
+            all_errors_.Item(i), static_cast<int>(group_sizes.size()));
         if (inserted) {
             group_sizes.push_back(0);
         }
         group_of_entry[i] = it->second;
         ++group_sizes[it->second];
     }
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < group_of_entry.size(); ++i) {
         listener_->StepStatusProgress();
         if (group_of_entry[i] >= 0) {
-            all_errors_[i].RepeatCount = group_sizes[group_of_entry[i]];
+            all_errors_.SetRepeatCount(i, group_sizes[group_of_entry[i]]);
         }
     }
     listener_->EndStatusProgress();

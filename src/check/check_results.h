@@ -4,12 +4,17 @@
 // the correct records or the non-displayed errors are dropped; the display filter decides which
 // of the others the error list shows.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "check/check_results_listener.h"
 #include "check/error_entry.h"
+#include "check/error_list.h"
 #include "settings/check_options.h"
 
 namespace lorvane {
@@ -26,28 +31,26 @@ public:
 
     // The attribute sets are shared snapshots: several errors of one document refer to the
     // same copy as long as the set did not change between them.
-    void AddError(std::string file_name, std::shared_ptr<const AttributeSet> record,
-                  std::shared_ptr<const AttributeSet> title, std::int32_t kind,
-                  std::int32_t number_in_base, std::string message, std::string item,
-                  const OleDate& date);
+    void AddError(std::string_view file_name, AttributeSnapshot record, AttributeSnapshot title,
+                  std::int32_t kind, std::int32_t number_in_base, std::string_view message,
+                  std::string_view item, const OleDate& date);
     void AddCheckedFile(std::string path);
-    // The record whose errors are added next; its location is shared by them and made only
-    // when the first of them is added.
+    // The record whose errors are added next; its errors keep its location once.
     void SetRecordLocation(const RecordLocation& where);
     void StartNewCheck();
 
     bool IsShown(const ErrorEntry& entry) const;
     void RefreshShown();
     void SetSideFilter(std::int32_t side);
-    bool IsCorrectRecord(std::int32_t number_in_base, std::int32_t kind, const std::string& item,
+    bool IsCorrectRecord(std::int32_t number_in_base, std::int32_t kind, std::string_view item,
                          const OleDate& date) const;
-    bool IsNonDisplayed(const std::string& item) const;
+    bool IsNonDisplayed(std::string_view item) const;
     // Gives every missing or extra kind or body error the number of errors of the check with
     // the same kind and item.
     void CountRepeats();
 
-    const std::vector<ErrorEntry>& AllErrors() const { return all_errors_; }
-    const std::vector<ErrorEntry>& PreviousErrors() const { return previous_errors_; }
+    const ErrorList& AllErrors() const { return all_errors_; }
+    const ErrorList& PreviousErrors() const { return previous_errors_; }
     // Positions in AllErrors of the displayed errors, in order.
     const std::vector<int>& ShownErrors() const { return shown_; }
     int TotalCount() const { return static_cast<int>(all_errors_.size()); }
@@ -60,6 +63,17 @@ public:
     void SetDisplayFilter(const DisplayFilter& filter) { filter_ = filter; }
 
 private:
+    // The correct records by number in base, kept while a run adds errors (from StartNewCheck
+    // to CountRepeats), when the dictionary can only grow: records marked meanwhile are taken
+    // in at the next look-up. Outside a run the dictionary is walked as it stands.
+    struct CorrectRecordIndex {
+        bool active = false;
+        std::size_t covered = 0;
+        std::unordered_multimap<std::int32_t, std::size_t> positions;
+    };
+
+    bool IsShownKind(std::int32_t kind) const;
+    void ShowRow(int index);
     void UpdateCountPanes();
 
     const CRightNumDict* correct_records_ = nullptr;
@@ -67,14 +81,14 @@ private:
     CheckResultsListener default_listener_;
     CheckResultsListener* listener_ = &default_listener_;
 
-    std::vector<ErrorEntry> all_errors_;
+    ErrorList all_errors_;
     std::vector<int> shown_;
-    std::vector<ErrorEntry> previous_errors_;
+    ErrorList previous_errors_;
+    mutable CorrectRecordIndex correct_index_;
     DisplayFilter filter_;
     CheckStatistics current_statistics_;
     CheckStatistics previous_statistics_;
     RecordLocation record_location_;
-    std::shared_ptr<const RecordLocation> shared_location_;
 };
 
 }  // namespace lorvane

@@ -1,9 +1,9 @@
 #include "check/compare_attributes.h"
 
 #include <ctime>
-#include <memory>
 #include <vector>
 
+#include "check/attribute_snapshot.h"
 #include "check/check_results.h"
 #include "check/number_rules.h"
 #include "dict/doc_dict.h"
@@ -46,17 +46,17 @@ public:
         : results_(results), record_(record), title_(title), number_in_base_(number_in_base),
           file_name_(file_name), now_(now) {}
 
-    void TitleChanged() { title_snapshot_.reset(); }
+    void TitleChanged() { title_snapshot_ = {}; }
 
     void Add(std::int32_t kind, std::string message, std::string item) {
         Add(kind, std::move(message), std::move(item), now_);
     }
     void Add(std::int32_t kind, std::string message, std::string item, const OleDate& date) {
         if (!record_snapshot_) {
-            record_snapshot_ = std::make_shared<const AttributeSet>(record_);
+            record_snapshot_ = AttributeSnapshot(record_);
         }
         if (!title_snapshot_) {
-            title_snapshot_ = std::make_shared<const AttributeSet>(title_);
+            title_snapshot_ = AttributeSnapshot(title_);
         }
         results_.AddError(file_name_, record_snapshot_, title_snapshot_, kind, number_in_base_,
                           std::move(message), std::move(item), date);
@@ -69,8 +69,8 @@ private:
     std::int32_t number_in_base_;
     const std::string& file_name_;
     OleDate now_;
-    std::shared_ptr<const AttributeSet> record_snapshot_;
-    std::shared_ptr<const AttributeSet> title_snapshot_;
+    AttributeSnapshot record_snapshot_;
+    AttributeSnapshot title_snapshot_;
 };
 
 std::string Concat(std::string_view a, std::string_view b, std::string_view c = {}) {

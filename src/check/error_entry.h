@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/ole_date.h"
-#include "check/attribute_set.h"
+#include "check/attribute_snapshot.h"
 #include "check/error_kind.h"
 #include "check/record_location.h"
 
@@ -17,8 +17,8 @@ struct ErrorEntry {
     std::string FileName;
     // Snapshots of both sets as they were when the error was found; errors of one document
     // share them.
-    std::shared_ptr<const AttributeSet> RecordAttributes;
-    std::shared_ptr<const AttributeSet> TitleAttributes;
+    AttributeSnapshot RecordAttributes;
+    AttributeSnapshot TitleAttributes;
     std::int32_t Kind = 0;
     std::int32_t NumberInBase = 0;
     std::string Message;

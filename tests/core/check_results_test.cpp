@@ -62,6 +62,31 @@ TEST_F(CheckResultsTest, ExcusedErrorsAreNeitherListedNorCounted) {
     EXPECT_EQ(listener_.total, 4);
 }
 
+// During a run the correct records are looked up by number in base; records marked meanwhile
+// excuse the errors after them, and once the run is over any change counts.
+TEST_F(CheckResultsTest, CorrectRecordsMarkedDuringOrAfterARunCount) {
+    results_.StartNewCheck();
+    correct_.AddRecord(1, ExtraKind, "A", OleDate{});
+    Add(ExtraKind, "A", 1);
+    correct_.AddRecord(2, ExtraKind, "B", OleDate{});
+    correct_.AddRecord(2, ExtraKind, "A", OleDate{});
+    Add(ExtraKind, "A", 2);
+    Add(ExtraKind, "B", 2);
+    Add(ExtraKind, "C", 2);
+    EXPECT_EQ(results_.TotalCount(), 1);
+    results_.CountRepeats();
+
+    correct_.GetAt(0) = CRightNumRec(3, ExtraKind, "A", OleDate{});
+    EXPECT_FALSE(results_.IsCorrectRecord(1, ExtraKind, "A", OleDate{}));
+    EXPECT_TRUE(results_.IsCorrectRecord(3, ExtraKind, "A", OleDate{}));
+    results_.StartNewCheck();
+    correct_.Clear();
+    correct_.AddRecord(4, ExtraKind, "A", OleDate{});
+    Add(ExtraKind, "A", 2);
+    Add(ExtraKind, "A", 4);
+    EXPECT_EQ(results_.TotalCount(), 1);
+}
+
 TEST_F(CheckResultsTest, SideFilterAndFlagsDecideWhatIsShown) {
     for (std::int32_t kind = 0; kind < kErrorKindCount; ++kind) {
         Add(kind, "X");
@@ -123,8 +148,8 @@ TEST_F(CheckResultsTest, RepeatsCountSameKindAndItem) {
     EXPECT_EQ(repeats, (std::vector<int>{3, 3, 0, 1, 1, 3, 0, 0}));
 }
 
-// The location of a record is made once for its errors, never for a record without any, and
-// a new check starts without one.
+// The errors of a record carry its location, never that of a record before it without errors,
+// and a new check starts without one.
 TEST_F(CheckResultsTest, ErrorsOfOneRecordShareItsLocation) {
     const auto file = std::make_shared<const CheckedFile>(CheckedFile{"/x/a.otk", true, false});
     results_.SetRecordLocation({file, 0, 2});
@@ -136,9 +161,11 @@ TEST_F(CheckResultsTest, ErrorsOfOneRecordShareItsLocation) {
     const auto& errors = results_.AllErrors();
     ASSERT_EQ(errors.size(), 3u);
     ASSERT_TRUE(errors[0].Location);
-    EXPECT_EQ(errors[0].Location, errors[1].Location);
-    EXPECT_EQ(errors[0].Location->ordinal, 3);
-    EXPECT_EQ(errors[0].Location->first_line, 40);
+    for (std::size_t i : {0u, 1u}) {
+        ASSERT_TRUE(errors[i].Location);
+        EXPECT_EQ(errors[i].Location->ordinal, 3);
+        EXPECT_EQ(errors[i].Location->first_line, 40);
+    }
     EXPECT_EQ(errors[2].Location->ordinal, 4);
     EXPECT_EQ(errors[2].Location->file, file);
 

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "check/check_results.h"
+#include "check/error_list.h"
 #include "dict/doc_dict.h"
 #include "dict/exeption_dict.h"
 #include "dict/organ_dict.h"
@@ -95,7 +98,7 @@ TEST_F(CompareAttributesTest, CombinationKindExcusesAndIsAddedToTheTitle) {
                             Cp("Недостающий вид документа из словаря комбинаций видов документов: ПОЛОЖЕНИЕ"_cp)),
                     IsError(ExtraKind, Cp("Лишний вид документа: ПРИКАЗ"_cp))));
     // The error entries show the combination kind among the title's kinds.
-    EXPECT_EQ(results_.AllErrors()[0].TitleAttributes->GetKinds().size(), 2u);
+    EXPECT_EQ(results_.AllErrors()[0].TitleAttributes.ToSet().GetKinds().size(), 2u);
 }
 
 TEST_F(CompareAttributesTest, CombinationKindExcusesOneExtraBody) {
@@ -162,6 +165,64 @@ TEST_F(CompareAttributesTest, UnknownKindsAndBodiesComeLast) {
     // A title kind alone is not looked up.
     EXPECT_THAT(Compare(Kinds({}), Kinds({"УКАЗ"_cp})),
                 ::testing::ElementsAre(IsError(MissingKind, Cp("Недостающий вид документа: УКАЗ"_cp))));
+}
+
+// The kept errors rebuild their messages from kind and item or date; every kind the
+// comparison writes must come out as it wrote it, or each of its errors keeps its own text.
+TEST_F(CompareAttributesTest, EveryKindsMessageIsTheOneRebuiltFromItsItemOrDate) {
+    AttributeSet record = Kinds({"ПОСТАНОВЛЕНИЕ"_cp, "НЕИЗВЕСТНЫЙ ВИД"_cp});
+    record.AddBody("МИНФИН"_cp);
+    record.AddDate(14, 2, 2002);
+    record.AddNumber("12");
+    record.AddNumber("45-3");
+    AttributeSet title;
+    title.AddKind("ПРИКАЗ"_cp);
+    title.SetCombinationKind("ПОЛОЖЕНИЕ"_cp);
+    title.AddBody("ПРЕЗИДЕНТ РФ"_cp);
+    title.AddDate(15, 2, 2002);
+    title.AddNumber("45-3");
+    title.AddNumber("120-0");
+    Compare(record, title);
+
+    std::set<std::int32_t> kinds;
+    for (const ErrorEntry& entry : results_.AllErrors()) {
+        kinds.insert(entry.Kind);
+        EXPECT_EQ(ComparisonMessage(entry.Kind, entry.Item, entry.ErrorDate), entry.Message)
+            << "kind " << entry.Kind;
+    }
+    EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kErrorKindCount));
+}
+
+// One record snapshot for the errors of a document, one title snapshot until the title
+// changes; the next document has its own.
+TEST_F(CompareAttributesTest, SnapshotsAreSharedUntilTheTitleChanges) {
+    AttributeSet record = Kinds({"ПРИКАЗ"_cp, "УКАЗ"_cp});
+    record.AddBody("ПОЛОЖЕНИЕ"_cp);
+    record.AddBody("МИНФИН"_cp);
+    record.SetTitleLines({Cp("ПРИКАЗ"_cp), Cp("О ПОРЯДКЕ"_cp)});
+    AttributeSet title = Kinds({"ПРИКАЗ"_cp});
+    title.SetCombinationKind("ПОЛОЖЕНИЕ"_cp);
+    Compare(record, title);
+    const ErrorList& errors = results_.AllErrors();
+    // Combination kind and extra kind, then (the combination kind excusing ПОЛОЖЕНИЕ and
+    // leaving the title) the extra body and the unknown kind and bodies.
+    ASSERT_EQ(errors.size(), 6u);
+    EXPECT_EQ(errors[1].Kind, ExtraKind);
+    EXPECT_EQ(errors[2].Kind, ExtraBody);
+    for (std::size_t i = 1; i < errors.size(); ++i) {
+        EXPECT_TRUE(errors[i].RecordAttributes.SharesWith(errors[0].RecordAttributes));
+        EXPECT_EQ(errors[i].TitleAttributes.SharesWith(errors[0].TitleAttributes), i < 2) << i;
+    }
+    EXPECT_EQ(errors[0].RecordAttributes.ToSet(), record);
+    EXPECT_EQ(errors[1].TitleAttributes.ToSet().GetCombinationKind(), Cp("ПОЛОЖЕНИЕ"_cp));
+    EXPECT_EQ(errors[2].TitleAttributes.ToSet(), last_title_);
+
+    const ComparisonTables tables(unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
+    AttributeSet next_title = Kinds({"ПРИКАЗ"_cp});
+    CompareAttributes(tables, results_, record, next_title, 12346, "a.otk", OleDate{});
+    ASSERT_GT(errors.size(), 6u);
+    EXPECT_FALSE(errors[6].RecordAttributes.SharesWith(errors[5].RecordAttributes));
+    EXPECT_FALSE(errors[6].TitleAttributes.SharesWith(errors[5].TitleAttributes));
 }
 
 }  // namespace

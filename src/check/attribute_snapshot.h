@@ -1,0 +1,46 @@
+#pragma once
+
+// An attribute set frozen as it was when an error was found. A check keeps one or two of these
+// per document with errors, for as long as its errors are kept, so the set is packed into one
+// block of bytes: a few counts, the dates, the end offsets of the texts and the texts
+// themselves. Copies share the block; making one touches nothing but the given set, so any
+// thread may make them.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "check/attribute_set.h"
+
+namespace lorvane {
+
+class AttributeSnapshot {
+public:
+    // No set at all, as errors added without one have.
+    AttributeSnapshot() = default;
+    AttributeSnapshot(std::nullptr_t) {}
+    explicit AttributeSnapshot(const AttributeSet& set);
+
+    explicit operator bool() const { return bytes_ != nullptr; }
+    // True when both are copies of one snapshot (or both are empty).
+    bool SharesWith(const AttributeSnapshot& other) const { return bytes_ == other.bytes_; }
+
+    // The set as it was frozen; an empty set when there is none.
+    AttributeSet ToSet() const;
+
+    // The kinds, bodies, numbers and the combination kind, counted together in that order; title
+    // lines are not among them. FindText gives the position of the first one equal to `text`,
+    // -1 when none is (or there is no set).
+    int FindText(std::string_view text) const;
+    std::string_view Text(int position) const;
+
+private:
+    struct Header;
+
+    Header ReadHeader() const;
+
+    std::shared_ptr<const char[]> bytes_;
+};
+
+}  // namespace lorvane

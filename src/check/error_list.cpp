@@ -1,0 +1,227 @@
+#include "check/error_list.h"
+
+#include <bit>
+#include <limits>
+#include <stdexcept>
+
+#include "check/error_kind.h"
+#include "text/cp1251_literal.h"
+
+namespace lorvane {
+namespace {
+
+// An item reference is 0 for an empty item, otherwise a position shifted left by two with the
+// place it points into in the low bits.
+enum ItemSource : std::uint32_t { kRecordText = 1, kTitleText = 2, kOwnText = 3 };
+constexpr std::uint32_t kMaxItemPosition = std::numeric_limits<std::uint32_t>::max() >> 2;
+
+std::uint32_t ItemAt(std::uint32_t position, ItemSource source) {
+    return (position << 2) | source;
+}
+
+}  // namespace
+
+std::optional<std::string> ComparisonMessage(std::int32_t kind, std::string_view item,
+                                             const OleDate& date) {
+    std::string_view prefix;
+    std::string_view suffix;
+    switch (kind) {
+        case MissingKind:
+            prefix = "Недостающий вид документа: "_cp;
+            break;
+        case ExtraKind:
+            prefix = "Лишний вид документа: "_cp;
+            break;
+        case MissingBody:
+            prefix = "Недостающий принявший орган: "_cp;
+            break;
+        case ExtraBody:
+            prefix = "Лишний принявший орган: "_cp;
+            break;
+        case MissingDate:
+            return std::string("Недостающая дата: "_cp) + date.Format();
+        case ExtraDate:
+            return std::string("Лишняя дата: "_cp) + date.Format();
+        case MissingNumber:
+            prefix = "Недостающий номер: "_cp;
+            break;
+        case ExtraNumber:
+            prefix = "Лишний номер: "_cp;
+            break;
+        case MissingCombinationKind:
+            prefix = "Недостающий вид документа из словаря комбинаций видов документов: "_cp;
+            break;
+        case UnknownKind:
+            prefix = "Вид документа \""_cp;
+            suffix = "\" не не найден в словаре видов документов"_cp;
+            break;
+        case UnknownBody:
+            prefix = "Принявший орган \""_cp;
+            suffix = "\" не найден в словаре принявших органов"_cp;
+            break;
+        case SuspiciousNumber: {
+            if (item.empty()) {
+                return std::nullopt;
+            }
+            std::string message("Подозрительный номер: "_cp);
+            message.append(item).append(" - цифра "_cp);
+            message.push_back(item.back());
+            message.append(" в конце номера"_cp);
+            return message;
+        }
+        default:
+            return std::nullopt;
+    }
+    std::string message;
+    message.reserve(prefix.size() + item.size() + suffix.size());
+    message.append(prefix).append(item).append(suffix);
+    return message;
+}
+
+std::size_t ErrorList::DateKeyHash::operator()(const DateKey& key) const {
+    return std::hash<std::uint64_t>()(key.bits ^ static_cast<std::uint64_t>(key.status));
+}
+
+void ErrorList::Append(const Source& source, std::int32_t kind, std::int32_t number_in_base,
+                       std::string_view message, std::string_view item, const OleDate& date) {
+    const std::uint32_t group = GroupFor(source);
+    Stored stored{};
+    stored.group = group;
+    stored.number_in_base = number_in_base;
+    stored.kind = kind;
+    stored.item = ItemReference(groups_[group], item);
+    stored.date = DateReference(date);
+    const std::optional<std::string> usual = ComparisonMessage(kind, item, date);
+    stored.message = usual && *usual == message ? 0 : 1 + OwnText(message);
+    errors_.push_back(stored);
+}
+
+void ErrorList::clear() {
+    errors_.clear();
+    groups_.clear();
+    own_texts_.clear();
+    file_names_.clear();
+    checked_files_.clear();
+    dates_.clear();
+    date_positions_.clear();
+}
+
+ErrorEntry ErrorList::operator[](std::size_t index) const {
+    const Stored& stored = errors_[index];
+    const Group& group = groups_[stored.group];
+    ErrorEntry entry;
+    entry.FileName = file_names_[group.file_name];
+    entry.RecordAttributes = group.record;
+    entry.TitleAttributes = group.title;
+    entry.Kind = stored.kind;
+    entry.NumberInBase = stored.number_in_base;
+    entry.Message = Message(index);
+    entry.Item = Item(index);
+    entry.ErrorDate = dates_[stored.date];
+    entry.RepeatCount = stored.repeat_count;
+    if (group.checked_file != 0) {
+        entry.Location = std::make_shared<const RecordLocation>(RecordLocation{
+            checked_files_[group.checked_file - 1], group.ordinal, group.first_line});
+    }
+    return entry;
+}
+
+std::string_view ErrorList::Item(std::size_t index) const {
+    const Stored& stored = errors_[index];
+    const std::uint32_t position = stored.item >> 2;
+    switch (stored.item & 3) {
+        case kRecordText:
+            return groups_[stored.group].record.Text(static_cast<int>(position));
+        case kTitleText:
+            return groups_[stored.group].title.Text(static_cast<int>(position));
+        case kOwnText:
+            return own_texts_[position];
+        default:
+            return {};
+    }
+}
+
+std::string ErrorList::Message(std::size_t index) const {
+    const Stored& stored = errors_[index];
+    if (stored.message != 0) {
+        return own_texts_[stored.message - 1];
+    }
+    return ComparisonMessage(stored.kind, Item(index), dates_[stored.date]).value_or(std::string());
+}
+
+const std::string& ErrorList::FileName(std::size_t index) const {
+    return file_names_[groups_[errors_[index].group].file_name];
+}
+
+std::uint32_t ErrorList::GroupFor(const Source& source) {
+    const CheckedFile* file = source.where ? source.where->file.get() : nullptr;
+    if (!groups_.empty()) {
+        const Group& last = groups_.back();
+        const CheckedFile* last_file =
+            last.checked_file == 0 ? nullptr : checked_files_[last.checked_file - 1].get();
+        if (last.record.SharesWith(source.record) && last.title.SharesWith(source.title) &&
+            file_names_[last.file_name] == source.file_name && last_file == file &&
+            (!file || (last.ordinal == source.where->ordinal &&
+                       last.first_line == source.where->first_line))) {
+            return static_cast<std::uint32_t>(groups_.size() - 1);
+        }
+    }
+    if (groups_.size() > std::numeric_limits<std::uint32_t>::max() - 1) {
+        throw std::length_error("too many errors to keep");
+    }
+    Group& group = groups_.emplace_back();
+    group.record = source.record;
+    group.title = source.title;
+    if (file_names_.empty() || file_names_.back() != source.file_name) {
+        file_names_.emplace_back(source.file_name);
+    }
+    group.file_name = static_cast<std::uint32_t>(file_names_.size() - 1);
+    if (file) {
+        if (checked_files_.empty() || checked_files_.back().get() != file) {
+            checked_files_.push_back(source.where->file);
+        }
+        group.checked_file = static_cast<std::uint32_t>(checked_files_.size());
+        group.ordinal = source.where->ordinal;
+        group.first_line = source.where->first_line;
+    }
+    return static_cast<std::uint32_t>(groups_.size() - 1);
+}
+
+std::uint32_t ErrorList::ItemReference(const Group& group, std::string_view item) {
+    if (item.empty()) {
+        return 0;
+    }
+    // The item is nearly always one of the texts of the snapshots it comes with.
+    for (const auto& [snapshot, source] :
+         {std::pair{&group.record, kRecordText}, std::pair{&group.title, kTitleText}}) {
+        const int position = snapshot->FindText(item);
+        if (position >= 0 && static_cast<std::uint32_t>(position) <= kMaxItemPosition) {
+            return ItemAt(static_cast<std::uint32_t>(position), source);
+        }
+    }
+    const std::uint32_t own = OwnText(item);
+    if (own > kMaxItemPosition) {
+        throw std::length_error("too many errors to keep");
+    }
+    return ItemAt(own, kOwnText);
+}
+
+std::uint32_t ErrorList::DateReference(const OleDate& date) {
+    const DateKey key{date.status, std::bit_cast<std::uint64_t>(date.value)};
+    const auto [it, added] =
+        date_positions_.try_emplace(key, static_cast<std::uint32_t>(dates_.size()));
+    if (added) {
+        dates_.push_back(date);
+    }
+    return it->second;
+}
+
+std::uint32_t ErrorList::OwnText(std::string_view text) {
+    if (own_texts_.size() >= std::numeric_limits<std::uint32_t>::max() - 1) {
+        throw std::length_error("too many errors to keep");
+    }
+    own_texts_.emplace_back(text);
+    return static_cast<std::uint32_t>(own_texts_.size() - 1);
+}
+
+}  // namespace lorvane
