@@ -1,5 +1,6 @@
 #include "check/attribute_snapshot.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -8,22 +9,33 @@
 
 namespace lorvane {
 
-struct AttributeSnapshot::Header {
+// The block: a layout byte, the number in base, the counts of kinds, bodies, numbers, title
+// lines and dates, the dates, the end offset of every text (kinds, bodies, numbers, the
+// combination kind, title lines) and the texts. A set with few entries and texts, as nearly
+// every document has, takes one-byte counts and two-byte offsets.
+struct AttributeSnapshot::View {
+    bool wide = false;
     std::int32_t number_in_base = 0;
     std::uint32_t kinds = 0;
     std::uint32_t bodies = 0;
     std::uint32_t numbers = 0;
     std::uint32_t lines = 0;
     std::uint32_t dates = 0;
+    const char* date_bytes = nullptr;
+    const char* ends = nullptr;
+    const char* text = nullptr;
 
-    // The combination kind is the one text after the numbers.
-    std::uint32_t Texts() const { return kinds + bodies + numbers + 1 + lines; }
+    std::uint32_t AttributeTexts() const { return kinds + bodies + numbers + 1; }
+    std::uint32_t Texts() const { return AttributeTexts() + lines; }
 };
 
 namespace {
 
+enum Layout : unsigned char { kNarrow = 0, kWide = 1 };
+
 // A date takes its status and its day number, without the padding of OleDate.
 constexpr std::size_t kDateBytes = sizeof(std::int32_t) + sizeof(double);
+constexpr std::size_t kCounts = 5;
 
 template <class T>
 T Load(const char* at) {
@@ -33,51 +45,60 @@ T Load(const char* at) {
 }
 
 template <class T>
-char* Store(char* at, const T& value) {
+char* Put(char* at, T value) {
     std::memcpy(at, &value, sizeof value);
     return at + sizeof value;
 }
 
-std::uint32_t Count(std::size_t size) {
-    if (size > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::length_error("attribute set too large to keep with its errors");
-    }
-    return static_cast<std::uint32_t>(size);
+std::size_t HeaderBytes(bool wide) {
+    return 1 + sizeof(std::int32_t) + kCounts * (wide ? sizeof(std::uint32_t) : 1);
 }
+
+std::size_t OffsetBytes(bool wide) { return wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t); }
 
 }  // namespace
 
 AttributeSnapshot::AttributeSnapshot(const AttributeSet& set) {
-    Header header;
-    header.number_in_base = set.number_in_base_;
-    header.kinds = Count(set.kinds_.size());
-    header.bodies = Count(set.bodies_.size());
-    header.numbers = Count(set.numbers_.size());
-    header.lines = Count(set.title_lines_.size());
-    header.dates = Count(set.dates_.size());
-
+    const std::size_t counts[kCounts] = {set.kinds_.size(), set.bodies_.size(),
+                                         set.numbers_.size(), set.title_lines_.size(),
+                                         set.dates_.size()};
+    std::size_t texts = 1;
     std::size_t text_bytes = set.combination_kind_.size();
     for (const auto* list : {&set.kinds_, &set.bodies_, &set.numbers_, &set.title_lines_}) {
+        texts += list->size();
         for (const std::string& text : *list) {
             text_bytes += text.size();
         }
     }
-    Count(text_bytes);
-    const std::size_t size = sizeof(Header) + header.dates * kDateBytes +
-                             std::size_t{header.Texts()} * sizeof(std::uint32_t) + text_bytes;
+    bool wide = text_bytes > std::numeric_limits<std::uint16_t>::max();
+    for (const std::size_t count : counts) {
+        wide = wide || count > std::numeric_limits<std::uint8_t>::max();
+    }
+    if (text_bytes > std::numeric_limits<std::uint32_t>::max() ||
+        texts > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("attribute set too large to keep with its errors");
+    }
+    const std::size_t size = HeaderBytes(wide) + set.dates_.size() * kDateBytes +
+                             texts * OffsetBytes(wide) + text_bytes;
     auto bytes = std::make_shared<char[]>(size);
 
-    char* at = Store(bytes.get(), header);
-    for (const OleDate& date : set.dates_) {
-        at = Store(at, date.status);
-        at = Store(at, date.value);
+    char* at = Put(bytes.get(), wide ? kWide : kNarrow);
+    at = Put(at, set.number_in_base_);
+    for (const std::size_t count : counts) {
+        at = wide ? Put(at, static_cast<std::uint32_t>(count))
+                  : Put(at, static_cast<std::uint8_t>(count));
     }
-    char* text = at + std::size_t{header.Texts()} * sizeof(std::uint32_t);
-    std::uint32_t end = 0;
+    for (const OleDate& date : set.dates_) {
+        at = Put(at, date.status);
+        at = Put(at, date.value);
+    }
+    char* text = at + texts * OffsetBytes(wide);
+    std::size_t end = 0;
     const auto put = [&](const std::string& value) {
         std::memcpy(text + end, value.data(), value.size());
-        end += static_cast<std::uint32_t>(value.size());
-        at = Store(at, end);
+        end += value.size();
+        at = wide ? Put(at, static_cast<std::uint32_t>(end))
+                  : Put(at, static_cast<std::uint16_t>(end));
     };
     for (const auto* list : {&set.kinds_, &set.bodies_, &set.numbers_}) {
         for (const std::string& value : *list) {
@@ -91,29 +112,75 @@ AttributeSnapshot::AttributeSnapshot(const AttributeSet& set) {
     bytes_ = std::move(bytes);
 }
 
-AttributeSnapshot::Header AttributeSnapshot::ReadHeader() const {
-    return Load<Header>(bytes_.get());
+AttributeSnapshot::View AttributeSnapshot::Read() const {
+    View view;
+    const char* at = bytes_.get();
+    view.wide = static_cast<unsigned char>(*at++) == kWide;
+    view.number_in_base = Load<std::int32_t>(at);
+    at += sizeof(std::int32_t);
+    std::uint32_t* counts[kCounts] = {&view.kinds, &view.bodies, &view.numbers, &view.lines,
+                                      &view.dates};
+    for (std::uint32_t* count : counts) {
+        if (view.wide) {
+            *count = Load<std::uint32_t>(at);
+            at += sizeof(std::uint32_t);
+        } else {
+            *count = static_cast<unsigned char>(*at++);
+        }
+    }
+    view.date_bytes = at;
+    view.ends = at + view.dates * kDateBytes;
+    view.text = view.ends + std::size_t{view.Texts()} * OffsetBytes(view.wide);
+    return view;
+}
+
+std::string_view AttributeSnapshot::TextOf(const View& view, std::uint32_t position) {
+    const auto end_of = [&](std::uint32_t i) -> std::size_t {
+        return view.wide ? Load<std::uint32_t>(view.ends + i * sizeof(std::uint32_t))
+                         : Load<std::uint16_t>(view.ends + i * sizeof(std::uint16_t));
+    };
+    const std::size_t begin = position == 0 ? 0 : end_of(position - 1);
+    return {view.text + begin, end_of(position) - begin};
+}
+
+OleDate AttributeSnapshot::DateOf(const View& view, std::uint32_t position) {
+    const char* at = view.date_bytes + position * kDateBytes;
+    OleDate date;
+    date.status = Load<std::int32_t>(at);
+    date.value = Load<double>(at + sizeof(std::int32_t));
+    return date;
 }
 
 std::string_view AttributeSnapshot::Text(int position) const {
-    const Header header = ReadHeader();
-    const char* ends = bytes_.get() + sizeof(Header) + header.dates * kDateBytes;
-    const char* text = ends + std::size_t{header.Texts()} * sizeof(std::uint32_t);
-    const std::size_t index = static_cast<std::size_t>(position);
-    const std::uint32_t begin =
-        index == 0 ? 0 : Load<std::uint32_t>(ends + (index - 1) * sizeof(std::uint32_t));
-    const std::uint32_t end = Load<std::uint32_t>(ends + index * sizeof(std::uint32_t));
-    return {text + begin, end - begin};
+    return TextOf(Read(), static_cast<std::uint32_t>(position));
+}
+
+OleDate AttributeSnapshot::Date(int position) const {
+    return DateOf(Read(), static_cast<std::uint32_t>(position));
 }
 
 int AttributeSnapshot::FindText(std::string_view value) const {
     if (!bytes_) {
         return -1;
     }
-    const Header header = ReadHeader();
-    const std::uint32_t count = header.kinds + header.bodies + header.numbers + 1;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (Text(static_cast<int>(i)) == value) {
+    const View view = Read();
+    for (std::uint32_t i = 0; i < view.AttributeTexts(); ++i) {
+        if (TextOf(view, i) == value) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int AttributeSnapshot::FindDate(const OleDate& date) const {
+    if (!bytes_) {
+        return -1;
+    }
+    const View view = Read();
+    for (std::uint32_t i = 0; i < view.dates; ++i) {
+        const OleDate kept = DateOf(view, i);
+        if (kept.status == date.status &&
+            std::bit_cast<std::uint64_t>(kept.value) == std::bit_cast<std::uint64_t>(date.value)) {
             return static_cast<int>(i);
         }
     }
@@ -125,28 +192,24 @@ AttributeSet AttributeSnapshot::ToSet() const {
     if (!bytes_) {
         return set;
     }
-    const Header header = ReadHeader();
-    set.number_in_base_ = header.number_in_base;
-    const char* at = bytes_.get() + sizeof(Header);
-    set.dates_.reserve(header.dates);
-    for (std::uint32_t i = 0; i < header.dates; ++i, at += kDateBytes) {
-        OleDate date;
-        date.status = Load<std::int32_t>(at);
-        date.value = Load<double>(at + sizeof(std::int32_t));
-        set.dates_.push_back(date);
+    const View view = Read();
+    set.number_in_base_ = view.number_in_base;
+    set.dates_.reserve(view.dates);
+    for (std::uint32_t i = 0; i < view.dates; ++i) {
+        set.dates_.push_back(DateOf(view, i));
     }
-    int position = 0;
+    std::uint32_t position = 0;
     const auto take = [&](std::vector<std::string>& list, std::uint32_t count) {
         list.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
-            list.emplace_back(Text(position++));
+            list.emplace_back(TextOf(view, position++));
         }
     };
-    take(set.kinds_, header.kinds);
-    take(set.bodies_, header.bodies);
-    take(set.numbers_, header.numbers);
-    set.combination_kind_ = Text(position++);
-    take(set.title_lines_, header.lines);
+    take(set.kinds_, view.kinds);
+    take(set.bodies_, view.bodies);
+    take(set.numbers_, view.numbers);
+    set.combination_kind_ = TextOf(view, position++);
+    take(set.title_lines_, view.lines);
     return set;
 }
 

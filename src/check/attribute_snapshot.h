@@ -2,15 +2,15 @@
 
 // An attribute set frozen as it was when an error was found. A check keeps one or two of these
 // per document with errors, for as long as its errors are kept, so the set is packed into one
-// block of bytes: a few counts, the dates, the end offsets of the texts and the texts
-// themselves. Copies share the block; making one touches nothing but the given set, so any
-// thread may make them.
+// block of bytes (see the .cpp). Copies share the block; making one touches nothing but the
+// given set, so any thread may make them.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "base/ole_date.h"
 #include "check/attribute_set.h"
 
 namespace lorvane {
@@ -34,11 +34,16 @@ public:
     // -1 when none is (or there is no set).
     int FindText(std::string_view text) const;
     std::string_view Text(int position) const;
+    // The dates likewise; equal means the same status and the same bits of the day number.
+    int FindDate(const OleDate& date) const;
+    OleDate Date(int position) const;
 
 private:
-    struct Header;
+    struct View;
 
-    Header ReadHeader() const;
+    View Read() const;
+    static std::string_view TextOf(const View& view, std::uint32_t position);
+    static OleDate DateOf(const View& view, std::uint32_t position);
 
     std::shared_ptr<const char[]> bytes_;
 };

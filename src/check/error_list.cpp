@@ -10,13 +10,16 @@
 namespace lorvane {
 namespace {
 
-// An item reference is 0 for an empty item, otherwise a position shifted left by two with the
-// place it points into in the low bits.
-enum ItemSource : std::uint32_t { kRecordText = 1, kTitleText = 2, kOwnText = 3 };
-constexpr std::uint32_t kMaxItemPosition = std::numeric_limits<std::uint32_t>::max() >> 2;
+// Items and dates are kept as references: a position shifted left by two with the place it
+// points into in the low bits; an empty item is 0.
+enum Place : std::uint32_t { kInRecord = 1, kInTitle = 2, kInList = 3 };
+constexpr std::uint32_t kMaxPosition = std::numeric_limits<std::uint32_t>::max() >> 2;
 
-std::uint32_t ItemAt(std::uint32_t position, ItemSource source) {
-    return (position << 2) | source;
+std::uint32_t Reference(std::uint32_t position, Place place) {
+    if (position > kMaxPosition) {
+        throw std::length_error("too many errors to keep");
+    }
+    return (position << 2) | place;
 }
 
 }  // namespace
@@ -90,7 +93,7 @@ void ErrorList::Append(const Source& source, std::int32_t kind, std::int32_t num
     stored.number_in_base = number_in_base;
     stored.kind = kind;
     stored.item = ItemReference(groups_[group], item);
-    stored.date = DateReference(date);
+    stored.date = DateReference(groups_[group], date);
     const std::optional<std::string> usual = ComparisonMessage(kind, item, date);
     stored.message = usual && *usual == message ? 0 : 1 + OwnText(message);
     errors_.push_back(stored);
@@ -117,7 +120,7 @@ ErrorEntry ErrorList::operator[](std::size_t index) const {
     entry.NumberInBase = stored.number_in_base;
     entry.Message = Message(index);
     entry.Item = Item(index);
-    entry.ErrorDate = dates_[stored.date];
+    entry.ErrorDate = Date(index);
     entry.RepeatCount = stored.repeat_count;
     if (group.checked_file != 0) {
         entry.Location = std::make_shared<const RecordLocation>(RecordLocation{
@@ -128,16 +131,29 @@ ErrorEntry ErrorList::operator[](std::size_t index) const {
 
 std::string_view ErrorList::Item(std::size_t index) const {
     const Stored& stored = errors_[index];
-    const std::uint32_t position = stored.item >> 2;
+    const int position = static_cast<int>(stored.item >> 2);
     switch (stored.item & 3) {
-        case kRecordText:
-            return groups_[stored.group].record.Text(static_cast<int>(position));
-        case kTitleText:
-            return groups_[stored.group].title.Text(static_cast<int>(position));
-        case kOwnText:
-            return own_texts_[position];
+        case kInRecord:
+            return groups_[stored.group].record.Text(position);
+        case kInTitle:
+            return groups_[stored.group].title.Text(position);
+        case kInList:
+            return own_texts_[static_cast<std::size_t>(position)];
         default:
             return {};
+    }
+}
+
+OleDate ErrorList::Date(std::size_t index) const {
+    const Stored& stored = errors_[index];
+    const int position = static_cast<int>(stored.date >> 2);
+    switch (stored.date & 3) {
+        case kInRecord:
+            return groups_[stored.group].record.Date(position);
+        case kInTitle:
+            return groups_[stored.group].title.Date(position);
+        default:
+            return dates_[static_cast<std::size_t>(position)];
     }
 }
 
@@ -146,7 +162,7 @@ std::string ErrorList::Message(std::size_t index) const {
     if (stored.message != 0) {
         return own_texts_[stored.message - 1];
     }
-    return ComparisonMessage(stored.kind, Item(index), dates_[stored.date]).value_or(std::string());
+    return ComparisonMessage(stored.kind, Item(index), Date(index)).value_or(std::string());
 }
 
 const std::string& ErrorList::FileName(std::size_t index) const {
@@ -192,28 +208,33 @@ std::uint32_t ErrorList::ItemReference(const Group& group, std::string_view item
         return 0;
     }
     // The item is nearly always one of the texts of the snapshots it comes with.
-    for (const auto& [snapshot, source] :
-         {std::pair{&group.record, kRecordText}, std::pair{&group.title, kTitleText}}) {
+    for (const auto& [snapshot, place] :
+         {std::pair{&group.record, kInRecord}, std::pair{&group.title, kInTitle}}) {
         const int position = snapshot->FindText(item);
-        if (position >= 0 && static_cast<std::uint32_t>(position) <= kMaxItemPosition) {
-            return ItemAt(static_cast<std::uint32_t>(position), source);
+        if (position >= 0) {
+            return Reference(static_cast<std::uint32_t>(position), place);
         }
     }
-    const std::uint32_t own = OwnText(item);
-    if (own > kMaxItemPosition) {
-        throw std::length_error("too many errors to keep");
-    }
-    return ItemAt(own, kOwnText);
+    return Reference(OwnText(item), kInList);
 }
 
-std::uint32_t ErrorList::DateReference(const OleDate& date) {
+std::uint32_t ErrorList::DateReference(const Group& group, const OleDate& date) {
+    // The date of a date error is one of the snapshots' dates; the others carry the time of
+    // the check, the same for all errors of a document.
+    for (const auto& [snapshot, place] :
+         {std::pair{&group.record, kInRecord}, std::pair{&group.title, kInTitle}}) {
+        const int position = snapshot->FindDate(date);
+        if (position >= 0) {
+            return Reference(static_cast<std::uint32_t>(position), place);
+        }
+    }
     const DateKey key{date.status, std::bit_cast<std::uint64_t>(date.value)};
     const auto [it, added] =
         date_positions_.try_emplace(key, static_cast<std::uint32_t>(dates_.size()));
     if (added) {
         dates_.push_back(date);
     }
-    return it->second;
+    return Reference(it->second, kInList);
 }
 
 std::uint32_t ErrorList::OwnText(std::string_view text) {

@@ -87,6 +87,7 @@ public:
     std::int32_t Kind(std::size_t index) const { return errors_[index].kind; }
     std::string_view Item(std::size_t index) const;
     std::string Message(std::size_t index) const;
+    OleDate Date(std::size_t index) const;
     const std::string& FileName(std::size_t index) const;
     void SetRepeatCount(std::size_t index, std::int32_t count) {
         errors_[index].repeat_count = count;
@@ -98,9 +99,9 @@ private:
         std::int32_t number_in_base;
         std::int32_t kind;
         std::int32_t repeat_count;
-        std::uint32_t item;     // see ItemReference
+        std::uint32_t item;     // a reference (see the .cpp)
         std::uint32_t message;  // 0: the comparison's; else 1 + its position in own_texts_
-        std::uint32_t date;     // position in dates_
+        std::uint32_t date;     // a reference
     };
     struct Group {
         AttributeSnapshot record;
@@ -121,7 +122,7 @@ private:
 
     std::uint32_t GroupFor(const Source& source);
     std::uint32_t ItemReference(const Group& group, std::string_view item);
-    std::uint32_t DateReference(const OleDate& date);
+    std::uint32_t DateReference(const Group& group, const OleDate& date);
     std::uint32_t OwnText(std::string_view text);
 
     // Chunked rather than doubling: the lists grow through the whole check and stay.

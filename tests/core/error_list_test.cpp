@@ -27,12 +27,25 @@ AttributeSet FullSet() {
     set.AddDate(31, 2, 2002);  // kept as an invalid date
     set.SetNumberInBase(-7);
     set.SetCombinationKind("ПОЛОЖЕНИЕ"_cp);
-    set.SetTitleLines({Cp("ПРИКАЗ МИНФИНА"_cp), "", std::string(70000, 'A')});
+    set.SetTitleLines({Cp("ПРИКАЗ МИНФИНА"_cp), ""});
+    return set;
+}
+
+// Sets past a byte of counts or two bytes of offsets are laid out wider.
+AttributeSet LargeSet(bool long_line) {
+    AttributeSet set = FullSet();
+    if (long_line) {
+        set.SetTitleLines({"", std::string(70000, 'A'), "B"});
+    } else {
+        for (int i = 0; i < 300; ++i) {
+            set.AddBody(std::to_string(i));
+        }
+    }
     return set;
 }
 
 TEST(AttributeSnapshot, GivesBackTheSetItWasMadeOf) {
-    for (const AttributeSet& set : {FullSet(), AttributeSet()}) {
+    for (const AttributeSet& set : {FullSet(), LargeSet(true), LargeSet(false), AttributeSet()}) {
         const AttributeSnapshot snapshot(set);
         ASSERT_TRUE(snapshot);
         EXPECT_EQ(snapshot.ToSet(), set);
@@ -55,6 +68,13 @@ TEST(AttributeSnapshot, GivesBackTheSetItWasMadeOf) {
     }
     EXPECT_EQ(full.FindText("1"), -1);
     EXPECT_EQ(full.FindText("ПРИКАЗ МИНФИНА"_cp), -1);
+    EXPECT_EQ(AttributeSnapshot(LargeSet(false)).FindText("299"), 302);
+
+    EXPECT_EQ(full.Date(0), OleDate::FromDateTime(2002, 2, 14, 10, 3, 2));
+    EXPECT_EQ(full.FindDate(OleDate::FromDateTime(2002, 2, 14, 10, 3, 2)), 0);
+    EXPECT_EQ(full.FindDate(OleDate::Invalid()), 1);
+    EXPECT_EQ(full.FindDate(OleDate::FromDateTime(2002, 2, 14)), -1);
+    EXPECT_EQ(full.FindDate(OleDate::Null()), -1);
 }
 
 // Every part of an error comes back as it was added, wherever the list keeps it: items of
@@ -63,8 +83,10 @@ TEST(ErrorList, GivesBackEveryPartAsAdded) {
     AttributeSet record_set;
     record_set.AddKind("ПРИКАЗ"_cp);
     record_set.AddNumber("45-3");
+    record_set.AddDate(14, 2, 2002);
     AttributeSet title_set;
     title_set.AddKind("УКАЗ"_cp);
+    title_set.AddDate(15, 2, 2002);
     const AttributeSnapshot record(record_set);
     const AttributeSnapshot title(title_set);
     const auto file = std::make_shared<const CheckedFile>(CheckedFile{"/x/a.otk", true, false});
@@ -91,6 +113,10 @@ TEST(ErrorList, GivesBackEveryPartAsAdded) {
         {"a.otk", true, SuspiciousNumber, 1,
          Cp("Подозрительный номер: 45-3 - цифра 3 в конце номера"_cp), "45-3", now},
         {"a.otk", true, ExtraDate, 1, Cp("Лишняя дата: 14.02.2002"_cp), "", day},
+        {"a.otk", true, MissingDate, 1, Cp("Недостающая дата: 15.02.2002"_cp), "",
+         OleDate::FromDateTime(2002, 2, 15, 10, 3, 2)},
+        {"a.otk", true, MissingDate, 1, Cp("Недостающая дата: 16.02.2002"_cp), "",
+         OleDate::FromDateTime(2002, 2, 16, 10, 3, 2)},
         // Texts the comparison would not write for these kinds and items.
         {"a.otk", true, ExtraKind, 1, "message", Cp("ПРИКАЗ"_cp), now},
         {"a.otk", true, ExtraDate, 1, Cp("Лишняя дата: 15.02.2002"_cp), "", day},
