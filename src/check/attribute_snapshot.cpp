@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,14 +55,15 @@ std::size_t HeaderBytes(bool wide) {
     return 1 + sizeof(std::int32_t) + kCounts * (wide ? sizeof(std::uint32_t) : 1);
 }
 
-std::size_t OffsetBytes(bool wide) { return wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t); }
+std::size_t OffsetBytes(bool wide) {
+    return wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+}
 
 }  // namespace
 
 AttributeSnapshot::AttributeSnapshot(const AttributeSet& set) {
-    const std::size_t counts[kCounts] = {set.kinds_.size(), set.bodies_.size(),
-                                         set.numbers_.size(), set.title_lines_.size(),
-                                         set.dates_.size()};
+    const std::size_t counts[kCounts] = {set.kinds_.size(), set.bodies_.size(), set.numbers_.size(),
+                                         set.title_lines_.size(), set.dates_.size()};
     std::size_t texts = 1;
     std::size_t text_bytes = set.combination_kind_.size();
     for (const auto* list : {&set.kinds_, &set.bodies_, &set.numbers_, &set.title_lines_}) {
@@ -78,11 +80,12 @@ AttributeSnapshot::AttributeSnapshot(const AttributeSet& set) {
         texts > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("attribute set too large to keep with its errors");
     }
-    const std::size_t size = HeaderBytes(wide) + set.dates_.size() * kDateBytes +
-                             texts * OffsetBytes(wide) + text_bytes;
-    auto bytes = std::make_shared<char[]>(size);
+    const std::size_t size =
+        HeaderBytes(wide) + set.dates_.size() * kDateBytes + texts * OffsetBytes(wide) + text_bytes;
+    block_ = static_cast<char*>(::operator new(sizeof(References) + size));
+    new (block_) References(1);
 
-    char* at = Put(bytes.get(), wide ? kWide : kNarrow);
+    char* at = Put(block_ + sizeof(References), wide ? kWide : kNarrow);
     at = Put(at, set.number_in_base_);
     for (const std::size_t count : counts) {
         at = wide ? Put(at, static_cast<std::uint32_t>(count))
@@ -109,12 +112,26 @@ AttributeSnapshot::AttributeSnapshot(const AttributeSet& set) {
     for (const std::string& line : set.title_lines_) {
         put(line);
     }
-    bytes_ = std::move(bytes);
+}
+
+AttributeSnapshot::AttributeSnapshot(const AttributeSnapshot& other) noexcept
+    : block_(other.block_) {
+    if (block_) {
+        reinterpret_cast<References*>(block_)->fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+AttributeSnapshot::~AttributeSnapshot() {
+    if (block_ &&
+        reinterpret_cast<References*>(block_)->fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        reinterpret_cast<References*>(block_)->~References();
+        ::operator delete(block_);
+    }
 }
 
 AttributeSnapshot::View AttributeSnapshot::Read() const {
     View view;
-    const char* at = bytes_.get();
+    const char* at = Bytes();
     view.wide = static_cast<unsigned char>(*at++) == kWide;
     view.number_in_base = Load<std::int32_t>(at);
     at += sizeof(std::int32_t);
@@ -160,7 +177,7 @@ OleDate AttributeSnapshot::Date(int position) const {
 }
 
 int AttributeSnapshot::FindText(std::string_view value) const {
-    if (!bytes_) {
+    if (!block_) {
         return -1;
     }
     const View view = Read();
@@ -173,7 +190,7 @@ int AttributeSnapshot::FindText(std::string_view value) const {
 }
 
 int AttributeSnapshot::FindDate(const OleDate& date) const {
-    if (!bytes_) {
+    if (!block_) {
         return -1;
     }
     const View view = Read();
@@ -189,7 +206,7 @@ int AttributeSnapshot::FindDate(const OleDate& date) const {
 
 AttributeSet AttributeSnapshot::ToSet() const {
     AttributeSet set;
-    if (!bytes_) {
+    if (!block_) {
         return set;
     }
     const View view = Read();

@@ -5,10 +5,11 @@
 // block of bytes (see the .cpp). Copies share the block; making one touches nothing but the
 // given set, so any thread may make them.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "base/ole_date.h"
 #include "check/attribute_set.h"
@@ -21,10 +22,19 @@ public:
     AttributeSnapshot() = default;
     AttributeSnapshot(std::nullptr_t) {}
     explicit AttributeSnapshot(const AttributeSet& set);
+    AttributeSnapshot(const AttributeSnapshot& other) noexcept;
+    AttributeSnapshot(AttributeSnapshot&& other) noexcept : block_(other.block_) {
+        other.block_ = nullptr;
+    }
+    AttributeSnapshot& operator=(AttributeSnapshot other) noexcept {
+        std::swap(block_, other.block_);
+        return *this;
+    }
+    ~AttributeSnapshot();
 
-    explicit operator bool() const { return bytes_ != nullptr; }
+    explicit operator bool() const { return block_ != nullptr; }
     // True when both are copies of one snapshot (or both are empty).
-    bool SharesWith(const AttributeSnapshot& other) const { return bytes_ == other.bytes_; }
+    bool SharesWith(const AttributeSnapshot& other) const { return block_ == other.block_; }
 
     // The set as it was frozen; an empty set when there is none.
     AttributeSet ToSet() const;
@@ -41,11 +51,17 @@ public:
 private:
     struct View;
 
+    // The block starts with its count of references; the bytes follow.
+    using References = std::atomic<std::uint32_t>;
+
+    const char* Bytes() const { return block_ + sizeof(References); }
     View Read() const;
     static std::string_view TextOf(const View& view, std::uint32_t position);
     static OleDate DateOf(const View& view, std::uint32_t position);
 
-    std::shared_ptr<const char[]> bytes_;
+    // A count of its own rather than a shared_ptr: it saves the control block, a sizeable
+    // share of the small blocks most documents need.
+    char* block_ = nullptr;
 };
 
 }  // namespace lorvane

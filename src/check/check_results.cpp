@@ -42,9 +42,8 @@ void CheckResults::SetListener(CheckResultsListener* listener) {
 }
 
 void CheckResults::AddError(std::string_view file_name, AttributeSnapshot record,
-                            AttributeSnapshot title, std::int32_t kind,
-                            std::int32_t number_in_base, std::string_view message,
-                            std::string_view item, const OleDate& date) {
+                            AttributeSnapshot title, std::int32_t kind, std::int32_t number_in_base,
+                            std::string_view message, std::string_view item, const OleDate& date) {
     if (IsCorrectRecord(number_in_base, kind, item, date)) {
         return;
     }
@@ -75,7 +74,9 @@ void CheckResults::AddCheckedFile(std::string path) {
     current_statistics_.CheckedFiles.push_back(std::move(path));
 }
 
-void CheckResults::SetRecordLocation(const RecordLocation& where) { record_location_ = where; }
+void CheckResults::SetRecordLocation(const RecordLocation& where) {
+    record_location_ = where;
+}
 
 void CheckResults::StartNewCheck() {
     SetRecordLocation({});
@@ -91,7 +92,9 @@ void CheckResults::StartNewCheck() {
     current_statistics_ = CheckStatistics{};
 }
 
-bool CheckResults::IsShown(const ErrorEntry& entry) const { return IsShownKind(entry.Kind); }
+bool CheckResults::IsShown(const ErrorEntry& entry) const {
+    return IsShownKind(entry.Kind);
+}
 
 bool CheckResults::IsShownKind(std::int32_t kind) const {
     switch (filter_.side) {

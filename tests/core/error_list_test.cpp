@@ -1,8 +1,7 @@
 #include "check/error_list.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,7 +13,9 @@
 namespace lorvane {
 namespace {
 
-std::string Cp(std::string_view text) { return std::string(text); }
+std::string Cp(std::string_view text) {
+    return std::string(text);
+}
 
 AttributeSet FullSet() {
     AttributeSet set;
@@ -22,7 +23,10 @@ AttributeSet FullSet() {
     set.AddKind("");
     set.AddBody("МИНФИН РФ"_cp);
     set.AddNumber("12-3");
-    set.AddNumber(std::string("1\0" "2", 3));
+    set.AddNumber(
+        std::string("1\0"
+                    "2",
+                    3));
     set.AddDate(14, 2, 2002);
     set.AddDate(31, 2, 2002);  // kept as an invalid date
     set.SetNumberInBase(-7);
@@ -60,8 +64,14 @@ TEST(AttributeSnapshot, GivesBackTheSetItWasMadeOf) {
 
     // Kinds, bodies, numbers, the combination kind; never a title line.
     const AttributeSnapshot full(FullSet());
-    const std::vector<std::string> texts = {Cp("ПРИКАЗ"_cp), "", Cp("МИНФИН РФ"_cp), "12-3",
-                                            std::string("1\0" "2", 3), Cp("ПОЛОЖЕНИЕ"_cp)};
+    const std::vector<std::string> texts = {Cp("ПРИКАЗ"_cp),
+                                            "",
+                                            Cp("МИНФИН РФ"_cp),
+                                            "12-3",
+                                            std::string("1\0"
+                                                        "2",
+                                                        3),
+                                            Cp("ПОЛОЖЕНИЕ"_cp)};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(full.Text(static_cast<int>(i)), texts[i]);
         EXPECT_EQ(full.FindText(texts[i]), static_cast<int>(i));

@@ -1,6 +1,7 @@
 #include "ui/detail/add_to_dictionary.h"
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,14 @@ struct CheckedExport {
         doc.RunCheck(progress);
     }
 
-    // The first error of that kind about `item` (UTF-8), or null.
-    const ErrorEntry* Find(std::int32_t kind, const QString& item) const {
+    // The first error of that kind about `item` (UTF-8), or none.
+    std::optional<ErrorEntry> Find(std::int32_t kind, const QString& item) const {
         for (const ErrorEntry& error : doc.Results().AllErrors()) {
             if (error.Kind == kind && (item.isNull() || ui::ToQt(error.Item) == item)) {
-                return &error;
+                return error;
             }
         }
-        return nullptr;
+        return std::nullopt;
     }
 
     testing::TempDir dir;
@@ -99,8 +100,8 @@ private slots:
         (bodies ? document.bodies : document.kinds) = {name.toStdString()};
         CheckedExport checked({document});
         const std::int32_t kind = bodies ? UnknownBody : UnknownKind;
-        const ErrorEntry* error = checked.Find(kind, name);
-        QVERIFY(error != nullptr);
+        const std::optional<ErrorEntry> error = checked.Find(kind, name);
+        QVERIFY(error);
         QCOMPARE(ui::FixForKind(error->Kind), ui::DictionaryFix::kNewRecord);
 
         QString nominative;
@@ -125,7 +126,7 @@ private slots:
             QVERIFY(HasNominative(Reloaded(checked.doc.Kinds()), name));
         }
         checked.Check();
-        QVERIFY(checked.Find(kind, name) == nullptr);
+        QVERIFY(!checked.Find(kind, name));
     }
 
     // The title names the kind in words the dictionary does not know: they become an alias of
@@ -134,8 +135,9 @@ private slots:
         ExportDoc document;
         document.title = {"ПОСТАНОВЛЯШКА О ПОРЯДКЕ ВЕДЕНИЯ РЕЕСТРА"};
         CheckedExport checked({document});
-        const ErrorEntry* error = checked.Find(ExtraKind, QStringLiteral("ПОСТАНОВЛЕНИЕ"));
-        QVERIFY(error != nullptr);
+        const std::optional<ErrorEntry> error =
+            checked.Find(ExtraKind, QStringLiteral("ПОСТАНОВЛЕНИЕ"));
+        QVERIFY(error);
         QCOMPARE(ui::FixForKind(error->Kind), ui::DictionaryFix::kAlias);
 
         QString proposed_alias;
@@ -158,7 +160,7 @@ private slots:
         QVERIFY(checked.prompts.messages.empty());
 
         checked.Check();
-        QVERIFY(checked.Find(ExtraKind, QStringLiteral("ПОСТАНОВЛЕНИЕ")) == nullptr);
+        QVERIFY(!checked.Find(ExtraKind, QStringLiteral("ПОСТАНОВЛЕНИЕ")));
     }
 
     // A dictionary that cannot be written: the failure is reported with the dictionary's own
@@ -168,8 +170,9 @@ private slots:
         ExportDoc document;
         document.kinds = {"ТЕСТОВЫЙ ВИД"};
         CheckedExport checked({document});
-        const ErrorEntry* error = checked.Find(UnknownKind, QStringLiteral("ТЕСТОВЫЙ ВИД"));
-        QVERIFY(error != nullptr);
+        const std::optional<ErrorEntry> error =
+            checked.Find(UnknownKind, QStringLiteral("ТЕСТОВЫЙ ВИД"));
+        QVERIFY(error);
         const int before = checked.doc.Kinds().GetCount();
 
         OnNextModal([](QWidget* window) { window->close(); });

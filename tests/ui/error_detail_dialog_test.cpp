@@ -49,26 +49,26 @@ struct SetSpec {
     QStringList title_lines;
 };
 
-std::shared_ptr<const AttributeSet> MakeSet(const SetSpec& wanted) {
-    auto set = std::make_shared<AttributeSet>();
+AttributeSnapshot MakeSet(const SetSpec& wanted) {
+    AttributeSet set;
     for (const QString& kind : wanted.kinds) {
-        set->AddKind(Cp(kind));
+        set.AddKind(Cp(kind));
     }
     for (const QString& body : wanted.bodies) {
-        set->AddBody(Cp(body));
+        set.AddBody(Cp(body));
     }
     for (const QString& number : wanted.numbers) {
-        set->AddNumber(Cp(number));
+        set.AddNumber(Cp(number));
     }
     for (const Date& date : wanted.dates) {
-        set->AddDate(date.day, date.month, date.year);
+        set.AddDate(date.day, date.month, date.year);
     }
     std::vector<std::string> lines;
     for (const QString& line : wanted.title_lines) {
         lines.push_back(Cp(line));
     }
-    set->SetTitleLines(std::move(lines));
-    return set;
+    set.SetTitleLines(std::move(lines));
+    return AttributeSnapshot(set);
 }
 
 // The error list as the main window would show it after sorting: row r shows AllErrors[map[r]].
@@ -96,7 +96,7 @@ struct Fixture {
             if (i == 4) {
                 doc.Results().AddError("export.otk", record, title, ExtraDate, 100 + i,
                                        Cp(QStringLiteral("Лишняя дата: 05.03.2001")), "",
-                                       record->GetDates().front());
+                                       record.ToSet().GetDates().front());
             } else {
                 doc.Results().AddError("export.otk", record, title, ExtraKind, 100 + i,
                                        Cp(QStringLiteral("Лишний вид документа: ") + kind),
@@ -289,7 +289,8 @@ private slots:
         QCOMPARE(Child<ui::MiddleElidedLabel>(&dialog, "fileNameText")->text(),
                  ui::ToQt(error.FileName));
         QString title;
-        for (const std::string& line : error.RecordAttributes->GetTitleLines()) {
+        const AttributeSet record = error.RecordAttributes.ToSet();
+        for (const std::string& line : record.GetTitleLines()) {
             title += ui::ToQt(line) + QLatin1Char('\n');
         }
         QCOMPARE(Child<QPlainTextEdit>(&dialog, "titleText")->toPlainText(), title);

@@ -24,7 +24,7 @@ using namespace lorvane;
 namespace {
 
 void Add(CheckResults& results, std::int32_t kind, const QString& message, int times = 1) {
-    static const auto kSet = std::make_shared<const AttributeSet>();
+    static const AttributeSnapshot kSet{AttributeSet()};
     for (int i = 0; i < times; ++i) {
         results.AddError("export.otk", kSet, kSet, kind, 1, ui::FromQt(message), "x",
                          OleDate::FromDateTime(2024, 1, 2));

@@ -50,11 +50,11 @@ std::string ProposedTarget(const ErrorEntry& error, bool bodies) {
     if (!error.RecordAttributes) {
         return {};
     }
-    static const AttributeSet kEmpty;
-    const AttributeSet& title = error.TitleAttributes ? *error.TitleAttributes : kEmpty;
+    const AttributeSet title = error.TitleAttributes.ToSet();
+    const AttributeSet record_set = error.RecordAttributes.ToSet();
     const std::vector<std::string>& named = bodies ? title.GetBodies() : title.GetKinds();
     const std::vector<std::string>& record =
-        bodies ? error.RecordAttributes->GetBodies() : error.RecordAttributes->GetKinds();
+        bodies ? record_set.GetBodies() : record_set.GetKinds();
     for (const std::string& name : record) {
         if (std::find(named.begin(), named.end(), name) == named.end()) {
             return name;

@@ -250,17 +250,16 @@ void ErrorDetailDialog::PlaceFromSettings() {
     FitWindowToScreen(this);
 }
 
-const ErrorEntry& ErrorDetailDialog::CurrentError() const {
-    static const ErrorEntry kNoError;
-    const std::vector<ErrorEntry>& errors = doc_.Results().AllErrors();
+ErrorEntry ErrorDetailDialog::CurrentError() const {
+    const ErrorList& errors = doc_.Results().AllErrors();
     const int index = row_count_ > 0 ? rows_.ErrorIndexAt(current_row_) : -1;
     return index >= 0 && index < static_cast<int>(errors.size())
                ? errors[static_cast<std::size_t>(index)]
-               : kNoError;
+               : ErrorEntry();
 }
 
 void ErrorDetailDialog::OnAddToDictionary() {
-    const ErrorEntry& error = CurrentError();
+    const ErrorEntry error = CurrentError();
     if (FixForKind(error.Kind) == DictionaryFix::kNone) {
         return;
     }
@@ -271,15 +270,14 @@ void ErrorDetailDialog::OnAddToDictionary() {
 
 void ErrorDetailDialog::ShowCurrentRow() {
     WaitCursor wait;
-    const ErrorEntry& error = CurrentError();
+    const ErrorEntry error = CurrentError();
 
     file_name_->setText(ToQt(error.FileName));
     QString title;
-    if (error.RecordAttributes) {
-        for (const std::string& line : error.RecordAttributes->GetTitleLines()) {
-            title += ToQt(line);
-            title += QLatin1Char('\n');
-        }
+    const AttributeSet record = error.RecordAttributes.ToSet();
+    for (const std::string& line : record.GetTitleLines()) {
+        title += ToQt(line);
+        title += QLatin1Char('\n');
     }
     title_->setPlainText(title);
     title_->moveCursor(QTextCursor::Start);
@@ -306,9 +304,8 @@ void ErrorDetailDialog::ShowCurrentRow() {
 }
 
 void ErrorDetailDialog::FillComparison(const ErrorEntry& error) {
-    static const AttributeSet kEmptySet;
-    const AttributeSet& record = error.RecordAttributes ? *error.RecordAttributes : kEmptySet;
-    const AttributeSet& title = error.TitleAttributes ? *error.TitleAttributes : kEmptySet;
+    const AttributeSet record = error.RecordAttributes.ToSet();
+    const AttributeSet title = error.TitleAttributes.ToSet();
 
     struct Section {
         QString heading;

@@ -65,7 +65,7 @@ private:
     void GoPrevious();
     void MarkCorrect();
     void FitColumns();
-    const ErrorEntry& CurrentError() const;
+    ErrorEntry CurrentError() const;
     void OnAddToDictionary();
 
     CLorvaneDoc& doc_;

@@ -38,13 +38,13 @@ bool ShowErrorDetail(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
     }
     // Rows are mapped to errors only now, through the list as it is sorted at this moment,
     // which is how it was sorted when the rows were marked: the window is modal.
-    const std::vector<ErrorEntry>& errors = doc.Results().AllErrors();
+    const ErrorList& errors = doc.Results().AllErrors();
     for (int row : dialog.MarkedRows()) {
         const int index = rows.ErrorIndexAt(row);
         if (index < 0 || index >= static_cast<int>(errors.size())) {
             continue;
         }
-        const ErrorEntry& error = errors[static_cast<std::size_t>(index)];
+        const ErrorEntry error = errors[static_cast<std::size_t>(index)];
         doc.CorrectRecords().AddRecord(error.NumberInBase, error.Kind, error.Item, error.ErrorDate);
         if (added != nullptr) {
             added->push_back(index);

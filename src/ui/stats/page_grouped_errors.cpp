@@ -15,12 +15,13 @@ namespace {
 
 using MessageCounts = std::unordered_map<std::string, int>;
 
-MessageCounts CountMessages(const std::vector<ErrorEntry>& errors, std::int32_t missing_kind,
+MessageCounts CountMessages(const ErrorList& errors, std::int32_t missing_kind,
                             std::int32_t extra_kind) {
     MessageCounts counts;
-    for (const ErrorEntry& error : errors) {
-        if (error.Kind == missing_kind || error.Kind == extra_kind) {
-            ++counts[error.Message];
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        const std::int32_t kind = errors.Kind(i);
+        if (kind == missing_kind || kind == extra_kind) {
+            ++counts[errors.Message(i)];
         }
     }
     return counts;
@@ -36,8 +37,7 @@ std::vector<std::pair<std::string, int>> SortedByMessage(const MessageCounts& co
 
 }  // namespace
 
-GroupedErrorsPage::GroupedErrorsPage(const std::vector<ErrorEntry>& current,
-                                     const std::vector<ErrorEntry>& previous,
+GroupedErrorsPage::GroupedErrorsPage(const ErrorList& current, const ErrorList& previous,
                                      std::int32_t missing_kind, std::int32_t extra_kind,
                                      QWidget* parent)
     : QWidget(parent) {
@@ -79,14 +79,12 @@ GroupedErrorsPage::GroupedErrorsPage(const std::vector<ErrorEntry>& current,
     list_->MarkSorted(0, Qt::AscendingOrder);
 }
 
-CPageDocuments::CPageDocuments(const std::vector<ErrorEntry>& current,
-                               const std::vector<ErrorEntry>& previous, QWidget* parent)
+CPageDocuments::CPageDocuments(const ErrorList& current, const ErrorList& previous, QWidget* parent)
     : GroupedErrorsPage(current, previous, MissingKind, ExtraKind, parent) {
     List()->setObjectName(QStringLiteral("documentsList"));
 }
 
-CPageOrgans::CPageOrgans(const std::vector<ErrorEntry>& current,
-                         const std::vector<ErrorEntry>& previous, QWidget* parent)
+CPageOrgans::CPageOrgans(const ErrorList& current, const ErrorList& previous, QWidget* parent)
     : GroupedErrorsPage(current, previous, MissingBody, ExtraBody, parent) {
     List()->setObjectName(QStringLiteral("organsList"));
 }

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "check/error_entry.h"
+#include "check/error_list.h"
 
 namespace lorvane::ui {
 
@@ -17,9 +17,9 @@ class GroupedErrorsPage : public QWidget {
     Q_OBJECT
 public:
     // Counts the errors of the two kinds only; messages are compared byte for byte.
-    GroupedErrorsPage(const std::vector<ErrorEntry>& current,
-                      const std::vector<ErrorEntry>& previous, std::int32_t missing_kind,
-                      std::int32_t extra_kind, QWidget* parent = nullptr);
+    GroupedErrorsPage(const ErrorList& current, const ErrorList& previous,
+                      std::int32_t missing_kind, std::int32_t extra_kind,
+                      QWidget* parent = nullptr);
 
     StatsList* List() const { return list_; }
 
@@ -30,15 +30,13 @@ private:
 class CPageDocuments : public GroupedErrorsPage {
     Q_OBJECT
 public:
-    CPageDocuments(const std::vector<ErrorEntry>& current, const std::vector<ErrorEntry>& previous,
-                   QWidget* parent = nullptr);
+    CPageDocuments(const ErrorList& current, const ErrorList& previous, QWidget* parent = nullptr);
 };
 
 class CPageOrgans : public GroupedErrorsPage {
     Q_OBJECT
 public:
-    CPageOrgans(const std::vector<ErrorEntry>& current, const std::vector<ErrorEntry>& previous,
-                QWidget* parent = nullptr);
+    CPageOrgans(const ErrorList& current, const ErrorList& previous, QWidget* parent = nullptr);
 };
 
 }  // namespace lorvane::ui

@@ -26,8 +26,8 @@ constexpr int kChangeColumn = 3;
 }  // namespace
 
 CPageStatistic::CPageStatistic(const CheckStatistics& current, const CheckStatistics& previous,
-                               QWidget* parent, const std::vector<ErrorEntry>* current_errors,
-                               const std::vector<ErrorEntry>* previous_errors)
+                               QWidget* parent, const ErrorList* current_errors,
+                               const ErrorList* previous_errors)
     : QWidget(parent) {
     list_ = new StatsList({{QStringLiteral("Вид ошибки"), 310},
                            {QStringLiteral("Последняя проверка"), 170},
@@ -63,13 +63,13 @@ CPageStatistic::CPageStatistic(const CheckStatistics& current, const CheckStatis
                 add_name(Utf8ToCp1251(std::filesystem::path(path).filename().string()));
             }
         }
-        for (const ErrorEntry& entry : *current_errors) {
-            add_name(entry.FileName);
-            ++counts[entry.FileName].first;
+        for (std::size_t i = 0; i < current_errors->size(); ++i) {
+            add_name(current_errors->FileName(i));
+            ++counts[current_errors->FileName(i)].first;
         }
-        for (const ErrorEntry& entry : *previous_errors) {
-            add_name(entry.FileName);
-            ++counts[entry.FileName].second;
+        for (std::size_t i = 0; i < previous_errors->size(); ++i) {
+            add_name(previous_errors->FileName(i));
+            ++counts[previous_errors->FileName(i)].second;
         }
         int row = 0;
         for (const std::string& name : names) {

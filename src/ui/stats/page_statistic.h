@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "check/error_entry.h"
+#include "check/error_list.h"
 
 namespace lorvane::ui {
 
@@ -19,8 +20,8 @@ class CPageStatistic : public QWidget {
 public:
     // With the errors of both checks the page also counts the errors of each file.
     CPageStatistic(const CheckStatistics& current, const CheckStatistics& previous,
-                   QWidget* parent = nullptr, const std::vector<ErrorEntry>* current_errors = nullptr,
-                   const std::vector<ErrorEntry>* previous_errors = nullptr);
+                   QWidget* parent = nullptr, const ErrorList* current_errors = nullptr,
+                   const ErrorList* previous_errors = nullptr);
 
     StatsList* List() const { return list_; }
     StatsList* FileList() const { return files_; }
