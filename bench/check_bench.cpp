@@ -6,13 +6,14 @@
 //
 //   lorvane_check_bench [--documents N] [--dir DIR] [--jobs N] [--no-folder]
 //   lorvane_check_bench --dir DIR --large-export MEGABYTES
-//   lorvane_check_bench --split FILE
+//   lorvane_check_bench --split FILE [--buffer BYTES]
 //
 // The input is generated into DIR (a fresh temporary folder by default, removed afterwards);
 // each check then runs in a fresh process so that its peak memory is its own.
 // --large-export only writes DIR/export.txt of that size, of documents whose titles agree with
 // their attributes, and the dictionaries beside it, for `lorvane-check --config-dir DIR`.
-// --split only reads and splits FILE (a DOS export), as the floor does, and prints its rate.
+// --split only reads and splits FILE (a DOS export), as the floor does, and prints its rate;
+// --buffer sets the reader's buffer size for it.
 
 #include <algorithm>
 #include <chrono>
@@ -118,9 +119,10 @@ Figures RunCheck(const std::string& directory, const std::vector<std::string>& f
 }
 
 // Reading the export and splitting it into records: what no check can go below.
-Figures ReadAndSplit(const std::string& path) {
+Figures ReadAndSplit(const std::string& path,
+                     std::size_t buffer_size = SourceReader::kDefaultBufferSize) {
     SilentPrompts prompts;
-    SourceReader reader;
+    SourceReader reader(buffer_size);
     reader.SetDosEncoding(true);
     const auto start = std::chrono::steady_clock::now();
     reader.Open(path, prompts);
@@ -247,6 +249,7 @@ int main(int argc, char** argv) {
     bool folder = true;
     long large_megabytes = 0;
     std::string split_path;
+    std::size_t buffer_size = SourceReader::kDefaultBufferSize;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--documents" && i + 1 < argc) {
@@ -259,6 +262,8 @@ int main(int argc, char** argv) {
             large_megabytes = std::atol(argv[++i]);
         } else if (arg == "--split" && i + 1 < argc) {
             split_path = argv[++i];
+        } else if (arg == "--buffer" && i + 1 < argc) {
+            buffer_size = static_cast<std::size_t>(std::max(1L, std::atol(argv[++i])));
         } else if (arg == "--no-folder") {
             folder = false;
         } else if (arg == "--child" && i + 1 < argc) {
@@ -267,13 +272,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: %s [--documents N] [--dir DIR] [--jobs N] [--no-folder]\n"
                          "       %s --dir DIR --large-export MEGABYTES\n"
-                         "       %s --split FILE\n",
+                         "       %s --split FILE [--buffer BYTES]\n",
                          argv[0], argv[0], argv[0]);
             return 2;
         }
     }
     if (!split_path.empty()) {
-        const Figures f = ReadAndSplit(split_path);
+        const Figures f = ReadAndSplit(split_path, buffer_size);
         std::printf("read and split %.0f documents in %.3f s: %.0f documents/s, %.1f MB/s\n",
                     f.documents, f.seconds, f.documents / f.seconds,
                     static_cast<double>(fs::file_size(split_path)) / (1024.0 * 1024.0) / f.seconds);

@@ -30,9 +30,10 @@ public:
         kReadFailed,
     };
 
-    // A few megabytes read at a time: large enough that reading costs no more than a whole read
-    // of the file, small enough to be nothing beside the check's tables.
-    static constexpr std::size_t kDefaultBufferSize = std::size_t{4} << 20;
+    // Read a quarter of a megabyte at a time: the bytes are still in the processor's cache when
+    // they are split, which makes this faster than larger reads (and than reading the file
+    // whole), and only titles of that length need a larger buffer.
+    static constexpr std::size_t kDefaultBufferSize = std::size_t{256} << 10;
 
     // `buffer_size` (at least 1) is how much is read at a time and kept between records; a
     // record longer than that gets a larger buffer while it is in hand.
