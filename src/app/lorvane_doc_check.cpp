@@ -6,6 +6,7 @@
 
 #include "app/lorvane_doc.h"
 #include "base/file_io.h"
+#include "base/run_concurrently.h"
 #include "check/compare_attributes.h"
 #include "dict/dict_archive.h"
 #include "recognize/title_recognizer.h"
@@ -143,21 +144,29 @@ void CLorvaneDoc::PrepareTables() {
     // same bytes now mean the same records in sorted order, which a further sort leaves as they
     // are (a record moves only when a later one is strictly smaller), so both the sort and the
     // build can be skipped.
-    DictArchive stored;
-    kinds_.Serialize(stored);
-    bodies_.Serialize(stored);
-    if (recognizer_tables_ && comparison_tables_ && stored.Bytes() == prepared_dicts_) {
-        return;
+    if (recognizer_tables_ && comparison_tables_) {
+        DictArchive stored;
+        kinds_.Serialize(stored);
+        bodies_.Serialize(stored);
+        if (stored.Bytes() == prepared_dicts_) {
+            return;
+        }
     }
-    kinds_.SortByNominativeWordCount();
-    bodies_.SortByNominativeWordCount();
-    DictArchive sorted;
-    kinds_.Serialize(sorted);
-    bodies_.Serialize(sorted);
-    recognizer_tables_ = std::make_shared<const RecognizerTables>(kinds_, bodies_);
-    comparison_tables_ = std::make_shared<const ComparisonTables>(
-        unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
-    prepared_dicts_ = sorted.Bytes();
+    RunConcurrently(jobs_, {[this] { bodies_.SortByNominativeWordCount(); },
+                            [this] { kinds_.SortByNominativeWordCount(); }});
+    // Everything below only reads the sorted dictionaries.
+    RunConcurrently(jobs_, {[this] {
+                                recognizer_tables_ = std::make_shared<const RecognizerTables>(
+                                    kinds_, bodies_, FormMatcherKind::kWordIndex, jobs_);
+                            },
+                            [this] {
+                                comparison_tables_ = std::make_shared<const ComparisonTables>(
+                                    unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
+                                DictArchive sorted;
+                                kinds_.Serialize(sorted);
+                                bodies_.Serialize(sorted);
+                                prepared_dicts_ = sorted.Bytes();
+                            }});
 }
 
 int CLorvaneDoc::DefaultJobs() {
@@ -166,13 +175,15 @@ int CLorvaneDoc::DefaultJobs() {
 
 namespace {
 
-// One record between reading and comparing. Records are read, parsed and compared on the calling
-// thread, in file order, so that questions, errors and progress come as from a plain loop; only
-// the recognition of a batch's titles is shared out among the workers.
+// One record between reading and listing its errors. Records are read and parsed on the calling
+// thread, and their errors listed there in file order, so that questions, errors and progress
+// come as from a plain loop; the recognition of a batch's titles and their comparison with the
+// attributes are shared out among the workers.
 struct PendingRecord {
     bool complete = false;
     AttributeSet record_set;
     AttributeSet title_set;
+    std::vector<FoundError> found;
     std::int64_t ordinal = 0;
     std::int64_t first_line = 0;
     std::int64_t position_after = 0;  // the read position once the record is done with
@@ -182,8 +193,9 @@ struct PendingRecord {
 // cancel button answer quickly.
 constexpr std::size_t kBatchRecords = 256;
 
-void RecognizeBatch(std::vector<PendingRecord>& batch, std::size_t count,
-                    std::vector<std::unique_ptr<TitleRecognizer>>& recognizers) {
+void CheckBatch(std::vector<PendingRecord>& batch, std::size_t count,
+                std::vector<std::unique_ptr<TitleRecognizer>>& recognizers,
+                const ComparisonTables& tables) {
     std::atomic<std::size_t> next{0};
     const auto work = [&](TitleRecognizer& recognizer) {
         for (std::size_t i = next++; i < count; i = next++) {
@@ -192,6 +204,10 @@ void RecognizeBatch(std::vector<PendingRecord>& batch, std::size_t count,
                 item.title_set =
                     recognizer.Recognize(TitleText(item.record_set.GetTitleLines()),
                                          MultiWordNumbers(item.record_set.GetNumbers()));
+                item.record_set.RemoveDuplicates();
+                item.title_set.RemoveDuplicates();
+                CompareAttributes(tables, item.found, item.record_set, item.title_set,
+                                  CurrentLocalDate());
             }
         }
     };
@@ -250,6 +266,7 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
             PendingRecord& item = batch[count++];
             item.record_set = AttributeSet();
             item.title_set = AttributeSet();
+            item.found.clear();
             item.complete = ParseRecord(record, item.record_set);
             item.ordinal = ordinal++;
             item.first_line = reader_.RecordFirstLine();
@@ -259,7 +276,7 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
                 break;
             }
         }
-        RecognizeBatch(batch, count, recognizers);
+        CheckBatch(batch, count, recognizers, tables);
         for (std::size_t i = 0; i < count && !stop; ++i) {
             PendingRecord& item = batch[i];
             if (!item.complete) {
@@ -278,11 +295,8 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
                 }
             } else {
                 ++last_run_files_.back().documents;
-                item.record_set.RemoveDuplicates();
-                item.title_set.RemoveDuplicates();
                 results_.SetRecordLocation({checked_file, item.ordinal, item.first_line});
-                CompareAttributes(tables, results_, item.record_set, item.title_set,
-                                  item.record_set.GetNumberInBase(), file_name, CurrentLocalDate());
+                AddFoundErrors(results_, item.found, item.record_set.GetNumberInBase(), file_name);
             }
             progress.SetFilePos(item.position_after);
             progress.SetTotalPos(bytes_done_ + item.position_after);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "base/run_concurrently.h"
+
 namespace lorvane {
 namespace {
 
@@ -69,42 +71,52 @@ std::uint32_t WordIndexFormMatcher::Trie::AddChild(std::uint32_t parent, std::st
     return child;
 }
 
-WordIndexFormMatcher::WordIndexFormMatcher(const FormTable& table) {
-    for (std::size_t kind = 0; kind < kFormPatternCount; ++kind) {
-        Trie& trie = tries_[kind];
-        trie.nodes.emplace_back();
-        trie.Grow();
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;  // node, row
-        for (std::size_t row = 0; row < table.Size(); ++row) {
-            const std::string_view pattern = table.Pattern(row, static_cast<FormPattern>(kind));
-            if (pattern.empty()) {
-                continue;
-            }
-            // Every pattern starts with the space that stands for a word boundary; the words are
-            // split at every space, so doubled spaces give empty words as they do in a text.
-            std::uint32_t node = 0;
-            std::size_t begin = 1;
-            while (true) {
-                const std::size_t end = std::min(pattern.find(' ', begin), pattern.size());
-                node = trie.AddChild(node, pattern.substr(begin, end - begin));
-                if (end == pattern.size()) {
-                    break;
-                }
-                begin = end + 1;
-            }
-            ends.emplace_back(node, static_cast<std::uint32_t>(row));
+void WordIndexFormMatcher::Trie::Build(const FormTable& table, FormPattern kind) {
+    nodes.emplace_back();
+    Grow();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;  // node, row, in row order
+    for (std::size_t row = 0; row < table.Size(); ++row) {
+        const std::string_view pattern = table.Pattern(row, kind);
+        if (pattern.empty()) {
+            continue;
         }
-        std::sort(ends.begin(), ends.end());
-        trie.rows.reserve(ends.size());
-        for (std::size_t i = 0; i < ends.size(); ++i) {
-            Node& node = trie.nodes[ends[i].first];
-            if (i == 0 || ends[i - 1].first != ends[i].first) {
-                node.rows_begin = static_cast<std::uint32_t>(trie.rows.size());
+        // Every pattern starts with the space that stands for a word boundary; the words are
+        // split at every space, so doubled spaces give empty words as they do in a text.
+        std::uint32_t node = 0;
+        std::size_t begin = 1;
+        while (true) {
+            const std::size_t end = std::min(pattern.find(' ', begin), pattern.size());
+            node = AddChild(node, pattern.substr(begin, end - begin));
+            if (end == pattern.size()) {
+                break;
             }
-            trie.rows.push_back(ends[i].second);
-            node.rows_end = static_cast<std::uint32_t>(trie.rows.size());
+            begin = end + 1;
         }
+        ends.emplace_back(node, static_cast<std::uint32_t>(row));
     }
+    // The rows of each node in one run, in row order: counted per node, then placed.
+    for (const auto& [node, row] : ends) {
+        ++nodes[node].rows_end;
+    }
+    std::uint32_t start = 0;
+    for (Node& node : nodes) {
+        node.rows_begin = start;
+        start += node.rows_end;
+        node.rows_end = node.rows_begin;
+    }
+    rows.resize(ends.size());
+    for (const auto& [node, row] : ends) {
+        rows[nodes[node].rows_end++] = row;
+    }
+}
+
+WordIndexFormMatcher::WordIndexFormMatcher(const FormTable& table, int threads) {
+    std::vector<std::function<void()>> builds;
+    for (std::size_t kind = 0; kind < kFormPatternCount; ++kind) {
+        builds.emplace_back(
+            [this, &table, kind] { tries_[kind].Build(table, static_cast<FormPattern>(kind)); });
+    }
+    RunConcurrently(threads, builds);
 }
 
 void WordIndexFormMatcher::FindRows(std::string_view text, FormPattern pattern,

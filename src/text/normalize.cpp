@@ -46,17 +46,22 @@ void UpperCase1251(std::string& text) {
 }
 
 std::string& NormalizeText(std::string& text) {
-    UpperCase1251(text);
     if (text.size() <= 2) {
+        UpperCase1251(text);
         return text;
     }
-    // Collapse runs of spaces, keeping the first space of each run.
+    // Upper-cases and collapses runs of spaces, keeping the first space of each run, in one
+    // pass: titles and dictionary forms go through here by the megabyte.
+    const auto& table = UpperTable();
     std::size_t out = 0;
+    char last = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ' && out > 0 && text[out - 1] == ' ') {
+        const char c = table[static_cast<unsigned char>(text[i])];
+        if (c == ' ' && last == ' ') {
             continue;
         }
-        text[out++] = text[i];
+        text[out++] = c;
+        last = c;
     }
     text.resize(out);
     std::size_t begin = 0;
