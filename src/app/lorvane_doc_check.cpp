@@ -175,11 +175,14 @@ int CLorvaneDoc::DefaultJobs() {
 
 namespace {
 
-// One record between reading and listing its errors. Records are read and parsed on the calling
-// thread, and their errors listed there in file order, so that questions, errors and progress
-// come as from a plain loop; the recognition of a batch's titles and their comparison with the
-// attributes are shared out among the workers.
+// One record between reading and listing its errors. Records are read on the calling thread, and
+// their errors listed and questions asked there in file order, so that questions, errors and
+// progress come as from a plain loop; parsing, recognising the title and comparing are shared
+// out among the workers.
 struct PendingRecord {
+    // The record's lines, copied out of the reader, whose buffer moves on.
+    std::string text;
+    SourceRecord lines;
     bool complete = false;
     AttributeSet record_set;
     AttributeSet title_set;
@@ -193,13 +196,33 @@ struct PendingRecord {
 // cancel button answer quickly.
 constexpr std::size_t kBatchRecords = 256;
 
+void CopyRecord(const SourceRecord& record, PendingRecord& item) {
+    std::size_t bytes = 0;
+    for (const std::string_view line : record) {
+        bytes += line.size();
+    }
+    item.text.clear();
+    item.text.reserve(bytes);
+    for (const std::string_view line : record) {
+        item.text += line;
+    }
+    item.lines.clear();
+    std::size_t at = 0;
+    for (const std::string_view line : record) {
+        item.lines.push_back(std::string_view(item.text).substr(at, line.size()));
+        at += line.size();
+    }
+}
+
 void CheckBatch(std::vector<PendingRecord>& batch, std::size_t count,
                 std::vector<std::unique_ptr<TitleRecognizer>>& recognizers,
-                const ComparisonTables& tables) {
+                const ComparisonTables& tables,
+                const std::function<bool(const SourceRecord&, AttributeSet&)>& parse) {
     std::atomic<std::size_t> next{0};
     const auto work = [&](TitleRecognizer& recognizer) {
         for (std::size_t i = next++; i < count; i = next++) {
             PendingRecord& item = batch[i];
+            item.complete = parse(item.lines, item.record_set);
             if (item.complete) {
                 item.title_set =
                     recognizer.Recognize(TitleText(item.record_set.GetTitleLines()),
@@ -258,8 +281,6 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
     bool first = true;
     bool stop = false;
     while (!stop && (first || more)) {
-        // The batch ends after a record that lacks attributes: its question must come after the
-        // errors of the records before it and may end the file.
         std::size_t count = 0;
         while (count < batch.size() && (first || more)) {
             first = false;
@@ -267,16 +288,18 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
             item.record_set = AttributeSet();
             item.title_set = AttributeSet();
             item.found.clear();
-            item.complete = ParseRecord(record, item.record_set);
+            CopyRecord(record, item);
             item.ordinal = ordinal++;
             item.first_line = reader_.RecordFirstLine();
             more = reader_.ReadNextRecord(record, position);
             item.position_after = position;
-            if (!item.complete) {
-                break;
-            }
         }
-        CheckBatch(batch, count, recognizers, tables);
+        // A record that lacks attributes asks its question in turn below, after the errors of
+        // the records before it; what the batch did past an answer that ends the file is dropped.
+        CheckBatch(batch, count, recognizers, tables,
+                   [this](const SourceRecord& lines, AttributeSet& set) {
+                       return ParseRecord(lines, set);
+                   });
         for (std::size_t i = 0; i < count && !stop; ++i) {
             PendingRecord& item = batch[i];
             if (!item.complete) {

@@ -60,9 +60,9 @@ AttributeSet TitleRecognizer::Recognize(std::string title,
     numbers_.Reset(multi_word_numbers);
     NormalizeText(title_);
     ignored_brackets_.Remove(title_);
-    NormalizeText(title_);
+    RenormalizeText(title_);
     CutTrailingGroups(title_, trailing_groups_);
-    NormalizeText(title_);
+    RenormalizeText(title_);
     if (const QuotedFormIndex* index = tables_->QuotedIndex()) {
         quote_ranges_.Build(title_, *index);
     } else {

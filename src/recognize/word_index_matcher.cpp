@@ -10,17 +10,38 @@
 namespace lorvane {
 namespace {
 
+// Words are short (a dozen bytes): eight bytes at a time with a multiply and a shift mixes them
+// well enough for an open-addressing table at half load, at a fraction of a general hash's cost.
 std::uint32_t HashOf(std::uint32_t parent, std::string_view word) {
-    const std::uint64_t mixed =
-        (std::hash<std::string_view>()(word) ^ (std::uint64_t{parent} * 0x9E3779B97F4A7C15ULL)) *
-        0xBF58476D1CE4E5B9ULL;
-    return static_cast<std::uint32_t>(mixed >> 32);
+    std::uint64_t hash = (std::uint64_t{parent} * 0x9E3779B97F4A7C15ULL) ^ word.size();
+    const char* bytes = word.data();
+    std::size_t left = word.size();
+    while (left >= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, bytes, 8);
+        hash = (hash ^ chunk) * 0xBF58476D1CE4E5B9ULL;
+        hash ^= hash >> 31;
+        bytes += 8;
+        left -= 8;
+    }
+    if (left > 0) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, bytes, left);
+        hash = (hash ^ chunk) * 0x94D049BB133111EBULL;
+    }
+    hash ^= hash >> 29;
+    hash *= 0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::uint32_t>(hash >> 32);
 }
 
 }  // namespace
 
 std::uint32_t WordIndexFormMatcher::Trie::Child(std::uint32_t parent, std::string_view word) const {
-    const std::uint32_t hash = HashOf(parent, word);
+    return Child(parent, word, HashOf(parent, word));
+}
+
+std::uint32_t WordIndexFormMatcher::Trie::Child(std::uint32_t parent, std::string_view word,
+                                                std::uint32_t hash) const {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = slots[at];
@@ -51,13 +72,13 @@ void WordIndexFormMatcher::Trie::Grow() {
 }
 
 std::uint32_t WordIndexFormMatcher::Trie::AddChild(std::uint32_t parent, std::string_view word) {
-    if (const std::uint32_t child = Child(parent, word); child != kNone) {
+    const std::uint32_t hash = HashOf(parent, word);
+    if (const std::uint32_t child = Child(parent, word, hash); child != kNone) {
         return child;
     }
     if ((edges + 1) * 2 > slots.size()) {
         Grow();
     }
-    const std::uint32_t hash = HashOf(parent, word);
     const std::size_t mask = slots.size() - 1;
     std::size_t at = hash & mask;
     while (slots[at].child != kNone) {

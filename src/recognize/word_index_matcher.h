@@ -50,6 +50,8 @@ private:
         std::size_t edges = 0;
 
         std::uint32_t Child(std::uint32_t parent, std::string_view word) const;
+        std::uint32_t Child(std::uint32_t parent, std::string_view word,
+                            std::uint32_t hash) const;
         std::uint32_t AddChild(std::uint32_t parent, std::string_view word);
         void Grow();
         void Build(const FormTable& table, FormPattern pattern);

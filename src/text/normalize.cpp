@@ -77,6 +77,19 @@ std::string& NormalizeText(std::string& text) {
     return text;
 }
 
+std::string& RenormalizeText(std::string& text) {
+    if (text.size() <= 2) {
+        return text;
+    }
+    // Upper-casing a second time changes nothing, so only spaces can need work; most texts need
+    // none, which two quick searches tell.
+    if (text.find("  ") == std::string::npos && !IsTrimmed(text.front()) &&
+        !IsTrimmed(text.back())) {
+        return text;
+    }
+    return NormalizeText(text);
+}
+
 std::string NormalizedCopy(std::string text) {
     NormalizeText(text);
     return text;
