@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include "app/lorvane_doc.h"
+#include "app/ordered_pipeline.h"
 #include "base/file_io.h"
 #include "base/run_concurrently.h"
 #include "check/compare_attributes.h"
@@ -192,9 +192,9 @@ struct PendingRecord {
     std::int64_t position_after = 0;  // the read position once the record is done with
 };
 
-// Enough records to keep every worker busy for a while; small enough that the progress and the
-// cancel button answer quickly.
-constexpr std::size_t kBatchRecords = 256;
+// Enough records read ahead to keep every worker busy while the calling thread lists errors or
+// waits for an answer; few enough to cost little memory.
+constexpr std::size_t kRecordsInFlight = 512;
 
 void CopyRecord(const SourceRecord& record, PendingRecord& item) {
     std::size_t bytes = 0;
@@ -211,38 +211,6 @@ void CopyRecord(const SourceRecord& record, PendingRecord& item) {
     for (const std::string_view line : record) {
         item.lines.push_back(std::string_view(item.text).substr(at, line.size()));
         at += line.size();
-    }
-}
-
-void CheckBatch(std::vector<PendingRecord>& batch, std::size_t count,
-                std::vector<std::unique_ptr<TitleRecognizer>>& recognizers,
-                const ComparisonTables& tables,
-                const std::function<bool(const SourceRecord&, AttributeSet&)>& parse) {
-    std::atomic<std::size_t> next{0};
-    const auto work = [&](TitleRecognizer& recognizer) {
-        for (std::size_t i = next++; i < count; i = next++) {
-            PendingRecord& item = batch[i];
-            item.complete = parse(item.lines, item.record_set);
-            if (item.complete) {
-                item.title_set =
-                    recognizer.Recognize(TitleText(item.record_set.GetTitleLines()),
-                                         MultiWordNumbers(item.record_set.GetNumbers()));
-                item.record_set.RemoveDuplicates();
-                item.title_set.RemoveDuplicates();
-                CompareAttributes(tables, item.found, item.record_set, item.title_set,
-                                  CurrentLocalDate());
-            }
-        }
-    };
-    const std::size_t helpers = std::min(recognizers.size(), count) - 1;
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t t = 1; t <= helpers; ++t) {
-        threads.emplace_back(work, std::ref(*recognizers[t]));
-    }
-    work(*recognizers[0]);
-    for (std::thread& thread : threads) {
-        thread.join();
     }
 }
 
@@ -275,60 +243,64 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
     const auto checked_file = std::make_shared<const CheckedFile>(
         CheckedFile{path, reader_.GetDosEncoding(), rla_layout_});
     std::int64_t ordinal = 0;
-
-    std::vector<PendingRecord> batch(jobs_ > 1 ? kBatchRecords : 1);
-    bool go_on = true;
     bool first = true;
-    bool stop = false;
-    while (!stop && (first || more)) {
-        std::size_t count = 0;
-        while (count < batch.size() && (first || more)) {
-            first = false;
-            PendingRecord& item = batch[count++];
-            item.record_set = AttributeSet();
-            item.title_set = AttributeSet();
-            item.found.clear();
-            CopyRecord(record, item);
-            item.ordinal = ordinal++;
-            item.first_line = reader_.RecordFirstLine();
-            more = reader_.ReadNextRecord(record, position);
-            item.position_after = position;
+    const auto produce = [&](PendingRecord& item) {
+        if (!first && !more) {
+            return false;
         }
-        // A record that lacks attributes asks its question in turn below, after the errors of
-        // the records before it; what the batch did past an answer that ends the file is dropped.
-        CheckBatch(batch, count, recognizers, tables,
-                   [this](const SourceRecord& lines, AttributeSet& set) {
-                       return ParseRecord(lines, set);
-                   });
-        for (std::size_t i = 0; i < count && !stop; ++i) {
-            PendingRecord& item = batch[i];
-            if (!item.complete) {
-                const Answer answer = prompts_.ShowMessage(
-                    IncompleteRecordQuestion(Utf8ToCp1251(path), static_cast<int>(item.ordinal) + 1,
-                                             item.record_set.GetNumberInBase()),
-                    MessageIcon::kQuestion, MessageButtons::kYesNoCancel);
-                if (answer == Answer::kCancel) {
-                    go_on = false;
-                    stop = true;
-                } else if (answer == Answer::kNo) {
-                    stop = true;
-                }
-                if (stop) {
-                    break;
-                }
-            } else {
-                ++last_run_files_.back().documents;
-                results_.SetRecordLocation({checked_file, item.ordinal, item.first_line});
-                AddFoundErrors(results_, item.found, item.record_set.GetNumberInBase(), file_name);
+        first = false;
+        item.record_set = AttributeSet();
+        item.title_set = AttributeSet();
+        item.found.clear();
+        CopyRecord(record, item);
+        item.ordinal = ordinal++;
+        item.first_line = reader_.RecordFirstLine();
+        more = reader_.ReadNextRecord(record, position);
+        item.position_after = position;
+        return true;
+    };
+    // A record that lacks attributes asks its question in turn, after the errors of the records
+    // before it; what the workers did past an answer that ends the file is dropped.
+    bool go_on = true;
+    const auto consume = [&](PendingRecord& item) {
+        if (!item.complete) {
+            const Answer answer = prompts_.ShowMessage(
+                IncompleteRecordQuestion(Utf8ToCp1251(path), static_cast<int>(item.ordinal) + 1,
+                                         item.record_set.GetNumberInBase()),
+                MessageIcon::kQuestion, MessageButtons::kYesNoCancel);
+            if (answer == Answer::kCancel) {
+                go_on = false;
+                return false;
             }
-            progress.SetFilePos(item.position_after);
-            progress.SetTotalPos(bytes_done_ + item.position_after);
-            progress.ProcessEvents();
-            if (progress.IsCancelled()) {
-                stop = true;
+            if (answer == Answer::kNo) {
+                return false;
             }
+        } else {
+            ++last_run_files_.back().documents;
+            results_.SetRecordLocation({checked_file, item.ordinal, item.first_line});
+            AddFoundErrors(results_, item.found, item.record_set.GetNumberInBase(), file_name);
         }
-    }
+        progress.SetFilePos(item.position_after);
+        progress.SetTotalPos(bytes_done_ + item.position_after);
+        progress.ProcessEvents();
+        return !progress.IsCancelled();
+    };
+    const auto check = [&](PendingRecord& item, int thread) {
+        item.complete = ParseRecord(item.lines, item.record_set);
+        if (!item.complete) {
+            return;
+        }
+        TitleRecognizer& recognizer = *recognizers[static_cast<std::size_t>(thread)];
+        item.title_set = recognizer.Recognize(TitleText(item.record_set.GetTitleLines()),
+                                              MultiWordNumbers(item.record_set.GetNumbers()));
+        item.record_set.RemoveDuplicates();
+        item.title_set.RemoveDuplicates();
+        CompareAttributes(tables, item.found, item.record_set, item.title_set,
+                          CurrentLocalDate());
+    };
+    OrderedPipeline<PendingRecord> pipeline(static_cast<int>(recognizers.size()),
+                                            jobs_ > 1 ? kRecordsInFlight : 1, check);
+    pipeline.Run(produce, consume);
     reader_.Close();
     results_.SetRecordLocation({});
     bytes_done_ += file_size;
