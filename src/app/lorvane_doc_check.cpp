@@ -145,10 +145,10 @@ void CLorvaneDoc::PrepareTables() {
     // are (a record moves only when a later one is strictly smaller), so both the sort and the
     // build can be skipped.
     if (recognizer_tables_ && comparison_tables_) {
-        DictArchive stored;
-        kinds_.Serialize(stored);
-        bodies_.Serialize(stored);
-        if (stored.Bytes() == prepared_dicts_) {
+        DictArchive compared(prepared_dicts_);
+        kinds_.Serialize(compared);
+        bodies_.Serialize(compared);
+        if (compared.Matches()) {
             return;
         }
     }
