@@ -4,10 +4,17 @@
 // job per core, each in documents and megabytes per second with the ratios between them, the
 // peak memory and bytes per error, and a folder of small files to show what each file costs.
 //
-//   lorvane_check_bench [--documents N] [--dir DIR] [--jobs N] [--no-folder]
+//   lorvane_check_bench [--documents N] [--dir DIR] [--jobs N] [--runs N] [--no-folder]
+//   lorvane_check_bench --dir DIR --large-export MEGABYTES
+//   lorvane_check_bench --split FILE [--buffer BYTES]
 //
 // The input is generated into DIR (a fresh temporary folder by default, removed afterwards);
-// each check then runs in a fresh process so that its peak memory is its own.
+// each check then runs in a fresh process so that its peak memory is its own. Every figure is
+// the median of --runs runs (5 by default).
+// --large-export only writes DIR/export.txt of that size, of documents whose titles agree with
+// their attributes, and the dictionaries beside it, for `lorvane-check --config-dir DIR`.
+// --split only reads and splits FILE (a DOS export), as the floor does, and prints its rate;
+// --buffer sets the reader's buffer size for it.
 
 #include <algorithm>
 #include <chrono>
@@ -71,6 +78,13 @@ void Store(const std::string& file, const Figures& f) {
         << f.bytes_per_error << '\n';
 }
 
+// The run with the median time; the other figures of a run belong with its time.
+Figures Median(std::vector<Figures> runs) {
+    std::sort(runs.begin(), runs.end(),
+              [](const Figures& a, const Figures& b) { return a.seconds < b.seconds; });
+    return runs[runs.size() / 2];
+}
+
 Figures Load(const std::string& file) {
     Figures f;
     std::ifstream in(file);
@@ -113,9 +127,10 @@ Figures RunCheck(const std::string& directory, const std::vector<std::string>& f
 }
 
 // Reading the export and splitting it into records: what no check can go below.
-Figures ReadAndSplit(const std::string& path) {
+Figures ReadAndSplit(const std::string& path,
+                     std::size_t buffer_size = SourceReader::kDefaultBufferSize) {
     SilentPrompts prompts;
-    SourceReader reader;
+    SourceReader reader(buffer_size);
     reader.SetDosEncoding(true);
     const auto start = std::chrono::steady_clock::now();
     reader.Open(path, prompts);
@@ -237,9 +252,13 @@ void PrintRate(const char* name, const Figures& f, double megabytes) {
 int main(int argc, char** argv) {
     int documents = 20000;
     int jobs = lorvane::CLorvaneDoc::DefaultJobs();
+    int runs = 5;
     std::string directory;
     std::string child_mode;
     bool folder = true;
+    long large_megabytes = 0;
+    std::string split_path;
+    std::size_t buffer_size = SourceReader::kDefaultBufferSize;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--documents" && i + 1 < argc) {
@@ -248,15 +267,46 @@ int main(int argc, char** argv) {
             directory = argv[++i];
         } else if (arg == "--jobs" && i + 1 < argc) {
             jobs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--large-export" && i + 1 < argc) {
+            large_megabytes = std::atol(argv[++i]);
+        } else if (arg == "--split" && i + 1 < argc) {
+            split_path = argv[++i];
+        } else if (arg == "--buffer" && i + 1 < argc) {
+            buffer_size = static_cast<std::size_t>(std::max(1L, std::atol(argv[++i])));
+        } else if (arg == "--runs" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--no-folder") {
             folder = false;
         } else if (arg == "--child" && i + 1 < argc) {
             child_mode = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--documents N] [--dir DIR] [--jobs N] [--no-folder]\n",
-                         argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--documents N] [--dir DIR] [--jobs N] [--runs N] "
+                         "[--no-folder]\n"
+                         "       %s --dir DIR --large-export MEGABYTES\n"
+                         "       %s --split FILE [--buffer BYTES]\n",
+                         argv[0], argv[0], argv[0]);
             return 2;
         }
+    }
+    if (!split_path.empty()) {
+        const Figures f = ReadAndSplit(split_path, buffer_size);
+        std::printf("read and split %.0f documents in %.3f s: %.0f documents/s, %.1f MB/s\n",
+                    f.documents, f.seconds, f.documents / f.seconds,
+                    static_cast<double>(fs::file_size(split_path)) / (1024.0 * 1024.0) / f.seconds);
+        return 0;
+    }
+    if (large_megabytes > 0) {
+        if (directory.empty()) {
+            std::fprintf(stderr, "--large-export needs --dir\n");
+            return 2;
+        }
+        fs::create_directories(directory);
+        const bench::GeneratedData data = bench::GenerateLargeExport(
+            directory, bench::GeneratorSizes{}, std::int64_t{large_megabytes} << 20);
+        std::printf("%s: %d documents, %lld bytes\n", data.export_path.c_str(), data.documents,
+                    static_cast<long long>(data.export_bytes));
+        return 0;
     }
     const std::string export_path = directory + "/export.txt";
     const std::string folder_path = directory + "/folder";
@@ -299,15 +349,27 @@ int main(int argc, char** argv) {
     const std::string export_file = directory + "/export.txt";
     const std::string folder_dir = directory + "/folder";
 
-    const Figures floor = ReadAndSplit(export_file);
-    const Figures naive = NaiveScan(directory, export_file, 200);
+    std::vector<Figures> floors;
+    std::vector<Figures> naives;
+    std::vector<Figures> ones;
+    std::vector<Figures> alls;
     const std::string count = std::to_string(documents);
-    RunChild(argv[0],
-             {"--dir", directory, "--documents", count, "--jobs", "1", "--child", "check"});
-    RunChild(argv[0], {"--dir", directory, "--documents", count, "--jobs", std::to_string(jobs),
-                       "--child", "check"});
-    const Figures one = Load(directory + "/result-jobs1");
-    const Figures all = Load(directory + "/result-jobs" + std::to_string(jobs));
+    for (int run = 0; run < runs; ++run) {
+        floors.push_back(ReadAndSplit(export_file));
+        naives.push_back(NaiveScan(directory, export_file, 200));
+        // One job and all jobs in turn, so that a slower spell of the machine hits both.
+        RunChild(argv[0],
+                 {"--dir", directory, "--documents", count, "--jobs", "1", "--child", "check"});
+        ones.push_back(Load(directory + "/result-jobs1"));
+        RunChild(argv[0], {"--dir", directory, "--documents", count, "--jobs",
+                           std::to_string(jobs), "--child", "check"});
+        alls.push_back(Load(directory + "/result-jobs" + std::to_string(jobs)));
+    }
+    const Figures floor = Median(floors);
+    const Figures naive = Median(naives);
+    const Figures one = Median(ones);
+    const Figures all = Median(alls);
+    std::printf("medians of %d runs\n", runs);
 
     PrintRate("read and split (floor)", floor, megabytes_per_document);
     std::printf("\n");
@@ -329,9 +391,13 @@ int main(int argc, char** argv) {
 
     if (folder && documents >= kFolderFiles * kFolderDocuments) {
         SplitIntoFolder(export_file, folder_dir, kFolderFiles, kFolderDocuments);
-        RunChild(argv[0],
-                 {"--dir", directory, "--jobs", std::to_string(jobs), "--child", "folder"});
-        const Figures f = Load(directory + "/result-folder");
+        std::vector<Figures> folder_runs;
+        for (int run = 0; run < runs; ++run) {
+            RunChild(argv[0],
+                     {"--dir", directory, "--jobs", std::to_string(jobs), "--child", "folder"});
+            folder_runs.push_back(Load(directory + "/result-folder"));
+        }
+        const Figures f = Median(folder_runs);
         std::printf("folder of %d files of %d   %.3f s, %.1f ms a file, %.0f documents/s\n",
                     kFolderFiles, kFolderDocuments, f.seconds, 1000.0 * f.seconds / kFolderFiles,
                     f.documents / f.seconds);

@@ -2,20 +2,29 @@
 
 #include <utility>
 
+#include "base/run_concurrently.h"
+
 #include "recognize/title_split.h"
 #include "text/normalize.h"
 
 namespace lorvane {
 
 RecognizerTables::RecognizerTables(const CDocDict& kinds, const COrganDict& bodies,
-                                   FormMatcherKind matchers)
-    : kind_forms_(BuildKindForms(kinds)),
-      body_forms_(BuildBodyForms(bodies, quoted_body_forms_)),
-      kind_matcher_(MakeFormMatcher(kind_forms_, matchers)),
-      body_matcher_(MakeFormMatcher(body_forms_, matchers)) {
-    if (matchers != FormMatcherKind::kScan) {
-        quoted_index_ = std::make_unique<QuotedFormIndex>(quoted_body_forms_);
+                                   FormMatcherKind matchers, int threads) {
+    // The kinds are the smaller table: their whole preparation runs beside the bodies' forms,
+    // then the bodies' matcher takes every thread.
+    RunConcurrently(threads, {[&] { body_forms_ = BuildBodyForms(bodies, quoted_body_forms_); },
+                              [&] {
+                                  kind_forms_ = BuildKindForms(kinds);
+                                  kind_matcher_ = MakeFormMatcher(kind_forms_, matchers);
+                              }});
+    if (matchers == FormMatcherKind::kScan) {
+        body_matcher_ = MakeFormMatcher(body_forms_, matchers);
+        return;
     }
+    RunConcurrently(threads,
+                    {[&] { body_matcher_ = MakeFormMatcher(body_forms_, matchers, threads); },
+                     [&] { quoted_index_ = std::make_unique<QuotedFormIndex>(quoted_body_forms_); }});
 }
 
 TitleRecognizer::TitleRecognizer(const RecognizerDictionaries& dictionaries,
@@ -51,9 +60,9 @@ AttributeSet TitleRecognizer::Recognize(std::string title,
     numbers_.Reset(multi_word_numbers);
     NormalizeText(title_);
     ignored_brackets_.Remove(title_);
-    NormalizeText(title_);
+    RenormalizeText(title_);
     CutTrailingGroups(title_, trailing_groups_);
-    NormalizeText(title_);
+    RenormalizeText(title_);
     if (const QuotedFormIndex* index = tables_->QuotedIndex()) {
         quote_ranges_.Build(title_, *index);
     } else {

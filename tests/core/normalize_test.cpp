@@ -52,6 +52,30 @@ TEST(NormalizeText, WhitespaceVariantTurnsBreaksIntoSpaces) {
     EXPECT_EQ(NormalizeWhitespace(empty), "");
 }
 
+// The recogniser normalises a title, cuts pieces out of it and normalises it again with the
+// cheaper call: both must agree on every text that can arise so.
+TEST(NormalizeText, RenormalizingACutTextGivesTheFullResult) {
+    std::mt19937 random(7);
+    const std::string alphabet = std::string(" \t\r\nab\"(") + std::string("яЯё"_cp);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 12);
+        for (int i = 0; i < length; ++i) {
+            text += alphabet[random() % alphabet.size()];
+        }
+        NormalizeText(text);
+        if (!text.empty()) {
+            const std::size_t from = random() % text.size();
+            text.erase(from, random() % (text.size() - from + 1));
+        }
+        std::string expected = text;
+        NormalizeText(expected);
+        std::string renormalized = text;
+        RenormalizeText(renormalized);
+        ASSERT_EQ(renormalized, expected) << '[' << text << ']';
+    }
+}
+
 TEST(SortTexts, ByUnsignedBytes) {
     std::vector<std::string> texts = {std::string("б"_cp), std::string("Б"_cp), "A",
                                       std::string("Ё"_cp)};
