@@ -4,13 +4,13 @@
 // mismatch to the check results.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "base/ole_date.h"
 #include "check/attribute_set.h"
+#include "check/attribute_snapshot.h"
 
 namespace lorvane {
 
@@ -48,8 +48,8 @@ struct FoundError {
     std::string message;
     std::string item;
     OleDate date;
-    std::shared_ptr<const AttributeSet> record;
-    std::shared_ptr<const AttributeSet> title;
+    AttributeSnapshot record;
+    AttributeSnapshot title;
 };
 
 // Appends the errors of one document to `found`, in the order they are to be listed. `title`
