@@ -30,17 +30,27 @@ std::string ReportLine(int position, const ReportRow& row, ReportEncoding encodi
 }
 
 std::string BuildReport(const std::vector<ReportRow>& rows, ReportEncoding encoding) {
+    return BuildReport(
+        rows.size(), [&rows](std::size_t i) { return rows[i]; }, encoding);
+}
+
+std::string BuildReport(std::size_t count, const std::function<ReportRow(std::size_t)>& row,
+                        ReportEncoding encoding) {
     std::string report;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        report += ReportLine(static_cast<int>(i) + 1, rows[i], encoding);
+    for (std::size_t i = 0; i < count; ++i) {
+        report += ReportLine(static_cast<int>(i) + 1, row(i), encoding);
     }
     return report;
 }
 
 bool WriteReportFile(const std::string& path, const std::vector<ReportRow>& rows,
                      ReportEncoding encoding, UserPrompts& prompts) {
+    return WriteReportFile(path, BuildReport(rows, encoding), prompts);
+}
+
+bool WriteReportFile(const std::string& path, const std::string& report, UserPrompts& prompts) {
     int error = 0;
-    if (WriteFileAtomically(path, BuildReport(rows, encoding), &error) != WriteResult::kOk) {
+    if (WriteFileAtomically(path, report, &error) != WriteResult::kOk) {
         prompts.Warn(WithFileFailure("Ошибка записи файла-отчёта!"_cp, path, error));
         return false;
     }

@@ -354,11 +354,12 @@ int Run(int argc, char** argv) {
     }
 
     const CheckResults& results = doc.Results();
-    std::vector<ReportRow> rows;
-    rows.reserve(results.ShownErrors().size());
-    for (int index : results.ShownErrors()) {
-        rows.push_back(ReportRow::FromEntry(results.AllErrors()[index]));
-    }
+    // Each line is made from its error as the report is built: a large check lists too many
+    // errors to hold them all a second time as rows.
+    const std::vector<int>& shown = results.ShownErrors();
+    const auto row_of = [&](std::size_t i) {
+        return ReportRow::FromEntry(results.AllErrors()[static_cast<std::size_t>(shown[i])]);
+    };
     if (options.format != ReportFormat::kText) {
         const std::vector<ExportRow> export_rows = cli::ListedExportRows(results);
         if (options.report_file) {
@@ -370,12 +371,13 @@ int Run(int argc, char** argv) {
         }
     } else if (options.report_file) {
         const ReportEncoding encoding = options.report_encoding.value_or(ReportEncoding::kWindows);
-        if (!WriteReportFile(*options.report_file, rows, encoding, prompts)) {
+        if (!WriteReportFile(*options.report_file, BuildReport(shown.size(), row_of, encoding),
+                             prompts)) {
             failed = true;
         }
     } else {
-        const std::string report =
-            BuildReport(rows, options.report_encoding.value_or(ReportEncoding::kUtf8));
+        const std::string report = BuildReport(
+            shown.size(), row_of, options.report_encoding.value_or(ReportEncoding::kUtf8));
         std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
         std::cout.flush();
     }
@@ -385,7 +387,7 @@ int Run(int argc, char** argv) {
     if (failed || !std::cout) {
         return 2;
     }
-    return rows.empty() ? 0 : 1;
+    return shown.empty() ? 0 : 1;
 }
 
 }  // namespace
