@@ -3,11 +3,14 @@
 // The combination kind of a title: a phrase of the combinations dictionary and one of its kinds
 // as written in the text, at the very start of the document's name.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "check/attribute_set.h"
+#include "recognize/first_word_index.h"
 
 namespace lorvane {
 
@@ -15,7 +18,12 @@ class CCombDocDict;
 
 class CombinationStage {
 public:
-    CombinationStage(const CCombDocDict& combinations, bool ignore_quotes);
+    // `indexed`: only the patterns whose first word stands at the start of the name are compared;
+    // otherwise every pattern is searched in the whole name (the reference).
+    CombinationStage(const CCombDocDict& combinations, bool ignore_quotes, bool indexed = true);
+    // The index points into the patterns.
+    CombinationStage(const CombinationStage&) = delete;
+    CombinationStage& operator=(const CombinationStage&) = delete;
 
     // `name`: the name part as prepared for matching, so position 1 is its first word.
     void FindCombinationKind(std::string_view name, AttributeSet& set);
@@ -26,11 +34,13 @@ private:
         std::string extracted_kind;
     };
 
-    bool Search(std::string_view name, AttributeSet& set) const;
+    bool Search(std::string_view name, AttributeSet& set);
 
     std::vector<Pattern> patterns_;  // records in dictionary order, pairs in record order
     bool ignore_quotes_;
+    std::optional<FirstWordIndex> index_;
     std::string unquoted_;
+    std::vector<std::uint32_t> candidates_;
 };
 
 }  // namespace lorvane

@@ -9,12 +9,14 @@ namespace lorvane {
 
 RecognizerTables::RecognizerTables(const CDocDict& kinds, const COrganDict& bodies,
                                    FormMatcherKind matchers)
-    : kind_forms_(BuildKindForms(kinds)),
+    : matchers_(matchers),
+      kind_forms_(BuildKindForms(kinds)),
       body_forms_(BuildBodyForms(bodies, quoted_body_forms_)),
       kind_matcher_(MakeFormMatcher(kind_forms_, matchers)),
       body_matcher_(MakeFormMatcher(body_forms_, matchers)) {
     if (matchers != FormMatcherKind::kScan) {
         quoted_index_ = std::make_unique<QuotedFormIndex>(quoted_body_forms_);
+        kind_nominatives_ = std::make_unique<KindNominatives>(kind_forms_);
     }
 }
 
@@ -28,17 +30,19 @@ TitleRecognizer::TitleRecognizer(const RecognizerDictionaries& dictionaries,
 TitleRecognizer::TitleRecognizer(std::shared_ptr<const RecognizerTables> tables,
                                  const RecognizerDictionaries& dictionaries,
                                  const RecognitionOptions& options, TodayClock today)
-    : accepting_words_(dictionaries.accepting_words),
-      options_(options),
+    : options_(options),
       tables_(std::move(tables)),
       dates_(dictionaries.date_formats, options.RequireOtBeforeDate != 0),
       kinds_(tables_->KindForms(), tables_->KindMatcher()),
       bodies_(tables_->BodyForms(), tables_->BodyMatcher(), dictionaries.default_bodies,
               std::move(today)),
-      combinations_(dictionaries.combinations, options.IgnoreQuotesInCombinations != 0),
-      ignored_brackets_(dictionaries.ignored_brackets),
-      brackets_(dictionaries.phrases, tables_->QuotedBodyForms(), kinds_, bodies_, numbers_, dates_,
-                {options.SearchQuotedAttributes != 0}) {}
+      combinations_(dictionaries.combinations, options.IgnoreQuotesInCombinations != 0,
+                    tables_->Indexed()),
+      accepting_words_(dictionaries.accepting_words, tables_->Indexed()),
+      ignored_brackets_(dictionaries.ignored_brackets, tables_->Indexed()),
+      brackets_(dictionaries.phrases, tables_->QuotedBodyForms(), tables_->QuotedIndex(), kinds_,
+                bodies_, numbers_, dates_,
+                {options.SearchQuotedAttributes != 0, tables_->Indexed()}) {}
 
 AttributeSet TitleRecognizer::Recognize(std::string title,
                                         const std::vector<std::string>& multi_word_numbers) {
@@ -49,18 +53,28 @@ AttributeSet TitleRecognizer::Recognize(std::string title,
     title_ = std::move(title);
     trailing_groups_.clear();
     numbers_.Reset(multi_word_numbers);
+    // Normalising a normalised text leaves it as it is, and the two steps between only ever take
+    // bytes out: the title needs normalising again only when they took some.
     NormalizeText(title_);
+    std::size_t size = title_.size();
     ignored_brackets_.Remove(title_);
-    NormalizeText(title_);
+    if (title_.size() != size) {
+        NormalizeText(title_);
+    }
+    size = title_.size();
     CutTrailingGroups(title_, trailing_groups_);
-    NormalizeText(title_);
+    if (title_.size() != size) {
+        NormalizeText(title_);
+    }
     if (const QuotedFormIndex* index = tables_->QuotedIndex()) {
         quote_ranges_.Build(title_, *index);
     } else {
         quote_ranges_.Build(title_, tables_->QuotedBodyForms());
     }
 
-    const NameStart start = FindNameStart(title_, tables_->KindForms(), quote_ranges_);
+    const NameStart start = tables_->Nominatives()
+                                ? FindNameStart(title_, *tables_->Nominatives(), quote_ranges_)
+                                : FindNameStart(title_, tables_->KindForms(), quote_ranges_);
     const std::ptrdiff_t end = FindNameEnd(title_, start.mode, quote_ranges_);
     ReadHead(start.position, set);
     const bool accepting = ReadTail(end, set);
@@ -83,7 +97,7 @@ void TitleRecognizer::ReadHead(std::size_t name_start, AttributeSet& set) {
 bool TitleRecognizer::ReadTail(std::ptrdiff_t name_end, AttributeSet& set) {
     // name_end is -1 for an empty title, whose tail is empty.
     piece_.assign(title_, static_cast<std::size_t>(name_end + 1));
-    const bool accepting = ContainsAcceptingWord(piece_, accepting_words_);
+    const bool accepting = accepting_words_.In(piece_);
     numbers_.FindNumbers(piece_, set);
     PrepareForMatching(piece_);
     dates_.FindDates(piece_, set, true);

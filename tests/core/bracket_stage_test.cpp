@@ -167,8 +167,8 @@ protected:
         BodyStage body_stage(bodies, body_matcher, default_bodies_, {});
         NumberStage number_stage;
         DateStage date_stage(date_formats_, false);
-        BracketStage stage(phrases_, quoted, kind_stage, body_stage, number_stage, date_stage,
-                           {true});
+        BracketStage stage(phrases_, quoted, nullptr, kind_stage, body_stage, number_stage,
+                           date_stage, {true});
         std::string work = W(group);
         AttributeSet set;
         stage.FindQuotedParts(work, set);
