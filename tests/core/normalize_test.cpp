@@ -1,7 +1,6 @@
 #include "text/normalize.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <utility>
 #include <vector>
@@ -21,12 +20,12 @@ TEST(NormalizeText, CollapsesTrimsAndUpperCases) {
         {std::string("  постановление   правительства  рф "_cp),
          std::string("ПОСТАНОВЛЕНИЕ ПРАВИТЕЛЬСТВА РФ"_cp)},
         {"ab", "AB"},
-        {" a", " A"},          // two bytes: not trimmed
-        {"a\tb", "A\tB"},      // tabs are not spaces
-        {"a\r", "A\r"},        // two bytes keep the carriage return
+        {" a", " A"},      // two bytes: not trimmed
+        {"a\tb", "A\tB"},  // tabs are not spaces
+        {"a\r", "A\r"},    // two bytes keep the carriage return
         {"ab\r", "AB"},
         {"\t a", "A"},
-        {"a \n", "A \n"},      // a line feed is not trimmed
+        {"a \n", "A \n"},  // a line feed is not trimmed
         {std::string("ёЁяЯ"_cp), std::string("ЁЁЯЯ"_cp)},
         {"", ""},
         {"     ", ""},
@@ -42,6 +41,24 @@ TEST(NormalizeText, CopyLeavesArgumentAlone) {
     const std::string original = " abc  d ";
     EXPECT_EQ(NormalizedCopy(original), "ABC D");
     EXPECT_EQ(original, " abc  d ");
+}
+
+// The recogniser normalises a title again only after a step took bytes out of it: that is exact
+// only while normalising a normalised text changes nothing, for every byte and every length.
+TEST(NormalizeText, LeavesANormalisedTextAsItIs) {
+    const std::string bytes = std::string(" \t\r\naZ\xB8\xA8\xE0\xC0\xFF\x83\xBF\xB5") + '\0';
+    std::mt19937 random(1712);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int i = static_cast<int>(random() % 7); i > 0; --i) {
+            text +=
+                random() % 4 ? bytes[random() % bytes.size()] : static_cast<char>(random() % 256);
+        }
+        std::string once = text;
+        NormalizeText(once);
+        std::string twice = once;
+        ASSERT_EQ(NormalizeText(twice), once) << "from \"" << text << "\"";
+    }
 }
 
 TEST(NormalizeText, WhitespaceVariantTurnsBreaksIntoSpaces) {
