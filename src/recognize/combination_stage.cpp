@@ -44,19 +44,23 @@ bool CombinationStage::Search(std::string_view name, AttributeSet& set) {
         }
         return false;
     }
+    // A pattern can stand at a position only when its first word does.
     candidates_.clear();
+    std::size_t buckets = 0;
     for (std::size_t at = 0; at <= kLastStart && at < name.size(); ++at) {
         const auto found = index_->PatternsAt(name, at);
-        candidates_.insert(candidates_.end(), found.begin(), found.end());
+        for (const std::uint32_t k : found) {
+            candidates_.push_back({k, at});
+        }
+        buckets += found.empty() ? 0 : 1;
     }
-    std::sort(candidates_.begin(), candidates_.end());
-    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
-    for (const std::uint32_t k : candidates_) {
-        for (std::size_t at = 0; at <= kLastStart && at < name.size(); ++at) {
-            if (name.substr(at).starts_with(patterns_[k].text)) {
-                set.SetCombinationKind(patterns_[k].extracted_kind);
-                return true;
-            }
+    if (buckets > 1) {
+        std::sort(candidates_.begin(), candidates_.end());
+    }
+    for (const auto& [k, at] : candidates_) {
+        if (name.substr(at).starts_with(patterns_[k].text)) {
+            set.SetCombinationKind(patterns_[k].extracted_kind);
+            return true;
         }
     }
     return false;

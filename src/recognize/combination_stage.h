@@ -3,10 +3,12 @@
 // The combination kind of a title: a phrase of the combinations dictionary and one of its kinds
 // as written in the text, at the very start of the document's name.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/attribute_set.h"
@@ -40,7 +42,7 @@ private:
     bool ignore_quotes_;
     std::optional<FirstWordIndex> index_;
     std::string unquoted_;
-    std::vector<std::uint32_t> candidates_;
+    std::vector<std::pair<std::uint32_t, std::size_t>> candidates_;  // pattern, position
 };
 
 }  // namespace lorvane
