@@ -3,15 +3,15 @@
 // Document kinds in a piece of a title, through the kind form table; a match reports the kind's
 // main nominative, whichever alias or case form matched.
 
-#include <bitset>
 #include <cstddef>
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "check/attribute_set.h"
 #include "recognize/form_search.h"
+#include "recognize/substring_index.h"
 
 namespace lorvane {
 
@@ -39,8 +39,7 @@ private:
 // passed over: they would make every tail accepting.
 bool ContainsAcceptingWord(std::string_view tail, const CAcceptWordDict& accepting_words);
 
-// The same test, reading the tail once: an entry can only start where the tail holds its first
-// two bytes (or its only byte), so only the entries of the byte pairs found there are compared.
+// The same test, the tail read once through an index of the entries.
 class AcceptingWords {
 public:
     // `indexed` false: ContainsAcceptingWord (the reference). The dictionary must outlive this.
@@ -49,18 +48,8 @@ public:
     bool In(std::string_view tail) const;
 
 private:
-    static std::size_t PairOf(char first, char second) {
-        return static_cast<unsigned char>(first) << 8 | static_cast<unsigned char>(second);
-    }
-
     const CAcceptWordDict& accepting_words_;
-    bool indexed_;
-    std::bitset<256> single_;   // entries of one byte
-    std::bitset<65536> pairs_;  // the first two bytes of the longer entries
-    // The longer entries ordered by their first two bytes, pair_keys_[k] being those of
-    // pair_words_[k]; copies, so that the index stays as built whatever becomes of the dictionary.
-    std::vector<std::uint32_t> pair_keys_;
-    std::vector<std::string> pair_words_;
+    std::optional<SubstringIndex> index_;  // the entries that are not blank
 };
 
 }  // namespace lorvane

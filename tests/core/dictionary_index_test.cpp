@@ -1,7 +1,8 @@
-// The small dictionaries searched in every title (accepting words, combinations, the kinds of a
-// leading "<KIND>") are read through indexes; each index must answer exactly what the plain scan
-// of its dictionary answers. Texts and entries come from a few bytes that make entries overlap,
-// share first words and first byte pairs, start with spaces or quotes, or be blank.
+// The small dictionaries searched in every title (accepting words, combinations, default bodies,
+// the kinds of a leading "<KIND>") are read through indexes; each index must answer exactly what
+// the plain scan of its dictionary answers. Texts and entries come from a few bytes that make
+// entries overlap, share first words and first byte pairs, start with spaces or quotes, or be
+// blank.
 
 #include <gtest/gtest.h>
 #include <random>
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include "dict/comb_doc_dict.h"
+#include "dict/default_organ_dict.h"
 #include "dict/word_list_dict.h"
+#include "recognize/body_stage.h"
 #include "recognize/combination_stage.h"
 #include "recognize/kind_stage.h"
+#include "recognize/substring_index.h"
 #include "recognize/title_split.h"
 #include "recognizer_fixture.h"
 
@@ -34,6 +38,30 @@ protected:
 
     std::mt19937 random_{1712};
 };
+
+TEST_F(IndexAgainstScan, Substrings) {
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::string> texts;
+        for (int i = static_cast<int>(random_() % 6); i > 0; --i) {
+            texts.push_back(Text(3));
+        }
+        const SubstringIndex index(std::vector<std::string_view>(texts.begin(), texts.end()));
+        SubstringIndex::Marks marks;
+        std::vector<std::uint32_t> found;
+        for (int t = 0; t < 10; ++t) {
+            const std::string piece = Text(10);
+            std::vector<std::uint32_t> expected;
+            for (std::size_t k = 0; k < texts.size(); ++k) {
+                if (piece.find(texts[k]) != std::string::npos) {
+                    expected.push_back(static_cast<std::uint32_t>(k));
+                }
+            }
+            index.Occurring(piece, marks, found);
+            ASSERT_EQ(found, expected) << "\"" << piece << "\"";
+            ASSERT_EQ(index.Any(piece), !expected.empty());
+        }
+    }
+}
 
 TEST_F(IndexAgainstScan, AcceptingWords) {
     for (int round = 0; round < 3000; ++round) {
@@ -75,6 +103,33 @@ TEST_F(IndexAgainstScan, Combinations) {
             indexed.FindCombinationKind(name, by_index);
             scanned.FindCombinationKind(name, by_scan);
             ASSERT_EQ(Describe(by_index), Describe(by_scan)) << "\"" << name << "\"";
+        }
+    }
+}
+
+// The first rule in dictionary order whose texts the head holds and whose dates accept the date.
+TEST_F(IndexAgainstScan, DefaultBodies) {
+    const OleDate dates[] = {OleDate::FromDateTime(1999, 1, 1), OleDate::FromDateTime(2001, 1, 1),
+                             OleDate::FromDateTime(2003, 1, 1)};
+    for (int round = 0; round < 2000; ++round) {
+        CDefaultOrganDict rules;
+        for (int i = static_cast<int>(random_() % 6); i > 0; --i) {
+            CDefaultOrganRec rule;
+            rule.replaced_organ = Text(2);
+            rule.doc_kind = Text(2);
+            rule.replacing_organ = std::to_string(i);
+            rule.check_before = static_cast<std::int32_t>(random_() % 2);
+            rule.before_date = dates[random_() % 3];
+            rule.check_after = static_cast<std::int32_t>(random_() % 2);
+            rule.after_date = dates[random_() % 3];
+            rules.Add(std::move(rule));
+        }
+        DefaultBodyRules indexed(rules);
+        for (int t = 0; t < 10; ++t) {
+            const std::string head = Text(8);
+            const OleDate date = dates[random_() % 3];
+            ASSERT_EQ(indexed.Find(head, date), rules.FindDefaultOrgan(head, date))
+                << "\"" << head << "\"";
         }
     }
 }

@@ -75,7 +75,8 @@ protected:
         return W(random_() % 4 == 0 ? Pick(odd) : Phrase());
     }
 
-    // Phrases, combinations, accepting words and ignored brackets, some sharing first words.
+    // Phrases, combinations, accepting words, ignored brackets and default bodies, some sharing
+    // first words.
     void RandomWordDictionaries() {
         phrases_.Clear();
         combinations_.Clear();
@@ -102,6 +103,16 @@ protected:
         }
         for (int i = static_cast<int>(random_() % 3); i > 0; --i) {
             ignored_brackets_.Add(Entry());
+        }
+        default_bodies_.Clear();
+        for (int i = static_cast<int>(random_() % 4); i > 0; --i) {
+            CDefaultOrganRec rule;
+            rule.replaced_organ = Entry();
+            rule.doc_kind = random_() % 2 ? W(Pick(vocabulary_)) : "";
+            rule.replacing_organ = W(Pick(vocabulary_));
+            rule.after_date = OleDate::FromDateTime(2000 + static_cast<int>(random_() % 30), 1, 1);
+            rule.check_after = 1;
+            default_bodies_.Add(std::move(rule));
         }
     }
 
