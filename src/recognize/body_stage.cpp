@@ -48,12 +48,13 @@ std::string DefaultBodyRules::Find(std::string_view text, const OleDate& date) {
 }
 
 BodyStage::BodyStage(const FormTable& bodies, const FormMatcher& matcher,
-                     const CDefaultOrganDict& default_bodies, TodayClock today, bool indexed)
+                     const CDefaultOrganDict& default_bodies, TodayClock today,
+                     DictionarySearch search)
     : search_(bodies, matcher), default_bodies_(default_bodies), today_(std::move(today)) {
     if (!today_) {
         today_ = CurrentLocalDate;
     }
-    if (indexed) {
+    if (search.Indexes(default_bodies.Records().size())) {
         default_rules_.emplace(default_bodies);
     }
 }

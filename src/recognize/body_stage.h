@@ -14,6 +14,7 @@
 #include "base/ole_date.h"
 #include "check/attribute_set.h"
 #include "dict/default_organ_dict.h"
+#include "recognize/dictionary_search.h"
 #include "recognize/form_search.h"
 #include "recognize/substring_index.h"
 
@@ -48,10 +49,11 @@ private:
 
 class BodyStage {
 public:
-    // An empty clock reads the local date. `indexed`: the default bodies through
-    // DefaultBodyRules; otherwise the dictionary's own search (the reference).
+    // An empty clock reads the local date. The default bodies are found through
+    // DefaultBodyRules when `search` indexes their rules, else by the dictionary's own search.
     BodyStage(const FormTable& bodies, const FormMatcher& matcher,
-              const CDefaultOrganDict& default_bodies, TodayClock today, bool indexed = true);
+              const CDefaultOrganDict& default_bodies, TodayClock today,
+              DictionarySearch search = kSearchBySize);
 
     // `text` is masked where bodies were recognised.
     void FindBodies(std::string& text, AttributeSet& set, BodyCase mode);

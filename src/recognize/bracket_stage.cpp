@@ -21,11 +21,11 @@ constexpr std::size_t kLastOtStart = 2;
 
 }  // namespace
 
-IgnoredBrackets::IgnoredBrackets(const CIgnoreBracketDict& dictionary, bool indexed) {
+IgnoredBrackets::IgnoredBrackets(const CIgnoreBracketDict& dictionary, DictionarySearch search) {
     for (const std::string& entry : dictionary.Records()) {
         patterns_.push_back('(' + entry + ' ');
     }
-    if (indexed) {
+    if (search.Indexes(patterns_.size())) {
         index_.emplace(std::vector<std::string_view>(patterns_.begin(), patterns_.end()), 1);
     }
 }
@@ -215,7 +215,7 @@ BracketStage::BracketStage(const CDictFrase& phrases,
                            NumberStage& numbers, const DateStage& dates,
                            BracketStageOptions options)
     : quoted_body_forms_(quoted_body_forms),
-      quoted_index_(options.indexed ? quoted_index : nullptr),
+      quoted_index_(quoted_index),
       kinds_(kinds),
       bodies_(bodies),
       numbers_(numbers),
@@ -233,7 +233,7 @@ BracketStage::BracketStage(const CDictFrase& phrases,
         }
         phrases_.push_back(std::move(phrase));
     }
-    if (options.indexed) {
+    if (options.phrase_search.Indexes(phrases_.size())) {
         std::vector<std::string_view> patterns;
         for (const Phrase& phrase : phrases_) {
             patterns.push_back(phrase.pattern);

@@ -15,6 +15,7 @@
 #include "check/attribute_set.h"
 #include "dict/dict_frase.h"
 #include "recognize/date_stage.h"
+#include "recognize/dictionary_search.h"
 #include "recognize/first_word_index.h"
 #include "recognize/quote_ranges.h"
 
@@ -27,9 +28,10 @@ class NumberStage;
 
 class IgnoredBrackets {
 public:
-    // `indexed`: find which entries occur through their first words; otherwise every entry is
-    // searched in the whole title (the reference).
-    explicit IgnoredBrackets(const CIgnoreBracketDict& dictionary, bool indexed = true);
+    // An index finds which entries occur through their first words; the plain scan searches
+    // every entry in the whole title.
+    explicit IgnoredBrackets(const CIgnoreBracketDict& dictionary,
+                             DictionarySearch search = kSearchBySize);
     // The index points into the patterns.
     IgnoredBrackets(const IgnoredBrackets&) = delete;
     IgnoredBrackets& operator=(const IgnoredBrackets&) = delete;
@@ -63,15 +65,15 @@ std::vector<std::string> SplitWithPart(std::string_view group,
 
 struct BracketStageOptions {
     bool search_quoted_attributes = false;
-    // Phrases found through their first words and the quoted body forms through `quoted_index`;
-    // otherwise each is searched in the whole group (the reference).
-    bool indexed = true;
+    // Phrases found through their first words when `search` indexes them, else each searched in
+    // the whole group.
+    DictionarySearch phrase_search = kSearchBySize;
 };
 
 class BracketStage {
 public:
     // Keeps its own copy of `phrases`, ordered by word count. `quoted_index`, when given, indexes
-    // `quoted_body_forms` and must outlive the stage.
+    // `quoted_body_forms` and must outlive the stage; without it each form is searched in full.
     BracketStage(const CDictFrase& phrases, const std::vector<std::string>& quoted_body_forms,
                  const QuotedFormIndex* quoted_index, KindStage& kinds, BodyStage& bodies,
                  NumberStage& numbers, const DateStage& dates, BracketStageOptions options);

@@ -13,7 +13,7 @@ constexpr std::size_t kLastStart = 2;
 }  // namespace
 
 CombinationStage::CombinationStage(const CCombDocDict& combinations, bool ignore_quotes,
-                                   bool indexed)
+                                   DictionarySearch search)
     : ignore_quotes_(ignore_quotes) {
     for (const CCombDocRec& record : combinations.Records()) {
         for (const CombPair& pair : record.Pairs()) {
@@ -21,7 +21,7 @@ CombinationStage::CombinationStage(const CCombDocDict& combinations, bool ignore
                 {record.GetPhrase() + ' ' + pair.kind_in_text, pair.extracted_kind});
         }
     }
-    if (indexed) {
+    if (search.Indexes(patterns_.size())) {
         std::vector<std::string_view> texts;
         for (const Pattern& pattern : patterns_) {
             texts.push_back(pattern.text);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "check/attribute_set.h"
+#include "recognize/dictionary_search.h"
 #include "recognize/first_word_index.h"
 
 namespace lorvane {
@@ -20,9 +21,10 @@ class CCombDocDict;
 
 class CombinationStage {
 public:
-    // `indexed`: only the patterns whose first word stands at the start of the name are compared;
-    // otherwise every pattern is searched in the whole name (the reference).
-    CombinationStage(const CCombDocDict& combinations, bool ignore_quotes, bool indexed = true);
+    // Indexed, only the patterns whose first word stands at the start of the name are compared;
+    // the plain scan searches every pattern in the whole name.
+    CombinationStage(const CCombDocDict& combinations, bool ignore_quotes,
+                     DictionarySearch search = kSearchBySize);
     // The index points into the patterns.
     CombinationStage(const CombinationStage&) = delete;
     CombinationStage& operator=(const CombinationStage&) = delete;

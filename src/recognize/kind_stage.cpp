@@ -32,9 +32,9 @@ bool ContainsAcceptingWord(std::string_view tail, const CAcceptWordDict& accepti
     return false;
 }
 
-AcceptingWords::AcceptingWords(const CAcceptWordDict& accepting_words, bool indexed)
+AcceptingWords::AcceptingWords(const CAcceptWordDict& accepting_words, DictionarySearch search)
     : accepting_words_(accepting_words) {
-    if (indexed) {
+    if (search.Indexes(accepting_words.Records().size())) {
         std::vector<std::string_view> words;
         for (const std::string& word : accepting_words.Records()) {
             if (!IsBlankForm(word)) {

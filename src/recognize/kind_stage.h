@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "check/attribute_set.h"
+#include "recognize/dictionary_search.h"
 #include "recognize/form_search.h"
 #include "recognize/substring_index.h"
 
@@ -42,8 +43,8 @@ bool ContainsAcceptingWord(std::string_view tail, const CAcceptWordDict& accepti
 // The same test, the tail read once through an index of the entries.
 class AcceptingWords {
 public:
-    // `indexed` false: ContainsAcceptingWord (the reference). The dictionary must outlive this.
-    AcceptingWords(const CAcceptWordDict& accepting_words, bool indexed = true);
+    // Without an index, ContainsAcceptingWord (the reference). The dictionary must outlive this.
+    AcceptingWords(const CAcceptWordDict& accepting_words, DictionarySearch search = kSearchBySize);
 
     bool In(std::string_view tail) const;
 

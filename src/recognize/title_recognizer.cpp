@@ -35,14 +35,14 @@ TitleRecognizer::TitleRecognizer(std::shared_ptr<const RecognizerTables> tables,
       dates_(dictionaries.date_formats, options.RequireOtBeforeDate != 0),
       kinds_(tables_->KindForms(), tables_->KindMatcher()),
       bodies_(tables_->BodyForms(), tables_->BodyMatcher(), dictionaries.default_bodies,
-              std::move(today), tables_->Indexed()),
+              std::move(today), tables_->SmallDictionaries()),
       combinations_(dictionaries.combinations, options.IgnoreQuotesInCombinations != 0,
-                    tables_->Indexed()),
-      accepting_words_(dictionaries.accepting_words, tables_->Indexed()),
-      ignored_brackets_(dictionaries.ignored_brackets, tables_->Indexed()),
+                    tables_->SmallDictionaries()),
+      accepting_words_(dictionaries.accepting_words, tables_->SmallDictionaries()),
+      ignored_brackets_(dictionaries.ignored_brackets, tables_->SmallDictionaries()),
       brackets_(dictionaries.phrases, tables_->QuotedBodyForms(), tables_->QuotedIndex(), kinds_,
                 bodies_, numbers_, dates_,
-                {options.SearchQuotedAttributes != 0, tables_->Indexed()}) {}
+                {options.SearchQuotedAttributes != 0, tables_->SmallDictionaries()}) {}
 
 AttributeSet TitleRecognizer::Recognize(std::string title,
                                         const std::vector<std::string>& multi_word_numbers) {

@@ -68,9 +68,11 @@ public:
     const FormMatcher& BodyMatcher() const { return *body_matcher_; }
     // Empty for the plain scan, which compares a leading "<KIND>" with every kind row.
     const KindNominatives* Nominatives() const { return kind_nominatives_.get(); }
-    // Whether the recognisers on these tables search the other dictionaries through indexes too,
-    // or scan them as the reference does.
-    bool Indexed() const { return matchers_ != FormMatcherKind::kScan; }
+    // How the recognisers on these tables search the small dictionaries: as the form tables, by
+    // index (where the size makes it pay) or by the plain scan of the reference.
+    DictionarySearch SmallDictionaries() const {
+        return matchers_ == FormMatcherKind::kScan ? kPlainSearch : kSearchBySize;
+    }
 
 private:
     FormMatcherKind matchers_;

@@ -86,10 +86,11 @@ TEST(IgnoredBrackets, RemovalInOnePassLeavesWhatThePlainLoopLeaves) {
             title += pieces[random() % pieces.size()];
         }
         const std::string expected = plain(title, entries);
-        for (const bool indexed : {true, false}) {
+        for (const DictionarySearch search : {kIndexedSearch, kPlainSearch}) {
             std::string removed = title;
-            IgnoredBrackets(dictionary, indexed).Remove(removed);
-            ASSERT_EQ(removed, expected) << "title \"" << title << "\", indexed " << indexed;
+            IgnoredBrackets(dictionary, search).Remove(removed);
+            ASSERT_EQ(removed, expected)
+                << "title \"" << title << "\", index from " << search.index_from;
         }
     }
 }

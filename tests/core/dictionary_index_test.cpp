@@ -69,8 +69,8 @@ TEST_F(IndexAgainstScan, AcceptingWords) {
         for (int i = static_cast<int>(random_() % 5); i > 0; --i) {
             words.Add(Text(4));
         }
-        const AcceptingWords indexed(words);
-        const AcceptingWords scanned(words, false);
+        const AcceptingWords indexed(words, kIndexedSearch);
+        const AcceptingWords scanned(words, kPlainSearch);
         for (int t = 0; t < 10; ++t) {
             const std::string tail = Text(8);
             ASSERT_EQ(indexed.In(tail), ContainsAcceptingWord(tail, words)) << "\"" << tail << "\"";
@@ -94,8 +94,8 @@ TEST_F(IndexAgainstScan, Combinations) {
             combinations.Add(std::move(record));
         }
         const bool ignore_quotes = random_() % 2;
-        CombinationStage indexed(combinations, ignore_quotes);
-        CombinationStage scanned(combinations, ignore_quotes, false);
+        CombinationStage indexed(combinations, ignore_quotes, kIndexedSearch);
+        CombinationStage scanned(combinations, ignore_quotes, kPlainSearch);
         for (int t = 0; t < 10; ++t) {
             const std::string name = (random_() % 2 ? " " : "") + Text(8);
             AttributeSet by_index;

@@ -76,13 +76,13 @@ protected:
     }
 
     // Phrases, combinations, accepting words, ignored brackets and default bodies, some sharing
-    // first words.
+    // first words; as often too few for an index as enough.
     void RandomWordDictionaries() {
         phrases_.Clear();
         combinations_.Clear();
         accepting_words_.Clear();
         ignored_brackets_.Clear();
-        for (int i = static_cast<int>(random_() % 7); i > 0; --i) {
+        for (int i = static_cast<int>(random_() % 13); i > 0; --i) {
             CFraseRec record(Entry());
             if (random_() % 2) {
                 record.SetDateFormats({"DD.MM.YYYY"});
@@ -98,14 +98,14 @@ protected:
             record.SetPairs(std::move(pairs));
             combinations_.Add(std::move(record));
         }
-        for (int i = static_cast<int>(random_() % 4); i > 0; --i) {
+        for (int i = static_cast<int>(random_() % 11); i > 0; --i) {
             accepting_words_.Add(random_() % 2 ? Entry() : W(Pick(vocabulary_)));
         }
-        for (int i = static_cast<int>(random_() % 3); i > 0; --i) {
+        for (int i = static_cast<int>(random_() % 10); i > 0; --i) {
             ignored_brackets_.Add(Entry());
         }
         default_bodies_.Clear();
-        for (int i = static_cast<int>(random_() % 4); i > 0; --i) {
+        for (int i = static_cast<int>(random_() % 11); i > 0; --i) {
             CDefaultOrganRec rule;
             rule.replaced_organ = Entry();
             rule.doc_kind = random_() % 2 ? W(Pick(vocabulary_)) : "";
