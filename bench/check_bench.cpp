@@ -4,10 +4,11 @@
 // job per core, each in documents and megabytes per second with the ratios between them, the
 // peak memory and bytes per error, and a folder of small files to show what each file costs.
 //
-//   lorvane_check_bench [--documents N] [--dir DIR] [--jobs N] [--no-folder]
+//   lorvane_check_bench [--documents N] [--dir DIR] [--jobs N] [--runs N] [--no-folder]
 //
 // The input is generated into DIR (a fresh temporary folder by default, removed afterwards);
-// each check then runs in a fresh process so that its peak memory is its own.
+// each check then runs in a fresh process so that its peak memory is its own. Every figure is
+// the median of --runs runs (5 by default).
 
 #include <algorithm>
 #include <chrono>
@@ -76,6 +77,13 @@ void Store(const std::string& file, const Figures& f) {
     std::ofstream out(file);
     out << f.seconds << ' ' << f.documents << ' ' << f.errors << ' ' << f.peak_mb << ' '
         << f.bytes_per_error << '\n';
+}
+
+// The run with the median time; the other figures of a run belong with its time.
+Figures Median(std::vector<Figures> runs) {
+    std::sort(runs.begin(), runs.end(),
+              [](const Figures& a, const Figures& b) { return a.seconds < b.seconds; });
+    return runs[runs.size() / 2];
 }
 
 Figures Load(const std::string& file) {
@@ -237,6 +245,7 @@ void PrintRate(const char* name, const Figures& f, double megabytes) {
 int main(int argc, char** argv) {
     int documents = 20000;
     int jobs = lorvane::CLorvaneDoc::DefaultJobs();
+    int runs = 5;
     std::string directory;
     std::string child_mode;
     bool folder = true;
@@ -248,12 +257,16 @@ int main(int argc, char** argv) {
             directory = argv[++i];
         } else if (arg == "--jobs" && i + 1 < argc) {
             jobs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--runs" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--no-folder") {
             folder = false;
         } else if (arg == "--child" && i + 1 < argc) {
             child_mode = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--documents N] [--dir DIR] [--jobs N] [--no-folder]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--documents N] [--dir DIR] [--jobs N] [--runs N] "
+                         "[--no-folder]\n",
                          argv[0]);
             return 2;
         }
@@ -299,15 +312,27 @@ int main(int argc, char** argv) {
     const std::string export_file = directory + "/export.txt";
     const std::string folder_dir = directory + "/folder";
 
-    const Figures floor = ReadAndSplit(export_file);
-    const Figures naive = NaiveScan(directory, export_file, 200);
+    std::vector<Figures> floors;
+    std::vector<Figures> naives;
+    std::vector<Figures> ones;
+    std::vector<Figures> alls;
     const std::string count = std::to_string(documents);
-    RunChild(argv[0],
-             {"--dir", directory, "--documents", count, "--jobs", "1", "--child", "check"});
-    RunChild(argv[0], {"--dir", directory, "--documents", count, "--jobs", std::to_string(jobs),
-                       "--child", "check"});
-    const Figures one = Load(directory + "/result-jobs1");
-    const Figures all = Load(directory + "/result-jobs" + std::to_string(jobs));
+    for (int run = 0; run < runs; ++run) {
+        floors.push_back(ReadAndSplit(export_file));
+        naives.push_back(NaiveScan(directory, export_file, 200));
+        // One job and all jobs in turn, so that a slower spell of the machine hits both.
+        RunChild(argv[0],
+                 {"--dir", directory, "--documents", count, "--jobs", "1", "--child", "check"});
+        ones.push_back(Load(directory + "/result-jobs1"));
+        RunChild(argv[0], {"--dir", directory, "--documents", count, "--jobs",
+                           std::to_string(jobs), "--child", "check"});
+        alls.push_back(Load(directory + "/result-jobs" + std::to_string(jobs)));
+    }
+    const Figures floor = Median(floors);
+    const Figures naive = Median(naives);
+    const Figures one = Median(ones);
+    const Figures all = Median(alls);
+    std::printf("medians of %d runs\n", runs);
 
     PrintRate("read and split (floor)", floor, megabytes_per_document);
     std::printf("\n");
@@ -329,9 +354,13 @@ int main(int argc, char** argv) {
 
     if (folder && documents >= kFolderFiles * kFolderDocuments) {
         SplitIntoFolder(export_file, folder_dir, kFolderFiles, kFolderDocuments);
-        RunChild(argv[0],
-                 {"--dir", directory, "--jobs", std::to_string(jobs), "--child", "folder"});
-        const Figures f = Load(directory + "/result-folder");
+        std::vector<Figures> folder_runs;
+        for (int run = 0; run < runs; ++run) {
+            RunChild(argv[0],
+                     {"--dir", directory, "--jobs", std::to_string(jobs), "--child", "folder"});
+            folder_runs.push_back(Load(directory + "/result-folder"));
+        }
+        const Figures f = Median(folder_runs);
         std::printf("folder of %d files of %d   %.3f s, %.1f ms a file, %.0f documents/s\n",
                     kFolderFiles, kFolderDocuments, f.seconds, 1000.0 * f.seconds / kFolderFiles,
                     f.documents / f.seconds);

@@ -1,11 +1,12 @@
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include "app/lorvane_doc.h"
+#include "app/ordered_pipeline.h"
 #include "base/file_io.h"
+#include "base/run_concurrently.h"
 #include "check/compare_attributes.h"
 #include "dict/dict_archive.h"
 #include "recognize/title_recognizer.h"
@@ -143,21 +144,29 @@ void CLorvaneDoc::PrepareTables() {
     // same bytes now mean the same records in sorted order, which a further sort leaves as they
     // are (a record moves only when a later one is strictly smaller), so both the sort and the
     // build can be skipped.
-    DictArchive stored;
-    kinds_.Serialize(stored);
-    bodies_.Serialize(stored);
-    if (recognizer_tables_ && comparison_tables_ && stored.Bytes() == prepared_dicts_) {
-        return;
+    if (recognizer_tables_ && comparison_tables_) {
+        DictArchive compared(prepared_dicts_);
+        kinds_.Serialize(compared);
+        bodies_.Serialize(compared);
+        if (compared.Matches()) {
+            return;
+        }
     }
-    kinds_.SortByNominativeWordCount();
-    bodies_.SortByNominativeWordCount();
-    DictArchive sorted;
-    kinds_.Serialize(sorted);
-    bodies_.Serialize(sorted);
-    recognizer_tables_ = std::make_shared<const RecognizerTables>(kinds_, bodies_);
-    comparison_tables_ = std::make_shared<const ComparisonTables>(
-        unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
-    prepared_dicts_ = sorted.Bytes();
+    RunConcurrently(jobs_, {[this] { bodies_.SortByNominativeWordCount(); },
+                            [this] { kinds_.SortByNominativeWordCount(); }});
+    // Everything below only reads the sorted dictionaries.
+    RunConcurrently(jobs_, {[this] {
+                                recognizer_tables_ = std::make_shared<const RecognizerTables>(
+                                    kinds_, bodies_, FormMatcherKind::kWordIndex, jobs_);
+                            },
+                            [this] {
+                                comparison_tables_ = std::make_shared<const ComparisonTables>(
+                                    unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
+                                DictArchive sorted;
+                                kinds_.Serialize(sorted);
+                                bodies_.Serialize(sorted);
+                                prepared_dicts_ = sorted.Bytes();
+                            }});
 }
 
 int CLorvaneDoc::DefaultJobs() {
@@ -166,44 +175,42 @@ int CLorvaneDoc::DefaultJobs() {
 
 namespace {
 
-// One record between reading and comparing. Records are read, parsed and compared on the calling
-// thread, in file order, so that questions, errors and progress come as from a plain loop; only
-// the recognition of a batch's titles is shared out among the workers.
+// One record between reading and listing its errors. Records are read on the calling thread, and
+// their errors listed and questions asked there in file order, so that questions, errors and
+// progress come as from a plain loop; parsing, recognising the title and comparing are shared
+// out among the workers.
 struct PendingRecord {
+    // The record's lines, copied out of the reader, whose buffer moves on.
+    std::string text;
+    SourceRecord lines;
     bool complete = false;
     AttributeSet record_set;
     AttributeSet title_set;
+    std::vector<FoundError> found;
     std::int64_t ordinal = 0;
     std::int64_t first_line = 0;
     std::int64_t position_after = 0;  // the read position once the record is done with
 };
 
-// Enough records to keep every worker busy for a while; small enough that the progress and the
-// cancel button answer quickly.
-constexpr std::size_t kBatchRecords = 256;
+// Enough records read ahead to keep every worker busy while the calling thread lists errors or
+// waits for an answer; few enough to cost little memory.
+constexpr std::size_t kRecordsInFlight = 512;
 
-void RecognizeBatch(std::vector<PendingRecord>& batch, std::size_t count,
-                    std::vector<std::unique_ptr<TitleRecognizer>>& recognizers) {
-    std::atomic<std::size_t> next{0};
-    const auto work = [&](TitleRecognizer& recognizer) {
-        for (std::size_t i = next++; i < count; i = next++) {
-            PendingRecord& item = batch[i];
-            if (item.complete) {
-                item.title_set =
-                    recognizer.Recognize(TitleText(item.record_set.GetTitleLines()),
-                                         MultiWordNumbers(item.record_set.GetNumbers()));
-            }
-        }
-    };
-    const std::size_t helpers = std::min(recognizers.size(), count) - 1;
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t t = 1; t <= helpers; ++t) {
-        threads.emplace_back(work, std::ref(*recognizers[t]));
+void CopyRecord(const SourceRecord& record, PendingRecord& item) {
+    std::size_t bytes = 0;
+    for (const std::string_view line : record) {
+        bytes += line.size();
     }
-    work(*recognizers[0]);
-    for (std::thread& thread : threads) {
-        thread.join();
+    item.text.clear();
+    item.text.reserve(bytes);
+    for (const std::string_view line : record) {
+        item.text += line;
+    }
+    item.lines.clear();
+    std::size_t at = 0;
+    for (const std::string_view line : record) {
+        item.lines.push_back(std::string_view(item.text).substr(at, line.size()));
+        at += line.size();
     }
 }
 
@@ -236,62 +243,64 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
     const auto checked_file = std::make_shared<const CheckedFile>(
         CheckedFile{path, reader_.GetDosEncoding(), rla_layout_});
     std::int64_t ordinal = 0;
-
-    std::vector<PendingRecord> batch(jobs_ > 1 ? kBatchRecords : 1);
-    bool go_on = true;
     bool first = true;
-    bool stop = false;
-    while (!stop && (first || more)) {
-        // The batch ends after a record that lacks attributes: its question must come after the
-        // errors of the records before it and may end the file.
-        std::size_t count = 0;
-        while (count < batch.size() && (first || more)) {
-            first = false;
-            PendingRecord& item = batch[count++];
-            item.record_set = AttributeSet();
-            item.title_set = AttributeSet();
-            item.complete = ParseRecord(record, item.record_set);
-            item.ordinal = ordinal++;
-            item.first_line = reader_.RecordFirstLine();
-            more = reader_.ReadNextRecord(record, position);
-            item.position_after = position;
-            if (!item.complete) {
-                break;
-            }
+    const auto produce = [&](PendingRecord& item) {
+        if (!first && !more) {
+            return false;
         }
-        RecognizeBatch(batch, count, recognizers);
-        for (std::size_t i = 0; i < count && !stop; ++i) {
-            PendingRecord& item = batch[i];
-            if (!item.complete) {
-                const Answer answer = prompts_.ShowMessage(
-                    IncompleteRecordQuestion(Utf8ToCp1251(path), static_cast<int>(item.ordinal) + 1,
-                                             item.record_set.GetNumberInBase()),
-                    MessageIcon::kQuestion, MessageButtons::kYesNoCancel);
-                if (answer == Answer::kCancel) {
-                    go_on = false;
-                    stop = true;
-                } else if (answer == Answer::kNo) {
-                    stop = true;
-                }
-                if (stop) {
-                    break;
-                }
-            } else {
-                ++last_run_files_.back().documents;
-                item.record_set.RemoveDuplicates();
-                item.title_set.RemoveDuplicates();
-                results_.SetRecordLocation({checked_file, item.ordinal, item.first_line});
-                CompareAttributes(tables, results_, item.record_set, item.title_set,
-                                  item.record_set.GetNumberInBase(), file_name, CurrentLocalDate());
+        first = false;
+        item.record_set = AttributeSet();
+        item.title_set = AttributeSet();
+        item.found.clear();
+        CopyRecord(record, item);
+        item.ordinal = ordinal++;
+        item.first_line = reader_.RecordFirstLine();
+        more = reader_.ReadNextRecord(record, position);
+        item.position_after = position;
+        return true;
+    };
+    // A record that lacks attributes asks its question in turn, after the errors of the records
+    // before it; what the workers did past an answer that ends the file is dropped.
+    bool go_on = true;
+    const auto consume = [&](PendingRecord& item) {
+        if (!item.complete) {
+            const Answer answer = prompts_.ShowMessage(
+                IncompleteRecordQuestion(Utf8ToCp1251(path), static_cast<int>(item.ordinal) + 1,
+                                         item.record_set.GetNumberInBase()),
+                MessageIcon::kQuestion, MessageButtons::kYesNoCancel);
+            if (answer == Answer::kCancel) {
+                go_on = false;
+                return false;
             }
-            progress.SetFilePos(item.position_after);
-            progress.SetTotalPos(bytes_done_ + item.position_after);
-            progress.ProcessEvents();
-            if (progress.IsCancelled()) {
-                stop = true;
+            if (answer == Answer::kNo) {
+                return false;
             }
+        } else {
+            ++last_run_files_.back().documents;
+            results_.SetRecordLocation({checked_file, item.ordinal, item.first_line});
+            AddFoundErrors(results_, item.found, item.record_set.GetNumberInBase(), file_name);
         }
-    }
+        progress.SetFilePos(item.position_after);
+        progress.SetTotalPos(bytes_done_ + item.position_after);
+        progress.ProcessEvents();
+        return !progress.IsCancelled();
+    };
+    const auto check = [&](PendingRecord& item, int thread) {
+        item.complete = ParseRecord(item.lines, item.record_set);
+        if (!item.complete) {
+            return;
+        }
+        TitleRecognizer& recognizer = *recognizers[static_cast<std::size_t>(thread)];
+        item.title_set = recognizer.Recognize(TitleText(item.record_set.GetTitleLines()),
+                                              MultiWordNumbers(item.record_set.GetNumbers()));
+        item.record_set.RemoveDuplicates();
+        item.title_set.RemoveDuplicates();
+        CompareAttributes(tables, item.found, item.record_set, item.title_set,
+                          CurrentLocalDate());
+    };
+    OrderedPipeline<PendingRecord> pipeline(static_cast<int>(recognizers.size()),
+                                            jobs_ > 1 ? kRecordsInFlight : 1, check);
+    pipeline.Run(produce, consume);
     reader_.Close();
     results_.SetRecordLocation({});
     bytes_done_ += file_size;

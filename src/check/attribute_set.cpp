@@ -14,10 +14,16 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 // NormalizeText leaves texts of one or two bytes untrimmed; an attribute value must not keep
 // the leading space of a plain-layout value line (" 7" would never equal the title's "7").
 std::string NormalizedValue(std::string_view text) {
-    std::string value = NormalizedCopy(std::string(text));
-    const auto first = std::find_if_not(value.begin(), value.end(), IsBlank);
-    const auto last = std::find_if_not(value.rbegin(), value.rend(), IsBlank).base();
-    return first < last ? std::string(first, last) : std::string();
+    std::string value(text);
+    NormalizeText(value);
+    const auto first = std::find_if_not(value.begin(), value.end(), IsBlank) - value.begin();
+    const auto last = std::find_if_not(value.rbegin(), value.rend(), IsBlank).base() - value.begin();
+    if (first >= last) {
+        return {};
+    }
+    value.erase(static_cast<std::size_t>(last));
+    value.erase(0, static_cast<std::size_t>(first));
+    return value;
 }
 
 bool IsEmptyFieldMark(const std::string& value) { return value == "..."; }
@@ -26,8 +32,30 @@ bool IsEmptyFieldMark(const std::string& value) { return value == "..."; }
 // linear.
 template <class T, class Key, class Drop>
 void KeepFirstOccurrences(std::vector<T>& items, Key key, Drop drop) {
-    std::unordered_set<std::invoke_result_t<Key, const T&>> seen;
+    // A document names a handful of each: comparing with the kept ones is cheaper than hashing
+    // copies of them, and a set is only worth it for long lists.
+    constexpr std::size_t kLinearUpTo = 32;
     std::size_t kept = 0;
+    if (items.size() <= kLinearUpTo) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (drop(items[i])) {
+                continue;
+            }
+            bool repeated = false;
+            for (std::size_t k = 0; k < kept && !repeated; ++k) {
+                repeated = key(items[k]) == key(items[i]);
+            }
+            if (!repeated) {
+                if (kept != i) {
+                    items[kept] = std::move(items[i]);
+                }
+                ++kept;
+            }
+        }
+        items.resize(kept);
+        return;
+    }
+    std::unordered_set<std::decay_t<std::invoke_result_t<Key, const T&>>> seen;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!drop(items[i]) && seen.insert(key(items[i])).second) {
             if (kept != i) {
@@ -41,7 +69,7 @@ void KeepFirstOccurrences(std::vector<T>& items, Key key, Drop drop) {
 
 void RemoveEmptyAndRepeated(std::vector<std::string>& texts) {
     KeepFirstOccurrences(
-        texts, [](const std::string& text) { return text; },
+        texts, [](const std::string& text) -> const std::string& { return text; },
         [](const std::string& text) { return text.empty(); });
 }
 

@@ -37,14 +37,13 @@ void PairOff(std::vector<T>& record, std::vector<T>& title) {
 
 bool SameDay(const OleDate& a, const OleDate& b) { return a.value == b.value; }
 
-// Reports errors of one document with snapshots of both sets; the title snapshot is renewed
+// Collects errors of one document with snapshots of both sets; the title snapshot is renewed
 // only after the title set changed.
 class ErrorSink {
 public:
-    ErrorSink(CheckResults& results, const AttributeSet& record, const AttributeSet& title,
-              std::int32_t number_in_base, const std::string& file_name, const OleDate& now)
-        : results_(results), record_(record), title_(title), number_in_base_(number_in_base),
-          file_name_(file_name), now_(now) {}
+    ErrorSink(std::vector<FoundError>& found, const AttributeSet& record,
+              const AttributeSet& title, const OleDate& now)
+        : found_(found), record_(record), title_(title), now_(now) {}
 
     void TitleChanged() { title_snapshot_.reset(); }
 
@@ -58,16 +57,14 @@ public:
         if (!title_snapshot_) {
             title_snapshot_ = std::make_shared<const AttributeSet>(title_);
         }
-        results_.AddError(file_name_, record_snapshot_, title_snapshot_, kind, number_in_base_,
-                          std::move(message), std::move(item), date);
+        found_.push_back(
+            {kind, std::move(message), std::move(item), date, record_snapshot_, title_snapshot_});
     }
 
 private:
-    CheckResults& results_;
+    std::vector<FoundError>& found_;
     const AttributeSet& record_;
     const AttributeSet& title_;
-    std::int32_t number_in_base_;
-    const std::string& file_name_;
     OleDate now_;
     std::shared_ptr<const AttributeSet> record_snapshot_;
     std::shared_ptr<const AttributeSet> title_snapshot_;
@@ -229,19 +226,36 @@ bool ComparisonTables::IsUncheckedBody(const std::string& body) const {
     return unchecked_bodies_.Contains(body);
 }
 
-void CompareAttributes(const ComparisonTables& tables, CheckResults& results,
-                       const AttributeSet& record, AttributeSet& title,
-                       std::int32_t number_in_base, const std::string& file_name,
-                       const OleDate& now) {
+void CompareAttributes(const ComparisonTables& tables, std::vector<FoundError>& found,
+                       const AttributeSet& record, AttributeSet& title, const OleDate& now) {
     if (IsUnchecked(tables, record) || IsUnchecked(tables, title)) {
         return;
     }
-    ErrorSink sink(results, record, title, number_in_base, file_name, now);
+    ErrorSink sink(found, record, title, now);
     CompareKinds(record, title, sink);
     CompareBodies(record, title, sink);
     CompareDates(record, title, sink);
     CompareNumbers(record, title, sink);
     CompareWithDictionaries(tables, record, sink);
+}
+
+void AddFoundErrors(CheckResults& results, std::vector<FoundError>& found,
+                    std::int32_t number_in_base, const std::string& file_name) {
+    for (FoundError& error : found) {
+        results.AddError(file_name, std::move(error.record), std::move(error.title), error.kind,
+                         number_in_base, std::move(error.message), std::move(error.item),
+                         error.date);
+    }
+    found.clear();
+}
+
+void CompareAttributes(const ComparisonTables& tables, CheckResults& results,
+                       const AttributeSet& record, AttributeSet& title,
+                       std::int32_t number_in_base, const std::string& file_name,
+                       const OleDate& now) {
+    std::vector<FoundError> found;
+    CompareAttributes(tables, found, record, title, now);
+    AddFoundErrors(results, found, number_in_base, file_name);
 }
 
 OleDate CurrentLocalDate() {

@@ -4,8 +4,10 @@
 // mismatch to the check results.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "base/ole_date.h"
 #include "check/attribute_set.h"
@@ -38,9 +40,30 @@ private:
     std::unordered_set<std::string> known_bodies_;
 };
 
-// Adds the errors of one document to `results`. `title` gains the combination kind among its
-// kinds and may lose its combination kind, as later errors of the document show. `now` is the
-// date given to errors that are not about a date.
+// One error of a document as the comparison finds it, before the check results decide whether
+// to keep it. The snapshots are those of the sets when the error was found; errors of one
+// document share them.
+struct FoundError {
+    std::int32_t kind = 0;
+    std::string message;
+    std::string item;
+    OleDate date;
+    std::shared_ptr<const AttributeSet> record;
+    std::shared_ptr<const AttributeSet> title;
+};
+
+// Appends the errors of one document to `found`, in the order they are to be listed. `title`
+// gains the combination kind among its kinds and may lose its combination kind, as later errors
+// of the document show. `now` is the date given to errors that are not about a date. Touches
+// nothing but its arguments, so documents can be compared on several threads at once.
+void CompareAttributes(const ComparisonTables& tables, std::vector<FoundError>& found,
+                       const AttributeSet& record, AttributeSet& title, const OleDate& now);
+
+// Hands the errors of one document to `results`, in order.
+void AddFoundErrors(CheckResults& results, std::vector<FoundError>& found,
+                    std::int32_t number_in_base, const std::string& file_name);
+
+// Both of the above for one document.
 void CompareAttributes(const ComparisonTables& tables, CheckResults& results,
                        const AttributeSet& record, AttributeSet& title,
                        std::int32_t number_in_base, const std::string& file_name,

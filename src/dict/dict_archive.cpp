@@ -10,6 +10,8 @@ DictArchive::DictArchive(std::istream& input, std::int64_t size) : input_(&input
 
 DictArchive::DictArchive() = default;
 
+DictArchive::DictArchive(std::string_view expected) : comparing_(true), expected_(expected) {}
+
 void DictArchive::ReadBytes(void* out, std::int64_t count) {
     if (count < 0 || count > remaining_) {
         throw ArchiveError("unexpected end of file");
@@ -102,10 +104,25 @@ OleDate DictArchive::ReadDate() {
     return date;
 }
 
-void DictArchive::WriteUnsigned(std::uint64_t value, int width) {
-    for (int i = 0; i < width; ++i) {
-        stored_ += static_cast<char>((value >> (8 * i)) & 0xFF);
+void DictArchive::Put(std::string_view bytes) {
+    if (!comparing_) {
+        stored_.append(bytes);
+        return;
     }
+    if (differs_ || expected_.size() - compared_ < bytes.size() ||
+        expected_.compare(compared_, bytes.size(), bytes) != 0) {
+        differs_ = true;
+        return;
+    }
+    compared_ += bytes.size();
+}
+
+void DictArchive::WriteUnsigned(std::uint64_t value, int width) {
+    char bytes[8];
+    for (int i = 0; i < width; ++i) {
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    Put(std::string_view(bytes, static_cast<std::size_t>(width)));
 }
 
 void DictArchive::WriteInt32(std::int32_t value) {
@@ -129,7 +146,7 @@ void DictArchive::WriteString(std::string_view text) {
         WriteUnsigned(0xFFFFFFFF, 4);
         WriteUnsigned(n, 8);
     }
-    stored_.append(text);
+    Put(text);
 }
 
 void DictArchive::WriteDate(const OleDate& date) {

@@ -30,6 +30,10 @@ public:
     DictArchive(std::istream& input, std::int64_t size);
     // Storing into memory; Bytes() gives the result.
     DictArchive();
+    // Storing, but instead of keeping the bytes compares them with `expected`, which must stay
+    // alive: Matches() tells whether exactly those bytes were written. Cheaper than storing and
+    // comparing when all that matters is whether anything changed.
+    explicit DictArchive(std::string_view expected);
 
     bool IsLoading() const { return input_ != nullptr; }
 
@@ -47,16 +51,22 @@ public:
     void Serialize(OleDate& date);
 
     const std::string& Bytes() const { return stored_; }
+    bool Matches() const { return !differs_ && compared_ == expected_.size(); }
 
 private:
     void ReadBytes(void* out, std::int64_t count);
     std::uint64_t ReadUnsigned(int width);
     std::uint64_t ReadLength(bool& wide);
     void WriteUnsigned(std::uint64_t value, int width);
+    void Put(std::string_view bytes);
 
     std::istream* input_ = nullptr;
     std::int64_t remaining_ = 0;
     std::string stored_;
+    bool comparing_ = false;
+    bool differs_ = false;
+    std::string_view expected_;
+    std::size_t compared_ = 0;
 };
 
 }  // namespace lorvane

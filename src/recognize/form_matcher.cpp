@@ -14,11 +14,12 @@ void ScanFormMatcher::FindRows(std::string_view text, FormPattern pattern,
     }
 }
 
-std::unique_ptr<FormMatcher> MakeFormMatcher(const FormTable& table, FormMatcherKind kind) {
+std::unique_ptr<FormMatcher> MakeFormMatcher(const FormTable& table, FormMatcherKind kind,
+                                             int threads) {
     if (kind == FormMatcherKind::kScan) {
         return std::make_unique<ScanFormMatcher>(table);
     }
-    return std::make_unique<WordIndexFormMatcher>(table);
+    return std::make_unique<WordIndexFormMatcher>(table, threads);
 }
 
 }  // namespace lorvane

@@ -35,12 +35,14 @@ private:
 };
 
 enum class FormMatcherKind {
-    kWordIndex,  // a hash of first words: what checks use
+    kWordIndex,  // a trie over the words of the forms: what checks use
     kScan,       // one substring search per row: the reference
 };
 
 // The matcher the recogniser uses for a table.
+// `threads` may share out the building of the index.
 std::unique_ptr<FormMatcher> MakeFormMatcher(const FormTable& table,
-                                             FormMatcherKind kind = FormMatcherKind::kWordIndex);
+                                             FormMatcherKind kind = FormMatcherKind::kWordIndex,
+                                             int threads = 1);
 
 }  // namespace lorvane

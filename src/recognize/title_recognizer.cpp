@@ -2,22 +2,33 @@
 
 #include <utility>
 
+#include "base/run_concurrently.h"
+
 #include "recognize/title_split.h"
 #include "text/normalize.h"
 
 namespace lorvane {
 
 RecognizerTables::RecognizerTables(const CDocDict& kinds, const COrganDict& bodies,
-                                   FormMatcherKind matchers)
-    : matchers_(matchers),
-      kind_forms_(BuildKindForms(kinds)),
-      body_forms_(BuildBodyForms(bodies, quoted_body_forms_)),
-      kind_matcher_(MakeFormMatcher(kind_forms_, matchers)),
-      body_matcher_(MakeFormMatcher(body_forms_, matchers)) {
-    if (matchers != FormMatcherKind::kScan) {
-        quoted_index_ = std::make_unique<QuotedFormIndex>(quoted_body_forms_);
-        kind_nominatives_ = std::make_unique<KindNominatives>(kind_forms_);
+                                   FormMatcherKind matchers, int threads)
+    : matchers_(matchers) {
+    // The kinds are the smaller table: their whole preparation runs beside the bodies' forms,
+    // then the bodies' matcher takes every thread.
+    RunConcurrently(threads, {[&] { body_forms_ = BuildBodyForms(bodies, quoted_body_forms_); },
+                              [&] {
+                                  kind_forms_ = BuildKindForms(kinds);
+                                  kind_matcher_ = MakeFormMatcher(kind_forms_, matchers);
+                              }});
+    if (matchers == FormMatcherKind::kScan) {
+        body_matcher_ = MakeFormMatcher(body_forms_, matchers);
+        return;
     }
+    RunConcurrently(threads,
+                    {[&] { body_matcher_ = MakeFormMatcher(body_forms_, matchers, threads); },
+                     [&] {
+                         quoted_index_ = std::make_unique<QuotedFormIndex>(quoted_body_forms_);
+                         kind_nominatives_ = std::make_unique<KindNominatives>(kind_forms_);
+                     }});
 }
 
 TitleRecognizer::TitleRecognizer(const RecognizerDictionaries& dictionaries,
@@ -53,19 +64,11 @@ AttributeSet TitleRecognizer::Recognize(std::string title,
     title_ = std::move(title);
     trailing_groups_.clear();
     numbers_.Reset(multi_word_numbers);
-    // Normalising a normalised text leaves it as it is, and the two steps between only ever take
-    // bytes out: the title needs normalising again only when they took some.
     NormalizeText(title_);
-    std::size_t size = title_.size();
     ignored_brackets_.Remove(title_);
-    if (title_.size() != size) {
-        NormalizeText(title_);
-    }
-    size = title_.size();
+    RenormalizeText(title_);
     CutTrailingGroups(title_, trailing_groups_);
-    if (title_.size() != size) {
-        NormalizeText(title_);
-    }
+    RenormalizeText(title_);
     if (const QuotedFormIndex* index = tables_->QuotedIndex()) {
         quote_ranges_.Build(title_, *index);
     } else {

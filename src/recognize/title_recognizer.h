@@ -53,8 +53,9 @@ struct RecognizerDictionaries {
 // bodies stay as they were.
 class RecognizerTables {
 public:
+    // Up to `threads` threads share the building.
     RecognizerTables(const CDocDict& kinds, const COrganDict& bodies,
-                     FormMatcherKind matchers = FormMatcherKind::kWordIndex);
+                     FormMatcherKind matchers = FormMatcherKind::kWordIndex, int threads = 1);
     RecognizerTables(const RecognizerTables&) = delete;
     RecognizerTables& operator=(const RecognizerTables&) = delete;
 

@@ -5,20 +5,43 @@
 #include <functional>
 #include <utility>
 
+#include "base/run_concurrently.h"
+
 namespace lorvane {
 namespace {
 
+// Words are short (a dozen bytes): eight bytes at a time with a multiply and a shift mixes them
+// well enough for an open-addressing table at half load, at a fraction of a general hash's cost.
 std::uint32_t HashOf(std::uint32_t parent, std::string_view word) {
-    const std::uint64_t mixed =
-        (std::hash<std::string_view>()(word) ^ (std::uint64_t{parent} * 0x9E3779B97F4A7C15ULL)) *
-        0xBF58476D1CE4E5B9ULL;
-    return static_cast<std::uint32_t>(mixed >> 32);
+    std::uint64_t hash = (std::uint64_t{parent} * 0x9E3779B97F4A7C15ULL) ^ word.size();
+    const char* bytes = word.data();
+    std::size_t left = word.size();
+    while (left >= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, bytes, 8);
+        hash = (hash ^ chunk) * 0xBF58476D1CE4E5B9ULL;
+        hash ^= hash >> 31;
+        bytes += 8;
+        left -= 8;
+    }
+    if (left > 0) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, bytes, left);
+        hash = (hash ^ chunk) * 0x94D049BB133111EBULL;
+    }
+    hash ^= hash >> 29;
+    hash *= 0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::uint32_t>(hash >> 32);
 }
 
 }  // namespace
 
 std::uint32_t WordIndexFormMatcher::Trie::Child(std::uint32_t parent, std::string_view word) const {
-    const std::uint32_t hash = HashOf(parent, word);
+    return Child(parent, word, HashOf(parent, word));
+}
+
+std::uint32_t WordIndexFormMatcher::Trie::Child(std::uint32_t parent, std::string_view word,
+                                                std::uint32_t hash) const {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = slots[at];
@@ -49,13 +72,13 @@ void WordIndexFormMatcher::Trie::Grow() {
 }
 
 std::uint32_t WordIndexFormMatcher::Trie::AddChild(std::uint32_t parent, std::string_view word) {
-    if (const std::uint32_t child = Child(parent, word); child != kNone) {
+    const std::uint32_t hash = HashOf(parent, word);
+    if (const std::uint32_t child = Child(parent, word, hash); child != kNone) {
         return child;
     }
     if ((edges + 1) * 2 > slots.size()) {
         Grow();
     }
-    const std::uint32_t hash = HashOf(parent, word);
     const std::size_t mask = slots.size() - 1;
     std::size_t at = hash & mask;
     while (slots[at].child != kNone) {
@@ -69,42 +92,52 @@ std::uint32_t WordIndexFormMatcher::Trie::AddChild(std::uint32_t parent, std::st
     return child;
 }
 
-WordIndexFormMatcher::WordIndexFormMatcher(const FormTable& table) {
-    for (std::size_t kind = 0; kind < kFormPatternCount; ++kind) {
-        Trie& trie = tries_[kind];
-        trie.nodes.emplace_back();
-        trie.Grow();
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;  // node, row
-        for (std::size_t row = 0; row < table.Size(); ++row) {
-            const std::string_view pattern = table.Pattern(row, static_cast<FormPattern>(kind));
-            if (pattern.empty()) {
-                continue;
-            }
-            // Every pattern starts with the space that stands for a word boundary; the words are
-            // split at every space, so doubled spaces give empty words as they do in a text.
-            std::uint32_t node = 0;
-            std::size_t begin = 1;
-            while (true) {
-                const std::size_t end = std::min(pattern.find(' ', begin), pattern.size());
-                node = trie.AddChild(node, pattern.substr(begin, end - begin));
-                if (end == pattern.size()) {
-                    break;
-                }
-                begin = end + 1;
-            }
-            ends.emplace_back(node, static_cast<std::uint32_t>(row));
+void WordIndexFormMatcher::Trie::Build(const FormTable& table, FormPattern kind) {
+    nodes.emplace_back();
+    Grow();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;  // node, row, in row order
+    for (std::size_t row = 0; row < table.Size(); ++row) {
+        const std::string_view pattern = table.Pattern(row, kind);
+        if (pattern.empty()) {
+            continue;
         }
-        std::sort(ends.begin(), ends.end());
-        trie.rows.reserve(ends.size());
-        for (std::size_t i = 0; i < ends.size(); ++i) {
-            Node& node = trie.nodes[ends[i].first];
-            if (i == 0 || ends[i - 1].first != ends[i].first) {
-                node.rows_begin = static_cast<std::uint32_t>(trie.rows.size());
+        // Every pattern starts with the space that stands for a word boundary; the words are
+        // split at every space, so doubled spaces give empty words as they do in a text.
+        std::uint32_t node = 0;
+        std::size_t begin = 1;
+        while (true) {
+            const std::size_t end = std::min(pattern.find(' ', begin), pattern.size());
+            node = AddChild(node, pattern.substr(begin, end - begin));
+            if (end == pattern.size()) {
+                break;
             }
-            trie.rows.push_back(ends[i].second);
-            node.rows_end = static_cast<std::uint32_t>(trie.rows.size());
+            begin = end + 1;
         }
+        ends.emplace_back(node, static_cast<std::uint32_t>(row));
     }
+    // The rows of each node in one run, in row order: counted per node, then placed.
+    for (const auto& [node, row] : ends) {
+        ++nodes[node].rows_end;
+    }
+    std::uint32_t start = 0;
+    for (Node& node : nodes) {
+        node.rows_begin = start;
+        start += node.rows_end;
+        node.rows_end = node.rows_begin;
+    }
+    rows.resize(ends.size());
+    for (const auto& [node, row] : ends) {
+        rows[nodes[node].rows_end++] = row;
+    }
+}
+
+WordIndexFormMatcher::WordIndexFormMatcher(const FormTable& table, int threads) {
+    std::vector<std::function<void()>> builds;
+    for (std::size_t kind = 0; kind < kFormPatternCount; ++kind) {
+        builds.emplace_back(
+            [this, &table, kind] { tries_[kind].Build(table, static_cast<FormPattern>(kind)); });
+    }
+    RunConcurrently(threads, builds);
 }
 
 void WordIndexFormMatcher::FindRows(std::string_view text, FormPattern pattern,

@@ -19,7 +19,8 @@ namespace lorvane {
 class WordIndexFormMatcher final : public FormMatcher {
 public:
     // The table must outlive the matcher: the trie's words point into its patterns.
-    explicit WordIndexFormMatcher(const FormTable& table);
+    // The tries of the four patterns are independent: up to `threads` build them at once.
+    explicit WordIndexFormMatcher(const FormTable& table, int threads = 1);
 
     void FindRows(std::string_view text, FormPattern pattern,
                   std::vector<std::size_t>& rows) const override;
@@ -49,8 +50,11 @@ private:
         std::size_t edges = 0;
 
         std::uint32_t Child(std::uint32_t parent, std::string_view word) const;
+        std::uint32_t Child(std::uint32_t parent, std::string_view word,
+                            std::uint32_t hash) const;
         std::uint32_t AddChild(std::uint32_t parent, std::string_view word);
         void Grow();
+        void Build(const FormTable& table, FormPattern pattern);
     };
 
     Trie tries_[kFormPatternCount];

@@ -46,17 +46,22 @@ void UpperCase1251(std::string& text) {
 }
 
 std::string& NormalizeText(std::string& text) {
-    UpperCase1251(text);
     if (text.size() <= 2) {
+        UpperCase1251(text);
         return text;
     }
-    // Collapse runs of spaces, keeping the first space of each run.
+    // Upper-cases and collapses runs of spaces, keeping the first space of each run, in one
+    // pass: titles and dictionary forms go through here by the megabyte.
+    const auto& table = UpperTable();
     std::size_t out = 0;
+    char last = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ' && out > 0 && text[out - 1] == ' ') {
+        const char c = table[static_cast<unsigned char>(text[i])];
+        if (c == ' ' && last == ' ') {
             continue;
         }
-        text[out++] = text[i];
+        text[out++] = c;
+        last = c;
     }
     text.resize(out);
     std::size_t begin = 0;
@@ -70,6 +75,19 @@ std::string& NormalizeText(std::string& text) {
     text.erase(end);
     text.erase(0, begin);
     return text;
+}
+
+std::string& RenormalizeText(std::string& text) {
+    if (text.size() <= 2) {
+        return text;
+    }
+    // Upper-casing a second time changes nothing, so only spaces can need work; most texts need
+    // none, which two quick searches tell.
+    if (text.find("  ") == std::string::npos && !IsTrimmed(text.front()) &&
+        !IsTrimmed(text.back())) {
+        return text;
+    }
+    return NormalizeText(text);
 }
 
 std::string NormalizedCopy(std::string text) {

@@ -18,6 +18,9 @@ void UpperCase1251(std::string& text);
 // Upper-cases, collapses runs of spaces and trims " \t\r" around the text, in place. A text of
 // one or two bytes is only upper-cased. Returns the text.
 std::string& NormalizeText(std::string& text);
+// NormalizeText for a text that was normalised and may since have lost parts: the same result,
+// cheaper when nothing is to be done.
+std::string& RenormalizeText(std::string& text);
 std::string NormalizedCopy(std::string text);
 // Turns every tab, line feed and carriage return of the argument into a space, then returns the
 // normalised copy.

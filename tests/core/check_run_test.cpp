@@ -211,9 +211,9 @@ TEST_F(CheckRunTest, DictionaryChangeTakesEffectFromTheNextFile) {
                           }));
 }
 
-// Titles are recognised in batches by several threads; whatever the number, the errors, their
+// Records are checked by several threads; whatever their number, the errors, their
 // order, the questions and their effect, the progress and a cancel must be those of one thread.
-// The files span several batches and hold incomplete records at batch edges and inside.
+// The files hold more records than are read ahead, and incomplete records here and there.
 TEST_F(CheckRunTest, AnyNumberOfJobsGivesWhatOneJobGives) {
     std::string big;
     for (int n = 1; n <= 700; ++n) {

@@ -83,3 +83,40 @@ TEST(DictArchive, IntegersAndDatesAreLittleEndian) {
 
 }  // namespace
 }  // namespace lorvane
+
+namespace lorvane {
+namespace {
+
+// The check keeps its tables while the dictionaries write the same bytes as when they were built.
+TEST(DictArchive, ComparingArchiveMatchesOnlyTheSameBytes) {
+    const auto write = [](DictArchive& archive, std::string_view text, std::int32_t number) {
+        archive.WriteString(text);
+        archive.WriteInt32(number);
+    };
+    DictArchive stored;
+    write(stored, "ПРИКАЗ"_cp, 7);
+    const std::string bytes = stored.Bytes();
+    struct Case {
+        std::string_view text;
+        std::int32_t number;
+        bool extra;
+        bool matches;
+    };
+    for (const Case& c : {Case{"ПРИКАЗ"_cp, 7, false, true}, Case{"ПРИКАЗ"_cp, 8, false, false},
+                          Case{"ПРИКАЗЫ"_cp, 7, false, false}, Case{"ПРИКАЗ"_cp, 7, true, false},
+                          Case{"", 7, false, false}}) {
+        DictArchive compared(bytes);
+        write(compared, c.text, c.number);
+        if (c.extra) {
+            compared.WriteInt32(0);
+        }
+        EXPECT_EQ(compared.Matches(), c.matches) << c.text << ' ' << c.number;
+        EXPECT_TRUE(compared.Bytes().empty());
+    }
+    DictArchive shorter(bytes);
+    shorter.WriteString("ПРИКАЗ"_cp);
+    EXPECT_FALSE(shorter.Matches());
+}
+
+}  // namespace
+}  // namespace lorvane

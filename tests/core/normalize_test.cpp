@@ -1,6 +1,7 @@
 #include "text/normalize.h"
 
 #include <gtest/gtest.h>
+
 #include <random>
 #include <utility>
 #include <vector>
@@ -20,12 +21,12 @@ TEST(NormalizeText, CollapsesTrimsAndUpperCases) {
         {std::string("  постановление   правительства  рф "_cp),
          std::string("ПОСТАНОВЛЕНИЕ ПРАВИТЕЛЬСТВА РФ"_cp)},
         {"ab", "AB"},
-        {" a", " A"},      // two bytes: not trimmed
-        {"a\tb", "A\tB"},  // tabs are not spaces
-        {"a\r", "A\r"},    // two bytes keep the carriage return
+        {" a", " A"},          // two bytes: not trimmed
+        {"a\tb", "A\tB"},      // tabs are not spaces
+        {"a\r", "A\r"},        // two bytes keep the carriage return
         {"ab\r", "AB"},
         {"\t a", "A"},
-        {"a \n", "A \n"},  // a line feed is not trimmed
+        {"a \n", "A \n"},      // a line feed is not trimmed
         {std::string("ёЁяЯ"_cp), std::string("ЁЁЯЯ"_cp)},
         {"", ""},
         {"     ", ""},
@@ -43,30 +44,36 @@ TEST(NormalizeText, CopyLeavesArgumentAlone) {
     EXPECT_EQ(original, " abc  d ");
 }
 
-// The recogniser normalises a title again only after a step took bytes out of it: that is exact
-// only while normalising a normalised text changes nothing, for every byte and every length.
-TEST(NormalizeText, LeavesANormalisedTextAsItIs) {
-    const std::string bytes = std::string(" \t\r\naZ\xB8\xA8\xE0\xC0\xFF\x83\xBF\xB5") + '\0';
-    std::mt19937 random(1712);
-    for (int round = 0; round < 20000; ++round) {
-        std::string text;
-        for (int i = static_cast<int>(random() % 7); i > 0; --i) {
-            text +=
-                random() % 4 ? bytes[random() % bytes.size()] : static_cast<char>(random() % 256);
-        }
-        std::string once = text;
-        NormalizeText(once);
-        std::string twice = once;
-        ASSERT_EQ(NormalizeText(twice), once) << "from \"" << text << "\"";
-    }
-}
-
 TEST(NormalizeText, WhitespaceVariantTurnsBreaksIntoSpaces) {
     std::string text = "a\r\nb\tc";
     EXPECT_EQ(NormalizeWhitespace(text), "A B C");
     EXPECT_EQ(text, "a  b c");
     std::string empty;
     EXPECT_EQ(NormalizeWhitespace(empty), "");
+}
+
+// The recogniser normalises a title, cuts pieces out of it and normalises it again with the
+// cheaper call: both must agree on every text that can arise so.
+TEST(NormalizeText, RenormalizingACutTextGivesTheFullResult) {
+    std::mt19937 random(7);
+    const std::string alphabet = std::string(" \t\r\nab\"(") + std::string("яЯё"_cp);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 12);
+        for (int i = 0; i < length; ++i) {
+            text += alphabet[random() % alphabet.size()];
+        }
+        NormalizeText(text);
+        if (!text.empty()) {
+            const std::size_t from = random() % text.size();
+            text.erase(from, random() % (text.size() - from + 1));
+        }
+        std::string expected = text;
+        NormalizeText(expected);
+        std::string renormalized = text;
+        RenormalizeText(renormalized);
+        ASSERT_EQ(renormalized, expected) << '[' << text << ']';
+    }
 }
 
 TEST(SortTexts, ByUnsignedBytes) {

@@ -1,0 +1,16 @@
+#pragma once
+
+// Runs a few independent pieces of work at once, for preparations that are done once and would
+// otherwise keep one core busy while the other waits.
+
+#include <functional>
+#include <vector>
+
+namespace lorvane {
+
+// Runs every task, on at most `threads` threads including the calling one, and returns when all
+// are done. Tasks are taken in order; they must not depend on each other. The first exception a
+// task throws is rethrown here once every thread has stopped.
+void RunConcurrently(int threads, const std::vector<std::function<void()>>& tasks);
+
+}  // namespace lorvane
