@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/run_concurrently.h"
-
 #include "recognize/title_split.h"
 #include "text/normalize.h"
 
@@ -65,10 +64,18 @@ AttributeSet TitleRecognizer::Recognize(std::string title,
     trailing_groups_.clear();
     numbers_.Reset(multi_word_numbers);
     NormalizeText(title_);
+    // Both steps only ever take bytes out: a title that kept its length is as it was, still
+    // normalised, and most titles lose nothing.
+    std::size_t size = title_.size();
     ignored_brackets_.Remove(title_);
-    RenormalizeText(title_);
+    if (title_.size() != size) {
+        RenormalizeText(title_);
+    }
+    size = title_.size();
     CutTrailingGroups(title_, trailing_groups_);
-    RenormalizeText(title_);
+    if (title_.size() != size) {
+        RenormalizeText(title_);
+    }
     if (const QuotedFormIndex* index = tables_->QuotedIndex()) {
         quote_ranges_.Build(title_, *index);
     } else {
