@@ -5,10 +5,16 @@
 // peak memory and bytes per error, and a folder of small files to show what each file costs.
 //
 //   lorvane_check_bench [--documents N] [--dir DIR] [--jobs N] [--runs N] [--no-folder]
+//   lorvane_check_bench --dir DIR --large-export MEGABYTES
+//   lorvane_check_bench --split FILE [--buffer BYTES]
 //
 // The input is generated into DIR (a fresh temporary folder by default, removed afterwards);
 // each check then runs in a fresh process so that its peak memory is its own. Every figure is
 // the median of --runs runs (5 by default).
+// --large-export only writes DIR/export.txt of that size, of documents whose titles agree with
+// their attributes, and the dictionaries beside it, for `lorvane-check --config-dir DIR`.
+// --split only reads and splits FILE (a DOS export), as the floor does, and prints its rate;
+// --buffer sets the reader's buffer size for it.
 
 #include <algorithm>
 #include <chrono>
@@ -121,9 +127,10 @@ Figures RunCheck(const std::string& directory, const std::vector<std::string>& f
 }
 
 // Reading the export and splitting it into records: what no check can go below.
-Figures ReadAndSplit(const std::string& path) {
+Figures ReadAndSplit(const std::string& path,
+                     std::size_t buffer_size = SourceReader::kDefaultBufferSize) {
     SilentPrompts prompts;
-    SourceReader reader;
+    SourceReader reader(buffer_size);
     reader.SetDosEncoding(true);
     const auto start = std::chrono::steady_clock::now();
     reader.Open(path, prompts);
@@ -249,6 +256,9 @@ int main(int argc, char** argv) {
     std::string directory;
     std::string child_mode;
     bool folder = true;
+    long large_megabytes = 0;
+    std::string split_path;
+    std::size_t buffer_size = SourceReader::kDefaultBufferSize;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--documents" && i + 1 < argc) {
@@ -257,6 +267,12 @@ int main(int argc, char** argv) {
             directory = argv[++i];
         } else if (arg == "--jobs" && i + 1 < argc) {
             jobs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--large-export" && i + 1 < argc) {
+            large_megabytes = std::atol(argv[++i]);
+        } else if (arg == "--split" && i + 1 < argc) {
+            split_path = argv[++i];
+        } else if (arg == "--buffer" && i + 1 < argc) {
+            buffer_size = static_cast<std::size_t>(std::max(1L, std::atol(argv[++i])));
         } else if (arg == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--no-folder") {
@@ -266,10 +282,31 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: %s [--documents N] [--dir DIR] [--jobs N] [--runs N] "
-                         "[--no-folder]\n",
-                         argv[0]);
+                         "[--no-folder]\n"
+                         "       %s --dir DIR --large-export MEGABYTES\n"
+                         "       %s --split FILE [--buffer BYTES]\n",
+                         argv[0], argv[0], argv[0]);
             return 2;
         }
+    }
+    if (!split_path.empty()) {
+        const Figures f = ReadAndSplit(split_path, buffer_size);
+        std::printf("read and split %.0f documents in %.3f s: %.0f documents/s, %.1f MB/s\n",
+                    f.documents, f.seconds, f.documents / f.seconds,
+                    static_cast<double>(fs::file_size(split_path)) / (1024.0 * 1024.0) / f.seconds);
+        return 0;
+    }
+    if (large_megabytes > 0) {
+        if (directory.empty()) {
+            std::fprintf(stderr, "--large-export needs --dir\n");
+            return 2;
+        }
+        fs::create_directories(directory);
+        const bench::GeneratedData data = bench::GenerateLargeExport(
+            directory, bench::GeneratorSizes{}, std::int64_t{large_megabytes} << 20);
+        std::printf("%s: %d documents, %lld bytes\n", data.export_path.c_str(), data.documents,
+                    static_cast<long long>(data.export_bytes));
+        return 0;
     }
     const std::string export_path = directory + "/export.txt";
     const std::string folder_path = directory + "/folder";

@@ -503,6 +503,32 @@ private:
         }
     }
 
+public:
+    // A document whose title names exactly its attributes: one kind, one body by its full
+    // name, one date and one number, so that a check of many of them lists few errors.
+    std::string NextAgreeing(int number_in_base) {
+        const Kind& kind = PickKind();
+        const Body& body = bodies_[random_() % bodies_.size()];
+        const Date date{1 + Below(28), 1 + Below(12), 1995 + Below(29)};
+        const std::string number = Number();
+        // A topic that approves something names a further kind, which the record lacks.
+        std::string_view topic;
+        do {
+            topic = kTopics[random_() % kTopics.size()];
+        } while (topic.starts_with("ОБ УТВЕРЖДЕНИИ"));
+        const std::string title = kind.forms.nominative + ' ' + body.forms.genitive + " ОТ " +
+                                  Numeric(date) + " N " + number + " \"" + std::string(topic) + '"';
+        std::string block =
+            "-------\r\nНомер в базе\r\n " + std::to_string(number_in_base) + "\r\n";
+        Section(block, "Вид документа", {kind.forms.nominative});
+        Section(block, "Принявший орган", {body.forms.nominative});
+        Section(block, "Дата принятия", {Numeric(date)});
+        Section(block, "Номер", {number});
+        Section(block, "Название документа", Wrapped(title));
+        return block;
+    }
+
+private:
     const std::vector<Kind>& kinds_;
     const std::vector<Body>& bodies_;
     std::mt19937& random_;
@@ -633,6 +659,47 @@ GeneratedData GenerateCheckInput(const std::string& directory, const GeneratorSi
     data.export_path = directory + "/export.txt";
     data.export_bytes = static_cast<std::int64_t>(dos.size());
     WriteFileAtomically(data.export_path, dos);
+    return data;
+}
+
+GeneratedData GenerateLargeExport(const std::string& directory, const GeneratorSizes& sizes,
+                                  std::int64_t bytes) {
+    std::mt19937 random(sizes.seed);
+    const std::vector<Kind> kinds = MakeKinds(sizes.kinds, random);
+    const std::vector<Body> bodies = MakeBodies(sizes.bodies, random);
+    GeneratedData data;
+    WriteDictionaries(directory, kinds, bodies, data);
+
+    // Written a slice at a time: the file may be larger than the memory of the machine.
+    data.export_path = directory + "/export.txt";
+    const std::string temporary = data.export_path + ".part";
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) {
+        std::perror(temporary.c_str());
+        return data;
+    }
+    Documents documents(kinds, bodies, random);
+    int number = 100000;
+    while (data.export_bytes < bytes) {
+        std::string text;
+        while (text.size() < (std::size_t{1} << 20)) {
+            text += documents.NextAgreeing(number++);
+        }
+        const std::string dos = Cp1251ToCp866(Utf8ToCp1251(text));
+        if (std::fwrite(dos.data(), 1, dos.size(), out) != dos.size()) {
+            std::perror(temporary.c_str());
+            std::fclose(out);
+            return data;
+        }
+        data.export_bytes += static_cast<std::int64_t>(dos.size());
+    }
+    const bool written = std::fputs("-------\r\n", out) >= 0;
+    data.export_bytes += 9;
+    if (std::fclose(out) != 0 || !written ||
+        std::rename(temporary.c_str(), data.export_path.c_str()) != 0) {
+        std::perror(data.export_path.c_str());
+    }
+    data.documents = number - 100000;
     return data;
 }
 

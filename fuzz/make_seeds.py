@@ -61,6 +61,9 @@ def main():
     write("settings_file", "short.ini", settings_file()[:120])
     for name, first in [("sample.otk", 2), ("sample-win.txt", 0), ("sample.rla", 3)]:
         write("export_check", name, bytes([first]) + (ROOT / "examples" / name).read_bytes())
+        # A buffer of 8 bytes (the size is the upper bits of the first byte, plus one).
+        write("source_reader", name,
+              bytes([first | 7 << 2]) + (ROOT / "examples" / name).read_bytes())
     titles = [
         "ПОСТАНОВЛЕНИЕ ПРАВИТЕЛЬСТВА РФ ОТ 14.02.2002 N 98 \"О ПОРЯДКЕ ВЕДЕНИЯ РЕЕСТРА\""
         " (ВМЕСТЕ С \"ПОЛОЖЕНИЕМ О РЕЕСТРЕ\")",

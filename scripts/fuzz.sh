@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(dict_file settings_file export_check title dict_text)
+targets=(dict_file settings_file export_check source_reader title dict_text)
 build_dir=build-fuzz
 
 usage() {

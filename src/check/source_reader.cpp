@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <new>
 #include <span>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "base/file_io.h"
 #include "text/code_page.h"
@@ -28,42 +30,38 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
 };
 
-// Reads up to `size` bytes; fewer when the file shrank since its size was taken.
-bool ReadAll(int fd, char* buffer, std::size_t size, std::size_t& got) {
-    // Single reads are kept below what every platform accepts at once.
-    constexpr std::size_t kChunk = std::size_t{1} << 30;
-    got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, buffer + got, std::min(size - got, kChunk));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
-}
+// "Not searched yet" for the line-end positions.
+constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
 
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
+// Points the lines of the record at the same bytes after they moved from `from` (holding the
+// file from offset `from_start`) to `to` (from offset `to_start`).
+void Rebase(SourceRecord& record, const char* from, std::size_t from_start, const char* to,
+            std::size_t to_start) {
+    for (std::string_view& line : record) {
+        const std::size_t offset = from_start + static_cast<std::size_t>(line.data() - from);
+        line = {to + (offset - to_start), line.size()};
+    }
 }
 
 }  // namespace
 
+SourceReader::SourceReader(std::size_t buffer_size)
+    : buffer_size_(std::max<std::size_t>(1, buffer_size)) {}
+
+SourceReader::~SourceReader() {
+    ReleaseFile();
+}
+
 SourceReader::OpenResult SourceReader::Open(const std::string& path, UserPrompts& prompts) {
     Close();
     // Non-blocking so that a named pipe does not hang the open; it is refused below anyway.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     last_error_ = errno;
     if (file.get() < 0) {
         return OpenResult::kCannotOpen;
@@ -75,6 +73,7 @@ SourceReader::OpenResult SourceReader::Open(const std::string& path, UserPrompts
         return OpenResult::kCannotOpen;
     }
     auto fail = [&](int error) {
+        ReleaseFile();
         last_error_ = error;
         prompts.Warn(WithFileFailure("Ошибка чтения файла!"_cp, path, error));
         return OpenResult::kReadFailed;
@@ -83,32 +82,46 @@ SourceReader::OpenResult SourceReader::Open(const std::string& path, UserPrompts
     if (size > static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max())) {
         return fail(EFBIG);
     }
-    std::unique_ptr<char[]> contents;
+    size_ = static_cast<std::size_t>(size);
+    capacity_ = std::min(buffer_size_, size_);
     try {
-        contents = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+        buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     } catch (const std::bad_alloc&) {
         return fail(ENOMEM);
     }
-    std::size_t got = 0;
-    if (!ReadAll(file.get(), contents.get(), static_cast<std::size_t>(size), got)) {
+    fd_ = file.release();
+    prompts_ = &prompts;
+    // A failure to read the beginning is reported as the whole file's, as a read of it whole
+    // would have done.
+    SourceRecord none;
+    if (size_ > 0 && Fill(0, none) == FillResult::kFailed) {
         return fail(errno);
     }
-    contents_ = std::move(contents);
-    size_ = got;
-    position_ = 0;
-    line_ = 0;
-    record_first_line_ = 0;
     path_ = path;
     open_ = true;
     return OpenResult::kOpened;
 }
 
-void SourceReader::Close() {
-    contents_.reset();
+void SourceReader::ReleaseFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    prompts_ = nullptr;
+    buffer_.reset();
+    capacity_ = 0;
+    buffer_start_ = 0;
+    data_end_ = 0;
+    next_cr_ = kUnknown;
+    next_lf_ = kUnknown;
     size_ = 0;
     position_ = 0;
     line_ = 0;
     record_first_line_ = 0;
+}
+
+void SourceReader::Close() {
+    ReleaseFile();
     path_.clear();
     open_ = false;
 }
@@ -117,52 +130,161 @@ void SourceReader::SetSeparator(bool rla) {
     separator_ = rla ? "$$" : "-------";
 }
 
-std::string_view SourceReader::ReadLine() {
-    char* const begin = contents_.get() + position_;
-    char* const end_of_file = contents_.get() + size_;
-    char* const end = std::find_if(begin, end_of_file, IsLineEnd);
+SourceReader::FillResult SourceReader::Fill(std::size_t keep, SourceRecord& record) {
+    const std::size_t kept = data_end_ - keep;
+    if (kept == capacity_) {
+        // The bytes in hand fill the buffer: it grows, but never beyond the rest of the file.
+        const std::size_t capacity = std::min(capacity_ * 2, size_ - keep);
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(grown.get(), At(keep), kept);
+        Rebase(record, buffer_.get(), buffer_start_, grown.get(), keep);
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
+    } else if (keep > buffer_start_) {
+        std::memmove(buffer_.get(), At(keep), kept);
+        Rebase(record, buffer_.get(), buffer_start_, buffer_.get(), keep);
+    }
+    buffer_start_ = keep;
+    next_cr_ = kUnknown;
+    next_lf_ = kUnknown;
+    const std::size_t wanted = std::min(capacity_ - kept, size_ - data_end_);
+    ssize_t got = 0;
+    do {
+        got = ::pread(fd_, buffer_.get() + kept, wanted, static_cast<off_t>(data_end_));
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        return FillResult::kFailed;
+    }
+    if (got == 0) {
+        // The file shrank since it was opened: it ends here.
+        size_ = data_end_;
+        return FillResult::kEnd;
+    }
+    data_end_ += static_cast<std::size_t>(got);
+    return FillResult::kRead;
+}
+
+void SourceReader::ShrinkBuffer() {
+    const std::size_t capacity = buffer_size_;
+    std::unique_ptr<char[]> smaller;
+    try {
+        smaller = std::make_unique_for_overwrite<char[]>(capacity);
+    } catch (const std::bad_alloc&) {
+        return;  // the larger buffer serves as well
+    }
+    // What does not fit is read again from the file: it was not converted yet.
+    const std::size_t kept = std::min(capacity, data_end_ - position_);
+    std::memcpy(smaller.get(), At(position_), kept);
+    buffer_ = std::move(smaller);
+    capacity_ = capacity;
+    buffer_start_ = position_;
+    data_end_ = position_ + kept;
+    next_cr_ = kUnknown;
+    next_lf_ = kUnknown;
+}
+
+void SourceReader::FailReading(int error) {
+    last_error_ = error;
+    if (prompts_) {
+        prompts_->Warn(WithFileFailure("Ошибка чтения файла!"_cp, path_, error));
+    }
+    // What is left of the file is given up; the buffer goes at once, as memory may be short.
+    const std::size_t size = size_;
+    ReleaseFile();
+    size_ = size;
+    position_ = size;
+}
+
+std::size_t SourceReader::FindLineEnd(std::size_t from) {
+    const auto find = [&](char c) {
+        const void* found = std::memchr(At(from), c, data_end_ - from);
+        return found ? from + static_cast<std::size_t>(static_cast<const char*>(found) - At(from))
+                     : data_end_;
+    };
+    if (next_cr_ == kUnknown || next_cr_ < from) {
+        next_cr_ = find('\r');
+    }
+    if (next_lf_ == kUnknown || next_lf_ < from) {
+        next_lf_ = find('\n');
+    }
+    return std::min(next_cr_, next_lf_);
+}
+
+bool SourceReader::ReadLine(SourceRecord& record, std::string_view& line) {
+    std::size_t end = FindLineEnd(position_);
+    // A line is complete once its end and the byte after a carriage return are in the buffer,
+    // or at the end of the file.
+    while (data_end_ < size_ && (end == data_end_ || (end + 1 == data_end_ && *At(end) == '\r'))) {
+        // The lines of the record in hand stay in the buffer; what came before them is done.
+        const std::size_t keep =
+            record.empty()
+                ? position_
+                : buffer_start_ + static_cast<std::size_t>(record.front().data() - buffer_.get());
+        const std::size_t searched = end;
+        if (Fill(keep, record) == FillResult::kFailed) {
+            FailReading(errno);
+            return false;
+        }
+        end = FindLineEnd(searched);
+    }
     // CR LF, LF and CR alone each end a line.
-    char* next = end;
-    if (next != end_of_file) {
+    std::size_t next = end;
+    if (next != data_end_) {
         ++next;
-        if (*end == '\r' && next != end_of_file && *next == '\n') {
+        if (*At(end) == '\r' && next != data_end_ && *At(next) == '\n') {
             ++next;
         }
     }
-    position_ = static_cast<std::size_t>(next - contents_.get());
+    char* const begin = At(position_);
+    const std::size_t length = end - position_;
+    position_ = next;
     ++line_;
     // In place: every byte is converted once, as the reader never goes back.
     if (dos_) {
-        Cp866ToCp1251InPlace(std::span<char>(begin, end));
+        Cp866ToCp1251InPlace(std::span<char>(begin, length));
     }
-    return {begin, static_cast<std::size_t>(end - begin)};
+    line = {begin, length};
+    return true;
 }
 
 bool SourceReader::ReadNextRecord(SourceRecord& record, std::int64_t& position) {
     record.clear();
+    // A record that needed a larger buffer is done with: the memory goes back.
+    if (capacity_ > buffer_size_) {
+        ShrinkBuffer();
+    }
     bool done = false;
-    while (position_ < size_ && !done) {
-        const std::string_view line = ReadLine();
-        const bool separator = line.find(separator_) != std::string_view::npos;
-        const bool last_line = position_ >= size_;
-        if (!separator && !last_line) {
-            if (!line.empty()) {
+    try {
+        while (position_ < size_ && !done) {
+            std::string_view line;
+            if (!ReadLine(record, line)) {
+                record.clear();
+                break;
+            }
+            const bool separator = line.find(separator_) != std::string_view::npos;
+            const bool last_line = position_ >= size_;
+            if (!separator && !last_line) {
+                if (!line.empty()) {
+                    if (record.empty()) {
+                        record_first_line_ = line_;
+                    }
+                    record.push_back(line);
+                }
+                continue;
+            }
+            // Separator lines before the first line of a block are skipped, so that leading and
+            // repeated separators give no empty record.
+            done = !record.empty();
+            if (!separator && !line.empty()) {
                 if (record.empty()) {
                     record_first_line_ = line_;
                 }
                 record.push_back(line);
             }
-            continue;
         }
-        // Separator lines before the first line of a block are skipped, so that leading and
-        // repeated separators give no empty record.
-        done = !record.empty();
-        if (!separator && !line.empty()) {
-            if (record.empty()) {
-                record_first_line_ = line_;
-            }
-            record.push_back(line);
-        }
+    } catch (const std::bad_alloc&) {
+        record.clear();
+        FailReading(ENOMEM);
     }
     position = GetPosition();
     return position_ < size_ || record.size() >= 3;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Reads a source file whole into memory and hands it out one document record at a time.
+// Reads a source file through a buffer of bounded size and hands it out one document record at
+// a time, so that an export of any size needs only the memory of its largest record.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace lorvane {
 
 // The non-empty lines of one document block, in file order, in code page 1251, without line
 // ends and without separator lines. The lines point into the reader's buffer: they stay valid
-// until the reader opens another file or closes.
+// until the next ReadNextRecord, Open or Close of the reader that filled them.
 using SourceRecord = std::vector<std::string_view>;
 
 class SourceReader {
@@ -24,24 +25,34 @@ public:
         kOpened,
         // Missing, not a regular file, or not readable; nothing was shown.
         kCannotOpen,
-        // Opened but could not be read whole (an input error, or too large for memory);
-        // "Ошибка чтения файла!" was shown.
+        // Opened but its beginning could not be read (an input error, or no memory for the
+        // buffer); "Ошибка чтения файла!" was shown.
         kReadFailed,
     };
 
-    SourceReader() = default;
+    // Read a quarter of a megabyte at a time: the bytes are still in the processor's cache when
+    // they are split, which makes this faster than larger reads (and than reading the file
+    // whole), and only titles of that length need a larger buffer.
+    static constexpr std::size_t kDefaultBufferSize = std::size_t{256} << 10;
+
+    // `buffer_size` (at least 1) is how much is read at a time and kept between records; a
+    // record longer than that gets a larger buffer while it is in hand.
+    explicit SourceReader(std::size_t buffer_size = kDefaultBufferSize);
+    ~SourceReader();
     SourceReader(const SourceReader&) = delete;
     SourceReader& operator=(const SourceReader&) = delete;
 
     // Releases the previous file first; after a failure the reader holds no file and reads as
-    // an empty one.
+    // an empty one. `prompts` also hears of a failure later in the file and must outlive it.
     OpenResult Open(const std::string& path, UserPrompts& prompts);
     void Close();
 
     bool IsOpen() const { return open_; }
-    // Why the last Open failed: an errno value or kNotRegularFile (base/file_io.h).
+    // Why the last Open (or the read that ended the file early) failed: an errno value or
+    // kNotRegularFile (base/file_io.h).
     int LastError() const { return last_error_; }
     const std::string& GetPath() const { return path_; }
+    // The size when the file was opened; less once the file turned out to have shrunk since.
     std::int64_t GetSize() const { return static_cast<std::int64_t>(size_); }
     std::int64_t GetPosition() const { return static_cast<std::int64_t>(position_); }
 
@@ -54,19 +65,43 @@ public:
 
     // Fills `record` with the next block and `position` with the read position. False when
     // nothing more follows: at the end of the file with no block, or with a block of at most
-    // two lines, which is dropped as too short to be a document.
+    // two lines, which is dropped as too short to be a document. When the rest of the file
+    // cannot be read (an input error, or no memory for a huge record), "Ошибка чтения файла!"
+    // is shown, the record is left empty, the result is false and the file reads as ended.
     bool ReadNextRecord(SourceRecord& record, std::int64_t& position);
 
     // The line number (from 1) of the first line of the record ReadNextRecord filled last;
     // the error detail window shows it beside the record.
     std::int64_t RecordFirstLine() const { return record_first_line_; }
 
+    // The bytes the buffer holds now, to see that a large record's memory is given back.
+    std::size_t BufferCapacity() const { return capacity_; }
+
 private:
-    std::string_view ReadLine();
+    enum class FillResult { kRead, kEnd, kFailed };
+
+    bool ReadLine(SourceRecord& record, std::string_view& line);
+    std::size_t FindLineEnd(std::size_t from);
+    FillResult Fill(std::size_t keep, SourceRecord& record);
+    void ShrinkBuffer();
+    void ReleaseFile();
+    void FailReading(int error);
+    char* At(std::size_t offset) const { return buffer_.get() + (offset - buffer_start_); }
 
     std::string separator_ = "-------";
     std::string path_;
-    std::unique_ptr<char[]> contents_;
+    std::size_t buffer_size_;
+    int fd_ = -1;
+    UserPrompts* prompts_ = nullptr;
+    // The buffer holds the file's bytes from buffer_start_ up to data_end_ (file offsets).
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t buffer_start_ = 0;
+    std::size_t data_end_ = 0;
+    // Where the next carriage return and line feed are at or after the last search, or
+    // data_end_ when the buffer holds none: each byte is searched once for either.
+    std::size_t next_cr_ = 0;
+    std::size_t next_lf_ = 0;
     std::size_t size_ = 0;
     std::size_t position_ = 0;
     std::int64_t line_ = 0;

@@ -1,11 +1,17 @@
 #include "check/source_reader.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
-
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
+#include "base/file_io.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
@@ -95,20 +101,32 @@ TEST_F(SourceReaderTest, SplitsBlocksAtSeparatorLines) {
     };
     const Case cases[] = {
         {"leading separator", "-------\nA\nB\nC\n", {{"A", "B", "C"}}, {}},
-        {"no leading separator", "A\nB\nC\n-------\nD\nE\nF", {{"A", "B", "C"}, {"D", "E", "F"}},
+        {"no leading separator",
+         "A\nB\nC\n-------\nD\nE\nF",
+         {{"A", "B", "C"}, {"D", "E", "F"}},
          {}},
-        {"separator inside a line", "A\nB\nC\nsee ------- here\nD\nE\nF\n",
-         {{"A", "B", "C"}, {"D", "E", "F"}}, {}},
-        {"longer run of hyphens", "A\nB\nC\n----------\nD\nE\nF\n",
-         {{"A", "B", "C"}, {"D", "E", "F"}}, {}},
+        {"separator inside a line",
+         "A\nB\nC\nsee ------- here\nD\nE\nF\n",
+         {{"A", "B", "C"}, {"D", "E", "F"}},
+         {}},
+        {"longer run of hyphens",
+         "A\nB\nC\n----------\nD\nE\nF\n",
+         {{"A", "B", "C"}, {"D", "E", "F"}},
+         {}},
         {"six hyphens are text", "A\n------\nC\n", {{"A", "------", "C"}}, {}},
-        {"separators in a row", "-------\n-------\nA\nB\nC\n-------\n\n-------\nD\nE\nF\n",
-         {{"A", "B", "C"}, {"D", "E", "F"}}, {}},
+        {"separators in a row",
+         "-------\n-------\nA\nB\nC\n-------\n\n-------\nD\nE\nF\n",
+         {{"A", "B", "C"}, {"D", "E", "F"}},
+         {}},
         {"short last block dropped", "A\nB\nC\n-------\nD\nE\n", {{"A", "B", "C"}}, {"D", "E"}},
-        {"short last block with separator dropped", "A\nB\nC\n-------\nD\nE\n-------\n",
-         {{"A", "B", "C"}}, {"D", "E"}},
-        {"short block inside the file kept", "A\nB\n-------\nC\nD\nE\n",
-         {{"A", "B"}, {"C", "D", "E"}}, {}},
+        {"short last block with separator dropped",
+         "A\nB\nC\n-------\nD\nE\n-------\n",
+         {{"A", "B", "C"}},
+         {"D", "E"}},
+        {"short block inside the file kept",
+         "A\nB\n-------\nC\nD\nE\n",
+         {{"A", "B"}, {"C", "D", "E"}},
+         {}},
         {"trailing blank lines", "A\nB\nC\n-------\n\n\n", {{"A", "B", "C"}}, {}},
         {"last line without line end", "A\nB\nC", {{"A", "B", "C"}}, {}},
         {"only separators", "-------\n-------\n", {}, {}},
@@ -218,6 +236,287 @@ TEST_F(SourceReaderTest, BinaryFilesAreReadToTheEnd) {
         EXPECT_LE(line_bytes, bytes.size());
         EXPECT_EQ(records.positions.back(), static_cast<std::int64_t>(bytes.size()));
     }
+}
+
+// The reader as it was when it held the whole file in memory: however small its buffer, the
+// reader must hand out the same records, results, positions and line numbers.
+class WholeFileReference {
+public:
+    WholeFileReference(std::string bytes, bool rla, bool dos)
+        : bytes_(std::move(bytes)), separator_(rla ? "$$" : "-------"), dos_(dos) {}
+
+    bool ReadNextRecord(Lines& record, std::int64_t& position) {
+        record.clear();
+        bool done = false;
+        while (position_ < bytes_.size() && !done) {
+            const std::string line = ReadLine();
+            const bool separator = line.find(separator_) != std::string::npos;
+            const bool last_line = position_ >= bytes_.size();
+            if (!separator && !last_line) {
+                if (!line.empty()) {
+                    if (record.empty()) {
+                        first_line_ = line_;
+                    }
+                    record.push_back(line);
+                }
+                continue;
+            }
+            done = !record.empty();
+            if (!separator && !line.empty()) {
+                if (record.empty()) {
+                    first_line_ = line_;
+                }
+                record.push_back(line);
+            }
+        }
+        position = static_cast<std::int64_t>(position_);
+        return position_ < bytes_.size() || record.size() >= 3;
+    }
+    std::int64_t FirstLine() const { return first_line_; }
+
+private:
+    std::string ReadLine() {
+        const std::size_t end = std::min(bytes_.find_first_of("\r\n", position_), bytes_.size());
+        std::string line = bytes_.substr(position_, end - position_);
+        position_ = end;
+        if (end < bytes_.size()) {
+            ++position_;
+            if (bytes_[end] == '\r' && position_ < bytes_.size() && bytes_[position_] == '\n') {
+                ++position_;
+            }
+        }
+        ++line_;
+        return dos_ ? Cp866ToCp1251(line) : line;
+    }
+
+    std::string bytes_;
+    std::string separator_;
+    bool dos_;
+    std::size_t position_ = 0;
+    std::int64_t line_ = 0;
+    std::int64_t first_line_ = 0;
+};
+
+// Reads the file with a buffer of `buffer_size` bytes next to the reference and reports the
+// first call at which they differ; every call's lines are compared before the next call.
+void ExpectSameAsWholeFile(const std::string& path, const std::string& bytes, bool rla, bool dos,
+                           std::size_t buffer_size, const std::string& label) {
+    SCOPED_TRACE(label + ", buffer " + std::to_string(buffer_size) + (rla ? ", rla" : "") +
+                 (dos ? ", dos" : ""));
+    RecordingPrompts prompts;
+    SourceReader reader(buffer_size);
+    reader.SetSeparator(rla);
+    reader.SetDosEncoding(dos);
+    ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kOpened);
+    WholeFileReference reference(bytes, rla, dos);
+    SourceRecord record;
+    Lines expected;
+    // Every call after the end of the file keeps saying so.
+    int calls_after_end = 0;
+    for (std::size_t call = 0; calls_after_end < 2; ++call) {
+        ASSERT_LE(call, bytes.size() + 2) << "the reader never reported the end of the file";
+        std::int64_t position = -1;
+        std::int64_t expected_position = -1;
+        const bool more = reader.ReadNextRecord(record, position);
+        const bool expected_more = reference.ReadNextRecord(expected, expected_position);
+        ASSERT_EQ(more, expected_more) << "call " << call;
+        ASSERT_EQ(Lines(record.begin(), record.end()), expected) << "call " << call;
+        ASSERT_EQ(position, expected_position) << "call " << call;
+        ASSERT_EQ(reader.GetPosition(), expected_position) << "call " << call;
+        ASSERT_EQ(reader.RecordFirstLine(), reference.FirstLine()) << "call " << call;
+        ASSERT_EQ(reader.GetSize(), static_cast<std::int64_t>(bytes.size()));
+        calls_after_end += more ? 0 : 1;
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+constexpr std::size_t kSmallBuffers[] = {1, 2, 3, 4, 5, 7, 8, 11, 16, 31, 64};
+
+TEST(SourceReaderBufferTest, TrickyFilesReadAsWhole) {
+    const std::string long_line(300, 'W');
+    const std::string cases[] = {
+        "",
+        "\r",
+        "\n",
+        "\r\n",
+        "\n\r",
+        "\r\r\n\n",
+        "A\nB\nC\r",
+        "A\r\nB\r\nC\r\n",
+        "A\nB\nC",
+        "-------",
+        "-------\r\n",
+        "$$",
+        "A\nB\nC\n-------",
+        "A\r\nB\r\n-------\r\nC",
+        "A\nB\n\n\nC\n\n\n",
+        "x-------y\n1\n2\n3\n------\n4\n",
+        "-------\r\n-------\r\n\r\n-------\r\nA\r\nB\r\nC\r\n-------\r\nD\r\nE\r\n",
+        "$$\r\n$1 A\r\nB\r\nC$$D\r\nE\r\nF\r\nG\r\n$$",
+        std::string("A\0B\nC\0\n\0\r\0\n-------\0\n\0\0\0", 27),
+        "\x8f\xae\xe1\xe2\xa0\xad\xae\xa2\xab\xa5\xad\xa8\xa5\r\n\xf0\xab\xaa\xa0\r\n\xff\x80\r\n",
+        "-------\n" + long_line + "\n" + long_line + "\r" + long_line + "\r\n" + long_line,
+        "A\nB\nC\n-------\n" + long_line + "-------" + long_line + "\nD\nE\n",
+    };
+    TempDir dir;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string path = dir.File("case" + std::to_string(i) + ".txt");
+        WriteBytes(path, cases[i]);
+        for (const bool rla : {false, true}) {
+            for (const bool dos : {false, true}) {
+                for (const std::size_t size : kSmallBuffers) {
+                    ExpectSameAsWholeFile(path, cases[i], rla, dos, size,
+                                          "case " + std::to_string(i));
+                }
+                ExpectSameAsWholeFile(path, cases[i], rla, dos, SourceReader::kDefaultBufferSize,
+                                      "case " + std::to_string(i));
+            }
+        }
+    }
+}
+
+TEST(SourceReaderBufferTest, RandomFilesReadAsWhole) {
+    // Pieces that make line ends, separators and blocks fall on every buffer boundary.
+    const std::string pieces[] = {"A",
+                                  "BCD",
+                                  " ",
+                                  "-------",
+                                  "---",
+                                  "$$",
+                                  "$",
+                                  "\r",
+                                  "\n",
+                                  "\r\n",
+                                  std::string(1, '\0'),
+                                  "\x8f\xf0",
+                                  "-------\r\n",
+                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+    std::mt19937 random(11);
+    TempDir dir;
+    const std::string path = dir.File("random.txt");
+    for (int round = 0; round < 150; ++round) {
+        std::string bytes;
+        const int count = static_cast<int>(random() % 80);
+        for (int i = 0; i < count; ++i) {
+            bytes += pieces[random() % std::size(pieces)];
+        }
+        WriteBytes(path, bytes);
+        const bool rla = round % 2 == 1;
+        const bool dos = round % 3 == 0;
+        for (const std::size_t size : kSmallBuffers) {
+            ExpectSameAsWholeFile(path, bytes, rla, dos, size, "round " + std::to_string(round));
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+TEST(SourceReaderBufferTest, LargeRecordGrowsTheBufferUntilTheNextRecord) {
+    std::string title;
+    for (int i = 0; i < 400; ++i) {
+        title += " WORD" + std::to_string(i);
+    }
+    const std::string bytes = "A\nB\nC\n-------\nX\n" + title + "\nY\n-------\nD\nE\nF\n";
+    TempDir dir;
+    const std::string path = dir.File("large.txt");
+    WriteBytes(path, bytes);
+    RecordingPrompts prompts;
+    SourceReader reader(64);
+    reader.SetDosEncoding(false);
+    ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kOpened);
+    SourceRecord record;
+    std::int64_t position = 0;
+    ASSERT_TRUE(reader.ReadNextRecord(record, position));
+    ASSERT_TRUE(reader.ReadNextRecord(record, position));
+    EXPECT_EQ(Lines(record.begin(), record.end()), (Lines{"X", title, "Y"}));
+    EXPECT_GE(reader.BufferCapacity(), title.size());
+    // The next record needs no more than the size asked for.
+    ASSERT_TRUE(reader.ReadNextRecord(record, position));
+    EXPECT_EQ(Lines(record.begin(), record.end()), (Lines{"D", "E", "F"}));
+    EXPECT_EQ(reader.BufferCapacity(), 64u);
+}
+
+TEST(SourceReaderBufferTest, FileThatShrinksWhileReadEndsWhereItEnds) {
+    std::string bytes;
+    for (int i = 0; i < 100; ++i) {
+        bytes += "-------\r\nA" + std::to_string(i) + "\r\nB\r\nC\r\n";
+    }
+    TempDir dir;
+    const std::string path = dir.File("shrinking.txt");
+    WriteBytes(path, bytes);
+    RecordingPrompts prompts;
+    SourceReader reader(32);
+    reader.SetDosEncoding(false);
+    ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kOpened);
+    SourceRecord record;
+    std::int64_t position = 0;
+    ASSERT_TRUE(reader.ReadNextRecord(record, position));
+    std::filesystem::resize_file(path, 200);
+    int calls = 0;
+    while (reader.ReadNextRecord(record, position)) {
+        ASSERT_LT(++calls, 100) << "the reader went on past the end of the file";
+    }
+    EXPECT_EQ(reader.GetPosition(), reader.GetSize());
+    EXPECT_EQ(reader.GetSize(), 200);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The sanitizer reserves more address space than any limit that lets the reader run out.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+TEST(SourceReaderBufferTest, RecordTooLargeForMemoryIsReportedAndEndsTheFile) {
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "address space limits do not apply under the address sanitizer";
+    }
+    TempDir dir;
+    const std::string path = dir.File("huge.txt");
+    // A record, then one line of 256 MB (a sparse file: its zero bytes cost no disk).
+    WriteBytes(path, "A\nB\nC\n-------\n");
+    std::filesystem::resize_file(path, std::uintmax_t{256} << 20);
+    const auto read_with_little_memory = [&] {
+        std::ifstream status("/proc/self/status");
+        std::string key;
+        long kilobytes = 0;
+        while (status >> key && key != "VmSize:") {
+            status.ignore(1 << 12, '\n');
+        }
+        status >> kilobytes;
+        const rlim_t limit = static_cast<rlim_t>(kilobytes + (48 << 10)) * 1024;
+        const rlimit bound{limit, limit};
+        if (setrlimit(RLIMIT_AS, &bound) != 0) {
+            std::_Exit(3);
+        }
+        RecordingPrompts prompts;
+        SourceReader reader;
+        reader.SetDosEncoding(false);
+        if (reader.Open(path, prompts) != SourceReader::OpenResult::kOpened) {
+            std::_Exit(4);
+        }
+        SourceRecord record;
+        std::int64_t position = 0;
+        const bool first = reader.ReadNextRecord(record, position);
+        if (!first || record.size() != 3) {
+            std::_Exit(5);
+        }
+        const bool more = reader.ReadNextRecord(record, position);
+        const bool reported = prompts.Texts() == std::vector<std::string>{WithFileFailure(
+                                                     "Ошибка чтения файла!"_cp, path, ENOMEM)};
+        const bool ended = !more && record.empty() && position == reader.GetSize() &&
+                           !reader.ReadNextRecord(record, position);
+        std::_Exit(reported && ended ? 0 : 6);
+    };
+    EXPECT_EXIT(read_with_little_memory(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
