@@ -154,19 +154,24 @@ void CLorvaneDoc::PrepareTables() {
     }
     RunConcurrently(jobs_, {[this] { bodies_.SortByNominativeWordCount(); },
                             [this] { kinds_.SortByNominativeWordCount(); }});
-    // Everything below only reads the sorted dictionaries.
-    RunConcurrently(jobs_, {[this] {
-                                recognizer_tables_ = std::make_shared<const RecognizerTables>(
+    // Everything below only reads the sorted dictionaries. Nothing is kept unless all of it was
+    // built, so that a failure (out of memory) cannot leave tables that look current.
+    std::shared_ptr<const RecognizerTables> recognizer_tables;
+    std::shared_ptr<const ComparisonTables> comparison_tables;
+    DictArchive sorted;
+    RunConcurrently(jobs_, {[&] {
+                                recognizer_tables = std::make_shared<const RecognizerTables>(
                                     kinds_, bodies_, FormMatcherKind::kWordIndex, jobs_);
                             },
-                            [this] {
-                                comparison_tables_ = std::make_shared<const ComparisonTables>(
+                            [&] {
+                                comparison_tables = std::make_shared<const ComparisonTables>(
                                     unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
-                                DictArchive sorted;
                                 kinds_.Serialize(sorted);
                                 bodies_.Serialize(sorted);
-                                prepared_dicts_ = sorted.Bytes();
                             }});
+    recognizer_tables_ = std::move(recognizer_tables);
+    comparison_tables_ = std::move(comparison_tables);
+    prepared_dicts_ = sorted.Bytes();
 }
 
 int CLorvaneDoc::DefaultJobs() {

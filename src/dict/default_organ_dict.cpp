@@ -35,7 +35,9 @@ CivilDate DayParts(const OleDate& date) {
     return civil;
 }
 
-int Sign(int difference) { return (difference > 0) - (difference < 0); }
+int Sign(int difference) {
+    return (difference > 0) - (difference < 0);
+}
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
@@ -55,29 +57,32 @@ int CDefaultOrganDict::CompareDates(const OleDate& a, const OleDate& b) {
     return Sign(x.day - y.day);
 }
 
-std::string CDefaultOrganDict::FindDefaultOrgan(std::string_view text,
-                                                const OleDate& date) const {
+std::string CDefaultOrganDict::FindDefaultOrgan(std::string_view text, const OleDate& date) const {
     for (const CDefaultOrganRec& rule : records_) {
-        const bool named = Contains(text, rule.replaced_organ) && Contains(text, rule.doc_kind);
-        if (!named) {
-            // Every test needs both texts, so a rule that misses one can never apply.
-            continue;
-        }
-        if (rule.check_before != 0 && CompareDates(date, rule.before_date) == -1) {
+        // Every test needs both texts, so a rule that misses one can never apply.
+        if (Contains(text, rule.replaced_organ) && Contains(text, rule.doc_kind) &&
+            DatesApply(rule, date)) {
             return rule.replacing_organ;
-        }
-        if (rule.check_after != 0 && CompareDates(date, rule.after_date) == 1) {
-            return rule.replacing_organ;
-        }
-        if (rule.check_between != 0) {
-            for (const DateRange& range : rule.ranges) {
-                if (CompareDates(date, range.start) >= 0 && CompareDates(date, range.end) <= 0) {
-                    return rule.replacing_organ;
-                }
-            }
         }
     }
     return {};
+}
+
+bool CDefaultOrganDict::DatesApply(const CDefaultOrganRec& rule, const OleDate& date) {
+    if (rule.check_before != 0 && CompareDates(date, rule.before_date) == -1) {
+        return true;
+    }
+    if (rule.check_after != 0 && CompareDates(date, rule.after_date) == 1) {
+        return true;
+    }
+    if (rule.check_between != 0) {
+        for (const DateRange& range : rule.ranges) {
+            if (CompareDates(date, range.start) >= 0 && CompareDates(date, range.end) <= 0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 namespace {
@@ -100,10 +105,10 @@ std::vector<TextRow> CDefaultOrganDict::ToTextRows() const {
     std::vector<TextRow> rows;
     rows.reserve(records_.size());
     for (const CDefaultOrganRec& rule : records_) {
-        TextRow row = {rule.replaced_organ,        rule.replacing_organ,
-                       rule.doc_kind,              DateField(rule.before_date),
-                       DateField(rule.after_date), IntField(rule.check_before),
-                       IntField(rule.check_after), IntField(rule.check_between)};
+        TextRow row = {
+            rule.replaced_organ,         rule.replacing_organ,        rule.doc_kind,
+            DateField(rule.before_date), DateField(rule.after_date),  IntField(rule.check_before),
+            IntField(rule.check_after),  IntField(rule.check_between)};
         for (const DateRange& range : rule.ranges) {
             row.push_back(DateField(range.start));
             row.push_back(DateField(range.end));

@@ -65,6 +65,8 @@ public:
     // order) accepts `date` while `text` contains both its replaced body and its kind; empty when
     // no rule applies. Containment is a case-sensitive substring test; empty is always contained.
     std::string FindDefaultOrgan(std::string_view text, const OleDate& date) const;
+    // Whether the before, after or between test of `rule` accepts `date`.
+    static bool DatesApply(const CDefaultOrganRec& rule, const OleDate& date);
 
     // 1 when a is on a later calendar day than b, -1 when earlier, 0 on the same day. A date that
     // is not valid has -1 for its year, month and day, so it is earlier than any valid date.

@@ -1,17 +1,61 @@
 #include "recognize/body_stage.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 #include "check/compare_attributes.h"
-#include "dict/default_organ_dict.h"
 
 namespace lorvane {
 
+DefaultBodyRules::DefaultBodyRules(const CDefaultOrganDict& default_bodies)
+    : rules_(default_bodies.Records()) {
+    std::map<std::string_view, std::uint32_t> numbers;
+    std::vector<std::string_view> texts;
+    const auto number_of = [&](std::string_view text) {
+        const auto [it, added] = numbers.emplace(text, static_cast<std::uint32_t>(texts.size()));
+        if (added) {
+            texts.push_back(text);
+            rules_of_.emplace_back();
+        }
+        return it->second;
+    };
+    for (std::size_t r = 0; r < rules_.size(); ++r) {
+        const std::uint32_t replaced = number_of(rules_[r].replaced_organ);
+        rules_of_[replaced].push_back(static_cast<std::uint32_t>(r));
+        kind_of_.push_back(number_of(rules_[r].doc_kind));
+    }
+    texts_.emplace(texts);
+}
+
+std::string DefaultBodyRules::Find(std::string_view text, const OleDate& date) {
+    texts_->Occurring(text, marks_, occurring_);
+    candidates_.clear();
+    for (const std::uint32_t replaced : occurring_) {
+        for (const std::uint32_t r : rules_of_[replaced]) {
+            if (std::binary_search(occurring_.begin(), occurring_.end(), kind_of_[r])) {
+                candidates_.push_back(r);
+            }
+        }
+    }
+    std::sort(candidates_.begin(), candidates_.end());
+    for (const std::uint32_t r : candidates_) {
+        if (CDefaultOrganDict::DatesApply(rules_[r], date)) {
+            return rules_[r].replacing_organ;
+        }
+    }
+    return {};
+}
+
 BodyStage::BodyStage(const FormTable& bodies, const FormMatcher& matcher,
-                     const CDefaultOrganDict& default_bodies, TodayClock today)
+                     const CDefaultOrganDict& default_bodies, TodayClock today,
+                     DictionarySearch search)
     : search_(bodies, matcher), default_bodies_(default_bodies), today_(std::move(today)) {
     if (!today_) {
         today_ = CurrentLocalDate;
+    }
+    if (search.Indexes(default_bodies.Records().size())) {
+        default_rules_.emplace(default_bodies);
     }
 }
 
@@ -25,10 +69,11 @@ void BodyStage::FindBodies(std::string& text, AttributeSet& set, BodyCase mode) 
     }
 }
 
-void BodyStage::FindDefaultBody(std::string_view head, AttributeSet& set) const {
+void BodyStage::FindDefaultBody(std::string_view head, AttributeSet& set) {
     const std::vector<OleDate>& dates = set.GetDates();
     const OleDate date = dates.empty() ? today_() : dates.front();
-    const std::string body = default_bodies_.FindDefaultOrgan(head, date);
+    const std::string body = default_rules_ ? default_rules_->Find(head, date)
+                                            : default_bodies_.FindDefaultOrgan(head, date);
     if (!body.empty()) {
         set.AddBody(body);
     }

@@ -4,39 +4,67 @@
 // of a title that names none.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/ole_date.h"
 #include "check/attribute_set.h"
+#include "dict/default_organ_dict.h"
+#include "recognize/dictionary_search.h"
 #include "recognize/form_search.h"
+#include "recognize/substring_index.h"
 
 namespace lorvane {
-
-class CDefaultOrganDict;
 
 enum class BodyCase { kGenitive, kInstrumental };
 
 // Today's date, for a title that names no date; replaceable so that tests need no real clock.
 using TodayClock = std::function<OleDate()>;
 
+// The rules of the default-bodies dictionary by the texts they need: a rule applies only where
+// the head holds both its replaced body and its kind, so only the rules whose texts the head
+// holds have their dates tested, instead of every rule having its texts searched.
+class DefaultBodyRules {
+public:
+    // Copies the rules.
+    explicit DefaultBodyRules(const CDefaultOrganDict& default_bodies);
+
+    // As CDefaultOrganDict::FindDefaultOrgan.
+    std::string Find(std::string_view text, const OleDate& date);
+
+private:
+    std::vector<CDefaultOrganRec> rules_;
+    std::optional<SubstringIndex> texts_;  // the distinct replaced bodies and kinds
+    std::vector<std::uint32_t> kind_of_;   // per rule: its kind's number among the texts
+    std::vector<std::vector<std::uint32_t>> rules_of_;  // per text: the rules it is replaced in
+    // Working state of one call.
+    SubstringIndex::Marks marks_;
+    std::vector<std::uint32_t> occurring_;
+    std::vector<std::uint32_t> candidates_;
+};
+
 class BodyStage {
 public:
-    // An empty clock reads the local date.
+    // An empty clock reads the local date. The default bodies are found through
+    // DefaultBodyRules when `search` indexes their rules, else by the dictionary's own search.
     BodyStage(const FormTable& bodies, const FormMatcher& matcher,
-              const CDefaultOrganDict& default_bodies, TodayClock today);
+              const CDefaultOrganDict& default_bodies, TodayClock today,
+              DictionarySearch search = kSearchBySize);
 
     // `text` is masked where bodies were recognised.
     void FindBodies(std::string& text, AttributeSet& set, BodyCase mode);
     // `head`: the head of the title as prepared for matching, before the kind stage masked it, so
     // that the rules can still see the kind words. Adds at most one body.
-    void FindDefaultBody(std::string_view head, AttributeSet& set) const;
+    void FindDefaultBody(std::string_view head, AttributeSet& set);
 
 private:
     FormSearch search_;
     const CDefaultOrganDict& default_bodies_;
+    std::optional<DefaultBodyRules> default_rules_;
     TodayClock today_;
     std::vector<std::size_t> matched_;
 };

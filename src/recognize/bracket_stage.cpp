@@ -21,17 +21,52 @@ constexpr std::size_t kLastOtStart = 2;
 
 }  // namespace
 
-IgnoredBrackets::IgnoredBrackets(const CIgnoreBracketDict& dictionary) {
+IgnoredBrackets::IgnoredBrackets(const CIgnoreBracketDict& dictionary, DictionarySearch search) {
     for (const std::string& entry : dictionary.Records()) {
         patterns_.push_back('(' + entry + ' ');
     }
+    if (search.Indexes(patterns_.size())) {
+        index_.emplace(std::vector<std::string_view>(patterns_.begin(), patterns_.end()), 1);
+    }
 }
 
-void IgnoredBrackets::Remove(std::string& title) const {
-    std::string kept;
-    for (const std::string& pattern : patterns_) {
-        RemoveGroups(title, pattern, kept);
+void IgnoredBrackets::Remove(std::string& title) {
+    if (!index_) {
+        for (const std::string& pattern : patterns_) {
+            RemoveGroups(title, pattern, kept_);
+        }
+        return;
     }
+    // Only the entries that occur need trying; a removal can make a later entry occur where it
+    // joins two parts of the title, so what occurs is noted again after each one.
+    std::size_t next = 0;
+    for (bool changed = true; changed;) {
+        changed = false;
+        NoteOccurring(title, next);
+        for (const std::uint32_t k : occurring_) {
+            const std::size_t size = title.size();
+            RemoveGroups(title, patterns_[k], kept_);
+            next = k + 1;
+            if (title.size() != size) {
+                changed = true;
+                break;
+            }
+        }
+    }
+}
+
+void IgnoredBrackets::NoteOccurring(std::string_view title, std::size_t first) {
+    occurring_.clear();
+    for (std::size_t open = title.find('('); open != std::string_view::npos;
+         open = title.find('(', open + 1)) {
+        for (const std::uint32_t k : index_->PatternsAt(title, open + 1)) {
+            if (k >= first && title.substr(open).starts_with(patterns_[k])) {
+                occurring_.push_back(k);
+            }
+        }
+    }
+    std::sort(occurring_.begin(), occurring_.end());
+    occurring_.erase(std::unique(occurring_.begin(), occurring_.end()), occurring_.end());
 }
 
 // Deleting each group in place and searching again from the start made a long title with many
@@ -125,14 +160,12 @@ void CutTrailingGroups(std::string& title, std::vector<std::string>& groups) {
     }
 }
 
-std::vector<std::string> SplitWithPart(std::string_view group,
-                                       const std::vector<std::string>& quoted_body_forms) {
-    QuoteRanges ranges;
-    ranges.Build(group, quoted_body_forms);
+void SplitWithPart(std::string_view group, const QuoteRanges& ranges,
+                   std::vector<std::string_view>& parts) {
     enum class State { kOutside, kInQuotes, kInAngles };
     State state = State::kOutside;
     std::size_t start = 0;
-    std::vector<std::string> parts;
+    parts.clear();
     const std::size_t size = group.size();
     for (std::size_t i = 0; i < size; ++i) {
         const char c = group[i];
@@ -141,10 +174,10 @@ std::vector<std::string> SplitWithPart(std::string_view group,
         switch (state) {
             case State::kOutside:
                 if (quote && group[i - 1] == ' ' && group[i + 1] != ' ') {
-                    parts.emplace_back(group.substr(start, i - start));
+                    parts.push_back(group.substr(start, i - start));
                     state = State::kInQuotes;
                 } else if (c == '<') {
-                    parts.emplace_back(group.substr(start, i - start));
+                    parts.push_back(group.substr(start, i - start));
                     state = State::kInAngles;
                 }
                 break;
@@ -163,16 +196,26 @@ std::vector<std::string> SplitWithPart(std::string_view group,
         }
     }
     if (state == State::kOutside || start != size) {
-        parts.emplace_back(group.substr(start));
+        parts.push_back(group.substr(start));
     }
-    return parts;
+}
+
+std::vector<std::string> SplitWithPart(std::string_view group,
+                                       const std::vector<std::string>& quoted_body_forms) {
+    QuoteRanges ranges;
+    ranges.Build(group, quoted_body_forms);
+    std::vector<std::string_view> views;
+    SplitWithPart(group, ranges, views);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 BracketStage::BracketStage(const CDictFrase& phrases,
-                           const std::vector<std::string>& quoted_body_forms, KindStage& kinds,
-                           BodyStage& bodies, NumberStage& numbers, const DateStage& dates,
+                           const std::vector<std::string>& quoted_body_forms,
+                           const QuotedFormIndex* quoted_index, KindStage& kinds, BodyStage& bodies,
+                           NumberStage& numbers, const DateStage& dates,
                            BracketStageOptions options)
     : quoted_body_forms_(quoted_body_forms),
+      quoted_index_(quoted_index),
       kinds_(kinds),
       bodies_(bodies),
       numbers_(numbers),
@@ -189,6 +232,14 @@ BracketStage::BracketStage(const CDictFrase& phrases,
             phrase.formats.push_back(DateFormat::From(format, record.GetYearFlags()));
         }
         phrases_.push_back(std::move(phrase));
+    }
+    if (options.phrase_search.Indexes(phrases_.size())) {
+        std::vector<std::string_view> patterns;
+        for (const Phrase& phrase : phrases_) {
+            patterns.push_back(phrase.pattern);
+        }
+        phrase_index_.emplace(patterns, 1);
+        phrase_seen_.assign(phrases_.size(), 0);
     }
 }
 
@@ -208,14 +259,41 @@ void BracketStage::ProcessTrailingGroups(const std::vector<std::string>& groups,
     }
 }
 
-void BracketStage::ReadPhraseGroup(std::string& group, AttributeSet& set) {
+// Each phrase that occurs in the group with its first occurrence, in phrase order: the order the
+// selection sort by position starts from, which decides between phrases at the same position.
+void BracketStage::NotePhrases(std::string_view group) {
     noted_.clear();
-    for (std::size_t k = 0; k < phrases_.size(); ++k) {
-        const std::size_t at = group.find(phrases_[k].pattern);
-        if (at != std::string::npos) {
-            noted_.push_back({k, at});
+    if (!phrase_index_) {
+        for (std::size_t k = 0; k < phrases_.size(); ++k) {
+            const std::size_t at = group.find(phrases_[k].pattern);
+            if (at != std::string::npos) {
+                noted_.push_back({k, at});
+            }
+        }
+        return;
+    }
+    if (++generation_ == 0) {
+        std::fill(phrase_seen_.begin(), phrase_seen_.end(), 0);
+        generation_ = 1;
+    }
+    // Every pattern starts with a space: the spaces are visited in order, so the first match of
+    // a phrase is its first occurrence.
+    for (std::size_t space = group.find(' '); space != std::string_view::npos;
+         space = group.find(' ', space + 1)) {
+        for (const std::uint32_t k : phrase_index_->PatternsAt(group, space + 1)) {
+            if (phrase_seen_[k] != generation_ &&
+                group.substr(space).starts_with(phrases_[k].pattern)) {
+                phrase_seen_[k] = generation_;
+                noted_.push_back({k, space});
+            }
         }
     }
+    std::sort(noted_.begin(), noted_.end(),
+              [](const Noted& a, const Noted& b) { return a.phrase < b.phrase; });
+}
+
+void BracketStage::ReadPhraseGroup(std::string& group, AttributeSet& set) {
+    NotePhrases(group);
     if (noted_.empty()) {
         return;
     }
@@ -244,68 +322,110 @@ void BracketStage::ReadPhraseGroup(std::string& group, AttributeSet& set) {
     }
 }
 
+// Each quoted name is replaced by one space and each angle-bracket part taken out, the group then
+// searched again from where the part was. Doing that in place made a group with many parts
+// quadratic; instead the group is copied once per kind of part: `kept_` holds what is final,
+// `rest` what is not read yet, and the group as the rule sees it is the two joined.
 void BracketStage::FindQuotedParts(std::string& group, AttributeSet& set) {
-    for (std::size_t open = group.find(" \""); open != std::string::npos;
-         open = group.find(" \"")) {
-        // Reading stops at the quote that closes the name, nested quoted names included, and
-        // never reads the group's last byte.
-        const std::size_t last = group.size() - 1;
-        std::size_t at = open + 2;
-        for (int depth = 1; depth > 0 && at < last;) {
-            if (group[at] == ' ' && group[at + 1] == '"') {
-                ++depth;
-                at += 2;
-            } else {
-                depth -= group[at] == '"' ? 1 : 0;
-                ++at;
+    if (const std::size_t first = group.find(" \""); first != std::string::npos) {
+        std::string_view rest(group);
+        kept_.assign(rest.substr(0, first));
+        rest.remove_prefix(first);
+        while (true) {
+            // The name opens at `open`: either with the first two bytes of `rest`, or with the
+            // space that replaced the name before it and a quote that followed that name.
+            std::size_t open = kept_.size();
+            if (!rest.starts_with(" \"")) {
+                if (!kept_.empty() && kept_.back() == ' ' && rest.starts_with('"')) {
+                    --open;
+                } else {
+                    const std::size_t found = rest.find(" \"");
+                    if (found == std::string_view::npos) {
+                        break;
+                    }
+                    kept_.append(rest.substr(0, found));
+                    rest.remove_prefix(found);
+                    open = kept_.size();
+                }
             }
+            // Positions from here on are those of the joined group; all past `open` lie in `rest`.
+            const std::size_t offset = kept_.size();
+            const std::size_t last = offset + rest.size() - 1;
+            const auto at_byte = [&](std::size_t at) { return rest[at - offset]; };
+            // Reading stops at the quote that closes the name, nested quoted names included, and
+            // never reads the group's last byte.
+            std::size_t at = open + 2;
+            for (int depth = 1; depth > 0 && at < last;) {
+                if (at_byte(at) == ' ' && at_byte(at + 1) == '"') {
+                    ++depth;
+                    at += 2;
+                } else {
+                    depth -= at_byte(at) == '"' ? 1 : 0;
+                    ++at;
+                }
+            }
+            const std::size_t end = std::min(at, last);
+            part_.assign(rest.substr(open + 1 - offset, end - open));
+            kept_.resize(open);
+            kept_ += ' ';
+            rest.remove_prefix(end + 1 - offset);
+            PrepareForMatching(part_);
+            kinds_.FindKinds(part_, set, KindCase::kQuotedInstrumental);
         }
-        const std::size_t end = std::min(at, last);
-        part_.assign(group, open + 1, end - open);
-        group.erase(open, end - open + 1);
-        group.insert(open, 1, ' ');
-        PrepareForMatching(part_);
-        kinds_.FindKinds(part_, set, KindCase::kQuotedInstrumental);
+        kept_.append(rest);
+        group.swap(kept_);
     }
-    for (std::size_t open = group.find('<'); open != std::string::npos; open = group.find('<')) {
-        if (open + 1 == group.size()) {
-            break;
+    if (const std::size_t first = group.find('<'); first != std::string::npos) {
+        std::string_view rest(group);
+        kept_.clear();
+        for (std::size_t open = first; open != std::string_view::npos; open = rest.find('<')) {
+            if (open + 1 == rest.size()) {
+                break;
+            }
+            const std::size_t close = rest.find('>', open + 1);
+            const std::size_t end = close == std::string_view::npos ? rest.size() : close;
+            part_.assign(rest.substr(open, end - open));
+            kept_.append(rest.substr(0, open));
+            rest.remove_prefix(close == std::string_view::npos ? rest.size() : end + 1);
+            PrepareForMatching(part_);
+            kinds_.FindKinds(part_, set, KindCase::kInstrumental);
         }
-        const std::size_t close = group.find('>', open + 1);
-        const std::size_t end = close == std::string::npos ? group.size() : close;
-        part_.assign(group, open, end - open);
-        group.erase(open, close == std::string::npos ? std::string::npos : end - open + 1);
-        PrepareForMatching(part_);
-        kinds_.FindKinds(part_, set, KindCase::kInstrumental);
+        kept_.append(rest);
+        group.swap(kept_);
     }
 }
 
 void BracketStage::FindWithParts(const std::string& group, AttributeSet& set) {
-    std::vector<std::string> parts = SplitWithPart(group, quoted_body_forms_);
-    if (parts.empty()) {
+    if (quoted_index_) {
+        ranges_.Build(group, *quoted_index_);
+    } else {
+        ranges_.Build(group, quoted_body_forms_);
+    }
+    SplitWithPart(group, ranges_, parts_);
+    if (parts_.empty()) {
         return;
     }
-    std::string& first = parts.front();
-    PrepareForMatching(first);
-    kinds_.FindKinds(first, set, KindCase::kNominative);
-    kinds_.FindKinds(first, set, KindCase::kInstrumental);
-    bodies_.FindBodies(first, set, BodyCase::kGenitive);
-    bodies_.FindBodies(first, set, BodyCase::kInstrumental);
-    dates_.FindDates(first, set, true);
-    numbers_.FindNumbers(first, set);
-    if (parts.size() == 1) {
+    part_.assign(parts_.front());
+    PrepareForMatching(part_);
+    kinds_.FindKinds(part_, set, KindCase::kNominative);
+    kinds_.FindKinds(part_, set, KindCase::kInstrumental);
+    bodies_.FindBodies(part_, set, BodyCase::kGenitive);
+    bodies_.FindBodies(part_, set, BodyCase::kInstrumental);
+    dates_.FindDates(part_, set, true);
+    numbers_.FindNumbers(part_, set);
+    if (parts_.size() == 1) {
         return;
     }
-    std::string& last = parts.back();
-    PrepareForMatching(last);
-    kinds_.FindKinds(last, set, KindCase::kInstrumental);
-    bodies_.FindBodies(last, set, BodyCase::kGenitive);
-    bodies_.FindBodies(last, set, BodyCase::kInstrumental);
-    dates_.FindDates(last, set, true);
-    numbers_.FindNumbers(last, set);
-    for (std::size_t k = 1; k + 1 < parts.size(); ++k) {
-        dates_.FindDates(parts[k], set, true);
-        numbers_.FindNumbers(parts[k], set);
+    part_.assign(parts_.back());
+    PrepareForMatching(part_);
+    kinds_.FindKinds(part_, set, KindCase::kInstrumental);
+    bodies_.FindBodies(part_, set, BodyCase::kGenitive);
+    bodies_.FindBodies(part_, set, BodyCase::kInstrumental);
+    dates_.FindDates(part_, set, true);
+    numbers_.FindNumbers(part_, set);
+    for (std::size_t k = 1; k + 1 < parts_.size(); ++k) {
+        dates_.FindDates(parts_[k], set, true);
+        numbers_.FindNumbers(parts_[k], set);
     }
     part_ = group;
     kinds_.FindKinds(part_, set, KindCase::kQuotedInstrumental);

@@ -1,5 +1,7 @@
 #include "recognize/combination_stage.h"
 
+#include <algorithm>
+
 #include "dict/comb_doc_dict.h"
 
 namespace lorvane {
@@ -10,7 +12,8 @@ constexpr std::size_t kLastStart = 2;
 
 }  // namespace
 
-CombinationStage::CombinationStage(const CCombDocDict& combinations, bool ignore_quotes)
+CombinationStage::CombinationStage(const CCombDocDict& combinations, bool ignore_quotes,
+                                   DictionarySearch search)
     : ignore_quotes_(ignore_quotes) {
     for (const CCombDocRec& record : combinations.Records()) {
         for (const CombPair& pair : record.Pairs()) {
@@ -18,13 +21,45 @@ CombinationStage::CombinationStage(const CCombDocDict& combinations, bool ignore
                 {record.GetPhrase() + ' ' + pair.kind_in_text, pair.extracted_kind});
         }
     }
+    if (search.Indexes(patterns_.size())) {
+        std::vector<std::string_view> texts;
+        for (const Pattern& pattern : patterns_) {
+            texts.push_back(pattern.text);
+        }
+        index_.emplace(texts, 0);
+    }
 }
 
-bool CombinationStage::Search(std::string_view name, AttributeSet& set) const {
-    for (const Pattern& pattern : patterns_) {
-        const std::size_t at = name.find(pattern.text);
-        if (at != std::string_view::npos && at <= kLastStart) {
-            set.SetCombinationKind(pattern.extracted_kind);
+// The first occurrence of a pattern begins at most at kLastStart exactly when the pattern occurs
+// at one of the first positions, so only those need comparing, and only for the patterns whose
+// first word stands there.
+bool CombinationStage::Search(std::string_view name, AttributeSet& set) {
+    if (!index_) {
+        for (const Pattern& pattern : patterns_) {
+            const std::size_t at = name.find(pattern.text);
+            if (at != std::string_view::npos && at <= kLastStart) {
+                set.SetCombinationKind(pattern.extracted_kind);
+                return true;
+            }
+        }
+        return false;
+    }
+    // A pattern can stand at a position only when its first word does.
+    candidates_.clear();
+    std::size_t buckets = 0;
+    for (std::size_t at = 0; at <= kLastStart && at < name.size(); ++at) {
+        const auto found = index_->PatternsAt(name, at);
+        for (const std::uint32_t k : found) {
+            candidates_.push_back({k, at});
+        }
+        buckets += found.empty() ? 0 : 1;
+    }
+    if (buckets > 1) {
+        std::sort(candidates_.begin(), candidates_.end());
+    }
+    for (const auto& [k, at] : candidates_) {
+        if (name.substr(at).starts_with(patterns_[k].text)) {
+            set.SetCombinationKind(patterns_[k].extracted_kind);
             return true;
         }
     }

@@ -32,4 +32,21 @@ bool ContainsAcceptingWord(std::string_view tail, const CAcceptWordDict& accepti
     return false;
 }
 
+AcceptingWords::AcceptingWords(const CAcceptWordDict& accepting_words, DictionarySearch search)
+    : accepting_words_(accepting_words) {
+    if (search.Indexes(accepting_words.Records().size())) {
+        std::vector<std::string_view> words;
+        for (const std::string& word : accepting_words.Records()) {
+            if (!IsBlankForm(word)) {
+                words.push_back(word);
+            }
+        }
+        index_.emplace(words);
+    }
+}
+
+bool AcceptingWords::In(std::string_view tail) const {
+    return index_ ? index_->Any(tail) : ContainsAcceptingWord(tail, accepting_words_);
+}
+
 }  // namespace lorvane

@@ -4,12 +4,15 @@
 // main nominative, whichever alias or case form matched.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "check/attribute_set.h"
+#include "recognize/dictionary_search.h"
 #include "recognize/form_search.h"
+#include "recognize/substring_index.h"
 
 namespace lorvane {
 
@@ -36,5 +39,18 @@ private:
 // True when an entry of the dictionary occurs in `tail` as a plain substring. Blank entries are
 // passed over: they would make every tail accepting.
 bool ContainsAcceptingWord(std::string_view tail, const CAcceptWordDict& accepting_words);
+
+// The same test, the tail read once through an index of the entries.
+class AcceptingWords {
+public:
+    // Without an index, ContainsAcceptingWord (the reference). The dictionary must outlive this.
+    AcceptingWords(const CAcceptWordDict& accepting_words, DictionarySearch search = kSearchBySize);
+
+    bool In(std::string_view tail) const;
+
+private:
+    const CAcceptWordDict& accepting_words_;
+    std::optional<SubstringIndex> index_;  // the entries that are not blank
+};
 
 }  // namespace lorvane

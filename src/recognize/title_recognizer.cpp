@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "base/run_concurrently.h"
-
 #include "recognize/title_split.h"
 #include "text/normalize.h"
 
 namespace lorvane {
 
 RecognizerTables::RecognizerTables(const CDocDict& kinds, const COrganDict& bodies,
-                                   FormMatcherKind matchers, int threads) {
+                                   FormMatcherKind matchers, int threads)
+    : matchers_(matchers) {
     // The kinds are the smaller table: their whole preparation runs beside the bodies' forms,
     // then the bodies' matcher takes every thread.
     RunConcurrently(threads, {[&] { body_forms_ = BuildBodyForms(bodies, quoted_body_forms_); },
@@ -24,7 +24,10 @@ RecognizerTables::RecognizerTables(const CDocDict& kinds, const COrganDict& bodi
     }
     RunConcurrently(threads,
                     {[&] { body_matcher_ = MakeFormMatcher(body_forms_, matchers, threads); },
-                     [&] { quoted_index_ = std::make_unique<QuotedFormIndex>(quoted_body_forms_); }});
+                     [&] {
+                         quoted_index_ = std::make_unique<QuotedFormIndex>(quoted_body_forms_);
+                         kind_nominatives_ = std::make_unique<KindNominatives>(kind_forms_);
+                     }});
 }
 
 TitleRecognizer::TitleRecognizer(const RecognizerDictionaries& dictionaries,
@@ -37,17 +40,19 @@ TitleRecognizer::TitleRecognizer(const RecognizerDictionaries& dictionaries,
 TitleRecognizer::TitleRecognizer(std::shared_ptr<const RecognizerTables> tables,
                                  const RecognizerDictionaries& dictionaries,
                                  const RecognitionOptions& options, TodayClock today)
-    : accepting_words_(dictionaries.accepting_words),
-      options_(options),
+    : options_(options),
       tables_(std::move(tables)),
       dates_(dictionaries.date_formats, options.RequireOtBeforeDate != 0),
       kinds_(tables_->KindForms(), tables_->KindMatcher()),
       bodies_(tables_->BodyForms(), tables_->BodyMatcher(), dictionaries.default_bodies,
-              std::move(today)),
-      combinations_(dictionaries.combinations, options.IgnoreQuotesInCombinations != 0),
-      ignored_brackets_(dictionaries.ignored_brackets),
-      brackets_(dictionaries.phrases, tables_->QuotedBodyForms(), kinds_, bodies_, numbers_, dates_,
-                {options.SearchQuotedAttributes != 0}) {}
+              std::move(today), tables_->SmallDictionaries()),
+      combinations_(dictionaries.combinations, options.IgnoreQuotesInCombinations != 0,
+                    tables_->SmallDictionaries()),
+      accepting_words_(dictionaries.accepting_words, tables_->SmallDictionaries()),
+      ignored_brackets_(dictionaries.ignored_brackets, tables_->SmallDictionaries()),
+      brackets_(dictionaries.phrases, tables_->QuotedBodyForms(), tables_->QuotedIndex(), kinds_,
+                bodies_, numbers_, dates_,
+                {options.SearchQuotedAttributes != 0, tables_->SmallDictionaries()}) {}
 
 AttributeSet TitleRecognizer::Recognize(std::string title,
                                         const std::vector<std::string>& multi_word_numbers) {
@@ -59,17 +64,27 @@ AttributeSet TitleRecognizer::Recognize(std::string title,
     trailing_groups_.clear();
     numbers_.Reset(multi_word_numbers);
     NormalizeText(title_);
+    // Both steps only ever take bytes out: a title that kept its length is as it was, still
+    // normalised, and most titles lose nothing.
+    std::size_t size = title_.size();
     ignored_brackets_.Remove(title_);
-    RenormalizeText(title_);
+    if (title_.size() != size) {
+        RenormalizeText(title_);
+    }
+    size = title_.size();
     CutTrailingGroups(title_, trailing_groups_);
-    RenormalizeText(title_);
+    if (title_.size() != size) {
+        RenormalizeText(title_);
+    }
     if (const QuotedFormIndex* index = tables_->QuotedIndex()) {
         quote_ranges_.Build(title_, *index);
     } else {
         quote_ranges_.Build(title_, tables_->QuotedBodyForms());
     }
 
-    const NameStart start = FindNameStart(title_, tables_->KindForms(), quote_ranges_);
+    const NameStart start = tables_->Nominatives()
+                                ? FindNameStart(title_, *tables_->Nominatives(), quote_ranges_)
+                                : FindNameStart(title_, tables_->KindForms(), quote_ranges_);
     const std::ptrdiff_t end = FindNameEnd(title_, start.mode, quote_ranges_);
     ReadHead(start.position, set);
     const bool accepting = ReadTail(end, set);
@@ -92,7 +107,7 @@ void TitleRecognizer::ReadHead(std::size_t name_start, AttributeSet& set) {
 bool TitleRecognizer::ReadTail(std::ptrdiff_t name_end, AttributeSet& set) {
     // name_end is -1 for an empty title, whose tail is empty.
     piece_.assign(title_, static_cast<std::size_t>(name_end + 1));
-    const bool accepting = ContainsAcceptingWord(piece_, accepting_words_);
+    const bool accepting = accepting_words_.In(piece_);
     numbers_.FindNumbers(piece_, set);
     PrepareForMatching(piece_);
     dates_.FindDates(piece_, set, true);

@@ -22,6 +22,7 @@
 #include "recognize/kind_stage.h"
 #include "recognize/number_stage.h"
 #include "recognize/quote_ranges.h"
+#include "recognize/title_split.h"
 #include "settings/check_options.h"
 
 namespace lorvane {
@@ -66,14 +67,23 @@ public:
     const QuotedFormIndex* QuotedIndex() const { return quoted_index_.get(); }
     const FormMatcher& KindMatcher() const { return *kind_matcher_; }
     const FormMatcher& BodyMatcher() const { return *body_matcher_; }
+    // Empty for the plain scan, which compares a leading "<KIND>" with every kind row.
+    const KindNominatives* Nominatives() const { return kind_nominatives_.get(); }
+    // How the recognisers on these tables search the small dictionaries: as the form tables, by
+    // index (where the size makes it pay) or by the plain scan of the reference.
+    DictionarySearch SmallDictionaries() const {
+        return matchers_ == FormMatcherKind::kScan ? kPlainSearch : kSearchBySize;
+    }
 
 private:
+    FormMatcherKind matchers_;
     std::vector<std::string> quoted_body_forms_;
     FormTable kind_forms_;
     FormTable body_forms_;
     std::unique_ptr<FormMatcher> kind_matcher_;
     std::unique_ptr<FormMatcher> body_matcher_;
     std::unique_ptr<QuotedFormIndex> quoted_index_;
+    std::unique_ptr<KindNominatives> kind_nominatives_;
 };
 
 class TitleRecognizer {
@@ -103,7 +113,6 @@ private:
     void ReadName(std::size_t name_start, std::ptrdiff_t name_end, bool accepting,
                   AttributeSet& set);
 
-    const CAcceptWordDict& accepting_words_;
     RecognitionOptions options_;
     std::shared_ptr<const RecognizerTables> tables_;
 
@@ -112,6 +121,7 @@ private:
     KindStage kinds_;
     BodyStage bodies_;
     CombinationStage combinations_;
+    AcceptingWords accepting_words_;
     IgnoredBrackets ignored_brackets_;
     BracketStage brackets_;
 

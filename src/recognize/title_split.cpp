@@ -3,22 +3,18 @@
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
+namespace {
 
-NameStart FindNameStart(std::string_view title, const FormTable& kinds, const QuoteRanges& ranges) {
+template <class IsKind>
+NameStart NameStartOf(std::string_view title, const IsKind& is_kind, const QuoteRanges& ranges) {
     if (title.empty()) {
         return {};
     }
     std::size_t start = 0;
     if (title.front() == '<') {
         const std::size_t close = title.find('>');
-        if (close != std::string_view::npos) {
-            const std::string_view inside = title.substr(1, close - 1);
-            for (const FormEntry& row : kinds.Rows()) {
-                if (row.nominative == inside) {
-                    start = close;
-                    break;
-                }
-            }
+        if (close != std::string_view::npos && is_kind(title.substr(1, close - 1))) {
+            start = close;
         }
     }
     const std::size_t angle = title.find('<', start);
@@ -33,6 +29,32 @@ NameStart FindNameStart(std::string_view title, const FormTable& kinds, const Qu
         return {quote, NameMode::kQuote};
     }
     return {title.size(), NameMode::kQuote};
+}
+
+}  // namespace
+
+KindNominatives::KindNominatives(const FormTable& kinds) {
+    for (const FormEntry& row : kinds.Rows()) {
+        nominatives_.insert(row.nominative);
+    }
+}
+
+NameStart FindNameStart(std::string_view title, const FormTable& kinds, const QuoteRanges& ranges) {
+    const auto is_kind = [&](std::string_view inside) {
+        for (const FormEntry& row : kinds.Rows()) {
+            if (row.nominative == inside) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return NameStartOf(title, is_kind, ranges);
+}
+
+NameStart FindNameStart(std::string_view title, const KindNominatives& kinds,
+                        const QuoteRanges& ranges) {
+    return NameStartOf(
+        title, [&](std::string_view inside) { return kinds.Contains(inside); }, ranges);
 }
 
 std::ptrdiff_t FindNameEnd(std::string_view title, NameMode mode, const QuoteRanges& ranges) {

@@ -1,5 +1,6 @@
 #include "recognize/bracket_stage.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 #include "recognize/kind_stage.h"
 #include "recognize/number_stage.h"
 #include "recognizer_fixture.h"
+#include "text/normalize.h"
 
 namespace lorvane {
 namespace {
@@ -48,9 +50,10 @@ TEST(IgnoredBrackets, RemoveEachGroupUpToItsFirstClosingBracket) {
     }
 }
 
-// Removal copies the title once instead of deleting in place and searching from the start; on
-// random titles and entries (entries with brackets of their own included, so that a deletion can
-// join a new group across its ends) it must leave what the plain loop leaves.
+// Removal copies the title once instead of deleting in place and searching from the start, and
+// tries only the entries found through their first words; on random titles and entries (entries
+// with brackets of their own included, so that a deletion can join a new group across its ends)
+// it must leave what the plain loop leaves.
 TEST(IgnoredBrackets, RemovalInOnePassLeavesWhatThePlainLoopLeaves) {
     const auto plain = [](std::string title, const std::vector<std::string>& entries) {
         for (const std::string& entry : entries) {
@@ -82,9 +85,13 @@ TEST(IgnoredBrackets, RemovalInOnePassLeavesWhatThePlainLoopLeaves) {
         for (int i = static_cast<int>(random() % 16); i > 0; --i) {
             title += pieces[random() % pieces.size()];
         }
-        std::string removed = title;
-        IgnoredBrackets(dictionary).Remove(removed);
-        ASSERT_EQ(removed, plain(title, entries)) << "title \"" << title << "\"";
+        const std::string expected = plain(title, entries);
+        for (const DictionarySearch search : {kIndexedSearch, kPlainSearch}) {
+            std::string removed = title;
+            IgnoredBrackets(dictionary, search).Remove(removed);
+            ASSERT_EQ(removed, expected)
+                << "title \"" << title << "\", index from " << search.index_from;
+        }
     }
 }
 
@@ -156,8 +163,9 @@ protected:
         AddKind({"ПИСЬМО", "", "ПИСЬМОМ"});
     }
 
-    // FindQuotedParts on the UTF-8 group: the kinds found, and the group as it is left.
-    std::string QuotedParts(std::string_view group, std::string* left) {
+    // Runs `run` on a bracket stage over the fixture's dictionaries; the kinds and bodies found.
+    template <class Run>
+    std::string WithStages(Run run) {
         const FormTable kinds = BuildKindForms(kinds_);
         std::vector<std::string> quoted;
         const FormTable bodies = BuildBodyForms(bodies_, quoted);
@@ -167,15 +175,61 @@ protected:
         BodyStage body_stage(bodies, body_matcher, default_bodies_, {});
         NumberStage number_stage;
         DateStage date_stage(date_formats_, false);
-        BracketStage stage(phrases_, quoted, kind_stage, body_stage, number_stage, date_stage,
-                           {true});
-        std::string work = W(group);
+        BracketStage stage(phrases_, quoted, nullptr, kind_stage, body_stage, number_stage,
+                           date_stage, {true});
         AttributeSet set;
-        stage.FindQuotedParts(work, set);
-        *left = Cp1251ToUtf8(work);
+        run(stage, kind_stage, set);
         return Describe(set);
     }
+
+    // FindQuotedParts on the UTF-8 group: the kinds found, and the group as it is left.
+    std::string QuotedParts(std::string_view group, std::string* left) {
+        std::string work = W(group);
+        const std::string found =
+            WithStages([&](BracketStage& stage, KindStage&, AttributeSet& set) {
+                stage.FindQuotedParts(work, set);
+            });
+        *left = Cp1251ToUtf8(work);
+        return found;
+    }
 };
+
+// The rule read literally: each part taken out of the group in place, and the group searched
+// again from its start.
+void QuotedPartsInPlace(std::string& group, KindStage& kinds, AttributeSet& set) {
+    std::string part;
+    for (std::size_t open = group.find(" \""); open != std::string::npos;
+         open = group.find(" \"")) {
+        const std::size_t last = group.size() - 1;
+        std::size_t at = open + 2;
+        for (int depth = 1; depth > 0 && at < last;) {
+            if (group[at] == ' ' && group[at + 1] == '"') {
+                ++depth;
+                at += 2;
+            } else {
+                depth -= group[at] == '"' ? 1 : 0;
+                ++at;
+            }
+        }
+        const std::size_t end = std::min(at, last);
+        part.assign(group, open + 1, end - open);
+        group.erase(open, end - open + 1);
+        group.insert(open, 1, ' ');
+        PrepareForMatching(part);
+        kinds.FindKinds(part, set, KindCase::kQuotedInstrumental);
+    }
+    for (std::size_t open = group.find('<'); open != std::string::npos; open = group.find('<')) {
+        if (open + 1 == group.size()) {
+            break;
+        }
+        const std::size_t close = group.find('>', open + 1);
+        const std::size_t end = close == std::string::npos ? group.size() : close;
+        part.assign(group, open, end - open);
+        group.erase(open, close == std::string::npos ? std::string::npos : end - open + 1);
+        PrepareForMatching(part);
+        kinds.FindKinds(part, set, KindCase::kInstrumental);
+    }
+}
 
 TEST_F(BracketStageTest, QuotedPartsAreReadToTheirOwnClosingQuote) {
     struct Case {
@@ -200,6 +254,61 @@ TEST_F(BracketStageTest, QuotedPartsAreReadToTheirOwnClosingQuote) {
         EXPECT_EQ(QuotedParts(c.group, &left), c.found) << c.group;
         EXPECT_EQ(left, c.left) << c.group;
     }
+}
+
+// Parts are cut out in one pass over the group: on random groups (nested and unclosed names, a
+// name right after the space that replaced the one before, "<" at the end) the group left and the
+// kinds found, in their order, are those of the in-place reading.
+TEST_F(BracketStageTest, QuotedPartsInOnePassAsInPlace) {
+    kinds_.Clear();
+    AddKind({"А", "", "А"});
+    AddKind({"Б", "", "А Б"});
+    AddKind({"В", "", "Б"});
+    const std::vector<std::string> pieces = {" \"", " \"", "\"", " ", "А",
+                                             "Б",   "<",   ">",  ")", "\" "};
+    std::mt19937 random(1812);
+    for (int round = 0; round < 20000; ++round) {
+        std::string group = "(";
+        for (int i = static_cast<int>(random() % 12); i > 0; --i) {
+            group += W(pieces[random() % pieces.size()]);
+        }
+        std::string one_pass = group;
+        std::string in_place = group;
+        const std::string found =
+            WithStages([&](BracketStage& stage, KindStage&, AttributeSet& set) {
+                stage.FindQuotedParts(one_pass, set);
+            });
+        const std::string expected =
+            WithStages([&](BracketStage&, KindStage& kinds, AttributeSet& set) {
+                QuotedPartsInPlace(in_place, kinds, set);
+            });
+        ASSERT_EQ(Cp1251ToUtf8(one_pass), Cp1251ToUtf8(in_place)) << Cp1251ToUtf8(group);
+        ASSERT_EQ(found, expected) << Cp1251ToUtf8(group);
+    }
+}
+
+// Taking each of many names out in place moved the rest of the group every time, a cost growing
+// with the square of their number: 50,000 names took seconds. Each name here also swallows the
+// space before the next one, so the next name opens on the space that replaced it.
+TEST_F(BracketStageTest, GroupOfManyQuotedNames) {
+    constexpr int kNames = 50000;
+    std::string group = W("(СМ.");
+    std::string angled = W("(СМ.");
+    for (int i = 0; i < kNames; ++i) {
+        group += W(" \"ПРАВИЛАМИ\"");
+        angled += W("<ПРИКАЗОМ>");
+    }
+    group += ')';
+    angled += ')';
+    std::size_t kinds = 0;
+    WithStages([&](BracketStage& stage, KindStage&, AttributeSet& set) {
+        stage.FindQuotedParts(group, set);
+        stage.FindQuotedParts(angled, set);
+        kinds = set.GetKinds().size();
+    });
+    EXPECT_EQ(kinds, 2 * kNames);
+    EXPECT_EQ(Cp1251ToUtf8(group), "(СМ. ");
+    EXPECT_EQ(Cp1251ToUtf8(angled), "(СМ.)");
 }
 
 }  // namespace

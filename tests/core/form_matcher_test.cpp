@@ -1,6 +1,7 @@
-// The word index must give exactly the recognition of the plain scan, whatever the dictionaries
+// The indexes must give exactly the recognition of the plain scans, whatever the dictionaries
 // and titles: both run side by side on random dictionaries and titles built from one vocabulary
-// (quotes, one- and two-byte forms, masked forms, brackets, accepting words, options).
+// (quotes, one- and two-byte forms, masked forms, brackets, phrases, combinations, accepting
+// words, ignored brackets, options).
 
 #include <algorithm>
 #include <random>
@@ -53,7 +54,66 @@ protected:
         for (int i = static_cast<int>(random_() % 12) + 1; i > 0; --i) {
             title += Phrase() + Pick(glue);
         }
+        // Trailing groups: a phrase group, a "(ВМЕСТЕ С" group with quoted and angled names.
+        for (int i = static_cast<int>(random_() % 3); i > 0; --i) {
+            static const std::vector<std::string> opening = {
+                " (", " (ВМЕСТЕ С ", " (ВМЕСТЕ С \"", " (РЕД. ", " (ОТ ", " ((", " (<"};
+            title += Pick(opening);
+            for (int k = static_cast<int>(random_() % 5) + 1; k > 0; --k) {
+                title += Phrase() + Pick(glue);
+            }
+            title += random_() % 3 ? ")" : "\")";
+        }
         return title;
+    }
+
+    // One of the vocabulary's phrases or a troublesome entry: blank, one byte, doubled spaces,
+    // an opening bracket, a quote.
+    std::string Entry() {
+        static const std::vector<std::string> odd = {
+            "", " ", "А", "Б ", "ОТ", "А  Б", "(РЕД.", "\"", "ВМ", "С", "ПРИКАЗ ПРИКАЗ", "*"};
+        return W(random_() % 4 == 0 ? Pick(odd) : Phrase());
+    }
+
+    // Phrases, combinations, accepting words, ignored brackets and default bodies, some sharing
+    // first words; as often too few for an index as enough.
+    void RandomWordDictionaries() {
+        phrases_.Clear();
+        combinations_.Clear();
+        accepting_words_.Clear();
+        ignored_brackets_.Clear();
+        for (int i = static_cast<int>(random_() % 13); i > 0; --i) {
+            CFraseRec record(Entry());
+            if (random_() % 2) {
+                record.SetDateFormats({"DD.MM.YYYY"});
+            }
+            phrases_.Add(std::move(record));
+        }
+        for (int i = static_cast<int>(random_() % 6); i > 0; --i) {
+            CCombDocRec record(Entry());
+            std::vector<CombPair> pairs;
+            for (int k = static_cast<int>(random_() % 3) + 1; k > 0; --k) {
+                pairs.push_back({Entry(), W(Pick(vocabulary_))});
+            }
+            record.SetPairs(std::move(pairs));
+            combinations_.Add(std::move(record));
+        }
+        for (int i = static_cast<int>(random_() % 11); i > 0; --i) {
+            accepting_words_.Add(random_() % 2 ? Entry() : W(Pick(vocabulary_)));
+        }
+        for (int i = static_cast<int>(random_() % 10); i > 0; --i) {
+            ignored_brackets_.Add(Entry());
+        }
+        default_bodies_.Clear();
+        for (int i = static_cast<int>(random_() % 11); i > 0; --i) {
+            CDefaultOrganRec rule;
+            rule.replaced_organ = Entry();
+            rule.doc_kind = random_() % 2 ? W(Pick(vocabulary_)) : "";
+            rule.replacing_organ = W(Pick(vocabulary_));
+            rule.after_date = OleDate::FromDateTime(2000 + static_cast<int>(random_() % 30), 1, 1);
+            rule.check_after = 1;
+            default_bodies_.Add(std::move(rule));
+        }
     }
 
     std::mt19937 random_{16122026};
@@ -86,7 +146,8 @@ protected:
 };
 
 TEST_F(FormMatcherEquivalence, WordIndexRecognisesWhatTheScanRecognises) {
-    for (int round = 0; round < 100; ++round) {
+    AddDateFormat("DD.MM.YYYY");
+    for (int round = 0; round < 200; ++round) {
         kinds_.Clear();
         bodies_.Clear();
         accepting_words_.Clear();
@@ -98,9 +159,10 @@ TEST_F(FormMatcherEquivalence, WordIndexRecognisesWhatTheScanRecognises) {
         for (int i = static_cast<int>(random_() % 15) + 1; i > 0; --i) {
             AddBody(RandomForms(storage), {RandomForms(storage)});
         }
-        accepting_words_.Add(W(Pick(vocabulary_)));
+        RandomWordDictionaries();
         options_.SearchQuotedAttributes = static_cast<std::int32_t>(random_() % 2);
         options_.SkipKindsAfterAcceptingWords = static_cast<std::int32_t>(random_() % 2);
+        options_.IgnoreQuotesInCombinations = static_cast<std::int32_t>(random_() % 2);
         const RecognizerDictionaries dictionaries{
             kinds_,        bodies_,          phrases_,      default_bodies_,
             combinations_, accepting_words_, date_formats_, ignored_brackets_};

@@ -52,18 +52,47 @@ TEST(NormalizeText, WhitespaceVariantTurnsBreaksIntoSpaces) {
     EXPECT_EQ(NormalizeWhitespace(empty), "");
 }
 
-// The recogniser normalises a title, cuts pieces out of it and normalises it again with the
-// cheaper call: both must agree on every text that can arise so.
-TEST(NormalizeText, RenormalizingACutTextGivesTheFullResult) {
+// The plain rule: upper-case, collapse runs of spaces to their first, trim " \t\r" at both ends;
+// a text of one or two bytes is only upper-cased.
+std::string ReferenceNormalized(std::string text) {
+    UpperCase1251(text);
+    if (text.size() <= 2) {
+        return text;
+    }
+    std::string collapsed;
+    for (const char c : text) {
+        if (!(c == ' ' && !collapsed.empty() && collapsed.back() == ' ')) {
+            collapsed += c;
+        }
+    }
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!collapsed.empty() && blank(collapsed.back())) {
+        collapsed.pop_back();
+    }
+    std::size_t begin = 0;
+    while (begin < collapsed.size() && blank(collapsed[begin])) {
+        ++begin;
+    }
+    return collapsed.substr(begin);
+}
+
+// Normalising does its work in one pass, and the recogniser normalises a title, cuts pieces out
+// of it and normalises it again with a cheaper call: all must agree with the plain rule.
+TEST(NormalizeText, ShortcutsAgreeWithThePlainRule) {
     std::mt19937 random(7);
-    const std::string alphabet = std::string(" \t\r\nab\"(") + std::string("яЯё"_cp);
+    const std::string alphabet = std::string(" \t\r\nAB\"(") + std::string("ЯЯЁяё"_cp);
     for (int round = 0; round < 20000; ++round) {
         std::string text;
         const int length = static_cast<int>(random() % 12);
         for (int i = 0; i < length; ++i) {
             text += alphabet[random() % alphabet.size()];
         }
+        if (round % 2 == 0) {
+            UpperCase1251(text);
+        }
+        const std::string raw = text;
         NormalizeText(text);
+        ASSERT_EQ(text, ReferenceNormalized(raw)) << '[' << raw << ']';
         if (!text.empty()) {
             const std::size_t from = random() % text.size();
             text.erase(from, random() % (text.size() - from + 1));
