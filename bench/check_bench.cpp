@@ -7,6 +7,7 @@
 //   lorvane_check_bench [--documents N] [--dir DIR] [--jobs N] [--runs N] [--no-folder]
 //   lorvane_check_bench --dir DIR --large-export MEGABYTES
 //   lorvane_check_bench --split FILE [--buffer BYTES]
+//   lorvane_check_bench --dir DIR --long-title MEGABYTES
 //
 // The input is generated into DIR (a fresh temporary folder by default, removed afterwards);
 // each check then runs in a fresh process so that its peak memory is its own. Every figure is
@@ -15,6 +16,8 @@
 // their attributes, and the dictionaries beside it, for `lorvane-check --config-dir DIR`.
 // --split only reads and splits FILE (a DOS export), as the floor does, and prints its rate;
 // --buffer sets the reader's buffer size for it.
+// --long-title writes DIR/long-title.txt: one document whose title is the titles of
+// DIR/export.txt (from an earlier run with --dir) one after the other, up to that size.
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +41,8 @@
 #include "dict/organ_dict.h"
 #include "export_generator.h"
 #include "recognize/title_recognizer.h"
+#include "text/code_page.h"
+#include "text/cp1251_literal.h"
 
 namespace {
 
@@ -197,6 +202,41 @@ Figures NaiveScan(const std::string& directory, const std::string& path, int sam
     return f;
 }
 
+// One record: the first record's attribute lines, then the title lines of every record, again
+// and again, until the title holds `bytes`.
+std::int64_t WriteLongTitle(const std::string& export_path, const std::string& out_path,
+                            std::int64_t bytes) {
+    SilentPrompts prompts;
+    SourceReader reader;
+    reader.SetDosEncoding(true);
+    reader.Open(export_path, prompts);
+    const std::string_view title_header = "Название документа"_cp;
+    std::string head;
+    std::vector<std::string> titles;
+    SourceRecord record;
+    std::int64_t position = 0;
+    while (reader.ReadNextRecord(record, position)) {
+        bool in_title = false;
+        for (const std::string_view line : record) {
+            if (in_title) {
+                titles.emplace_back(line);
+            } else if (titles.empty()) {
+                head.append(line).append("\n");
+            }
+            in_title = in_title || line == title_header;
+        }
+    }
+    std::string text = "-------\n" + head;
+    std::int64_t title_bytes = 0;
+    for (std::size_t i = 0; !titles.empty() && title_bytes < bytes; i = (i + 1) % titles.size()) {
+        text.append(titles[i]).append("\n");
+        title_bytes += static_cast<std::int64_t>(titles[i].size()) + 1;
+    }
+    text += "-------\n";
+    std::ofstream(out_path, std::ios::binary) << Cp1251ToCp866(text);
+    return title_bytes;
+}
+
 // Splits the export into files of `per_file` records each, in a folder of its own.
 std::vector<std::string> SplitIntoFolder(const std::string& path, const std::string& folder,
                                          int files, int per_file) {
@@ -257,6 +297,7 @@ int main(int argc, char** argv) {
     std::string child_mode;
     bool folder = true;
     long large_megabytes = 0;
+    long long_title_megabytes = 0;
     std::string split_path;
     std::size_t buffer_size = SourceReader::kDefaultBufferSize;
     for (int i = 1; i < argc; ++i) {
@@ -269,6 +310,8 @@ int main(int argc, char** argv) {
             jobs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--large-export" && i + 1 < argc) {
             large_megabytes = std::atol(argv[++i]);
+        } else if (arg == "--long-title" && i + 1 < argc) {
+            long_title_megabytes = std::atol(argv[++i]);
         } else if (arg == "--split" && i + 1 < argc) {
             split_path = argv[++i];
         } else if (arg == "--buffer" && i + 1 < argc) {
@@ -284,8 +327,9 @@ int main(int argc, char** argv) {
                          "usage: %s [--documents N] [--dir DIR] [--jobs N] [--runs N] "
                          "[--no-folder]\n"
                          "       %s --dir DIR --large-export MEGABYTES\n"
-                         "       %s --split FILE [--buffer BYTES]\n",
-                         argv[0], argv[0], argv[0]);
+                         "       %s --split FILE [--buffer BYTES]\n"
+                         "       %s --dir DIR --long-title MEGABYTES\n",
+                         argv[0], argv[0], argv[0], argv[0]);
             return 2;
         }
     }
@@ -295,6 +339,14 @@ int main(int argc, char** argv) {
                     f.documents, f.seconds, f.documents / f.seconds,
                     static_cast<double>(fs::file_size(split_path)) / (1024.0 * 1024.0) / f.seconds);
         return 0;
+    }
+    if (long_title_megabytes > 0) {
+        const std::string out = directory + "/long-title.txt";
+        const std::int64_t written = WriteLongTitle(directory + "/export.txt", out,
+                                                    std::int64_t{long_title_megabytes} << 20);
+        std::printf("%s: one document with a title of %lld bytes\n", out.c_str(),
+                    static_cast<long long>(written));
+        return written > 0 ? 0 : 1;
     }
     if (large_megabytes > 0) {
         if (directory.empty()) {

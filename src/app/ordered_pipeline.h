@@ -45,6 +45,7 @@ public:
     // stop are processed perhaps, never consumed. An exception of `process` comes out of here.
     void Run(const std::function<bool(Item&)>& produce, const std::function<bool(Item&)>& consume) {
         bool exhausted = false;
+        std::int64_t produced = 0;
         std::int64_t listed = 0;
         for (;;) {
             if (listed < produced_.load(std::memory_order_relaxed)) {
@@ -60,22 +61,28 @@ public:
                     continue;
                 }
             }
-            const std::int64_t produced = produced_.load(std::memory_order_relaxed);
             if (!exhausted && produced - listed < static_cast<std::int64_t>(slots_.size())) {
                 if (produce(SlotOf(produced).item)) {
-                    produced_.store(produced + 1, std::memory_order_release);
-                    Signal();
+                    ++produced;
+                    if (produced - produced_.load(std::memory_order_relaxed) >= kChunk) {
+                        Publish(produced);
+                    }
                 } else {
                     exhausted = true;
                 }
                 continue;
             }
+            // Nothing more to make for now: everything made goes to the workers.
+            Publish(produced);
             if (listed == produced) {
                 break;  // everything made was used, and nothing more comes
             }
-            std::int64_t claimed = 0;
-            if (Claim(claimed)) {
-                Process(claimed, 0);
+            std::int64_t begin = 0;
+            std::int64_t end = 0;
+            if (Claim(begin, end)) {
+                for (std::int64_t index = begin; index < end; ++index) {
+                    Process(index, 0);
+                }
                 continue;
             }
             SlotOf(listed).done.wait(false, std::memory_order_acquire);
@@ -94,16 +101,32 @@ private:
         return slots_[static_cast<std::size_t>(index) % slots_.size()];
     }
 
-    // Takes the next made item that nobody processes yet.
-    bool Claim(std::int64_t& index) {
+    // Items are made known to the workers and taken by them a few at a time: one wake-up and
+    // one exchange per record cost more than a short record's check.
+    static constexpr std::int64_t kChunk = 16;
+
+    void Publish(std::int64_t produced) {
+        if (produced_.load(std::memory_order_relaxed) != produced) {
+            produced_.store(produced, std::memory_order_release);
+            Signal();
+        }
+    }
+
+    // Takes up to kChunk made items that nobody processes yet: [begin, end).
+    bool Claim(std::int64_t& begin, std::int64_t& end) {
         std::int64_t next = claimed_.load(std::memory_order_relaxed);
-        while (next < produced_.load(std::memory_order_acquire)) {
-            if (claimed_.compare_exchange_weak(next, next + 1, std::memory_order_acq_rel)) {
-                index = next;
+        for (;;) {
+            const std::int64_t available = produced_.load(std::memory_order_acquire);
+            if (next >= available) {
+                return false;
+            }
+            const std::int64_t last = std::min(next + kChunk, available);
+            if (claimed_.compare_exchange_weak(next, last, std::memory_order_acq_rel)) {
+                begin = next;
+                end = last;
                 return true;
             }
         }
-        return false;
     }
 
     void Process(std::int64_t index, int thread) {
@@ -126,9 +149,12 @@ private:
             if (finished_.load(std::memory_order_acquire)) {
                 return;
             }
-            std::int64_t index = 0;
-            if (Claim(index)) {
-                Process(index, thread);
+            std::int64_t begin = 0;
+            std::int64_t end = 0;
+            if (Claim(begin, end)) {
+                for (std::int64_t index = begin; index < end; ++index) {
+                    Process(index, thread);
+                }
                 continue;
             }
             signal_.wait(seen, std::memory_order_acquire);

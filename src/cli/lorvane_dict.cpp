@@ -105,11 +105,16 @@ int Import(const std::string& text_path, const std::string& out_path, bool lossy
     std::vector<TextRow> rows;
     std::vector<std::size_t> row_lines;
     auto where = [&](std::size_t line, std::size_t column) {
-        std::string place = text_path + ":" + std::to_string(line);
+        // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on ":" + std::string.
+        std::string place = text_path;
+        place += ':';
+        place += std::to_string(line);
         if (column > 0) {
-            place += ":" + std::to_string(column);
+            place += ':';
+            place += std::to_string(column);
         }
-        return place + ": ";
+        place += ": ";
+        return place;
     };
     try {
         rows = cli::ReadTextForm(*contents, {lossy, &row_lines});
