@@ -254,9 +254,6 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
             return false;
         }
         first = false;
-        item.record_set = AttributeSet();
-        item.title_set = AttributeSet();
-        item.found.clear();
         CopyRecord(record, item);
         item.ordinal = ordinal++;
         item.first_line = reader_.RecordFirstLine();
@@ -291,6 +288,10 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
         return !progress.IsCancelled();
     };
     const auto check = [&](PendingRecord& item, int thread) {
+        // What the slot held before goes here, on a worker, which also made most of it.
+        item.record_set = AttributeSet();
+        item.title_set = AttributeSet();
+        item.found.clear();
         item.complete = ParseRecord(item.lines, item.record_set);
         if (!item.complete) {
             return;

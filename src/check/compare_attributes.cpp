@@ -239,14 +239,12 @@ void CompareAttributes(const ComparisonTables& tables, std::vector<FoundError>& 
     CompareWithDictionaries(tables, record, sink);
 }
 
-void AddFoundErrors(CheckResults& results, std::vector<FoundError>& found,
+void AddFoundErrors(CheckResults& results, const std::vector<FoundError>& found,
                     std::int32_t number_in_base, const std::string& file_name) {
-    for (FoundError& error : found) {
-        results.AddError(file_name, std::move(error.record), std::move(error.title), error.kind,
-                         number_in_base, std::move(error.message), std::move(error.item),
-                         error.date);
+    for (const FoundError& error : found) {
+        results.AddError(file_name, error.record, error.title, error.kind, number_in_base,
+                         error.message, error.item, error.date);
     }
-    found.clear();
 }
 
 void CompareAttributes(const ComparisonTables& tables, CheckResults& results,
@@ -260,12 +258,21 @@ void CompareAttributes(const ComparisonTables& tables, CheckResults& results,
 
 OleDate CurrentLocalDate() {
     const std::time_t now = std::time(nullptr);
+    // Asked for every document on every worker: localtime_r takes a process-wide lock, on which
+    // the workers queued, so each thread converts a second only once.
+    thread_local std::time_t converted_second = static_cast<std::time_t>(-1);
+    thread_local OleDate converted = OleDate::Invalid();
+    if (now == converted_second && now != static_cast<std::time_t>(-1)) {
+        return converted;
+    }
     std::tm local{};
     if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local)) {
         return OleDate::Invalid();
     }
-    return OleDate::FromDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                 local.tm_hour, local.tm_min, local.tm_sec);
+    converted = OleDate::FromDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                      local.tm_hour, local.tm_min, local.tm_sec);
+    converted_second = now;
+    return converted;
 }
 
 }  // namespace lorvane

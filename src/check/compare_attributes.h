@@ -60,7 +60,7 @@ void CompareAttributes(const ComparisonTables& tables, std::vector<FoundError>& 
                        const AttributeSet& record, AttributeSet& title, const OleDate& now);
 
 // Hands the errors of one document to `results`, in order.
-void AddFoundErrors(CheckResults& results, std::vector<FoundError>& found,
+void AddFoundErrors(CheckResults& results, const std::vector<FoundError>& found,
                     std::int32_t number_in_base, const std::string& file_name);
 
 // Both of the above for one document.
