@@ -1,9 +1,13 @@
 #pragma once
 
-// Items made and used in order on the calling thread, with the costly work between shared out
-// among worker threads: the calling thread reads the next records while the workers check the
-// ones before, and lists each as soon as it and all before it are done. With one thread
-// everything runs on the calling thread, one item after the other.
+// Items made and used in order on the calling thread, with the costly work between done by
+// worker threads: the calling thread reads the next records while the workers check the ones
+// before, and lists each as soon as it and all before it are done. With one thread everything
+// runs on the calling thread, one item after the other.
+//
+// Each worker owns every n-th run of kChunk items, so an item's memory is made and released on
+// one thread: handing items to whichever thread was free made the allocator move memory between
+// threads, which cost more than it saved.
 
 #include <algorithm>
 #include <atomic>
@@ -23,16 +27,24 @@ namespace lorvane {
 template <class Item>
 class OrderedPipeline {
 public:
-    // `process` runs on any of `threads` threads, each with its own index from 0 (the calling
-    // thread) to threads - 1; at most `capacity` items are in flight.
+    // `process` runs on `threads` workers with their index from 0 to threads - 1, or, for one
+    // thread, on the calling thread with index 0; at most `capacity` items are in flight.
     OrderedPipeline(int threads, std::size_t capacity,
                     std::function<void(Item&, int thread)> process)
         : process_(std::move(process)), slots_(std::max<std::size_t>(capacity, 1)) {
-        for (int index = 1; index < threads; ++index) {
+        if (threads < 2) {
+            return;
+        }
+        for (int index = 0; index < threads; ++index) {
             try {
-                workers_.emplace_back([this, index] { Work(index); });
+                workers_.emplace_back([this, index, threads] { Work(index, threads); });
             } catch (const std::system_error&) {
-                break;  // no more threads to be had: the others take the work
+                if (workers_.empty()) {
+                    return;  // no thread to be had: the calling thread does the work
+                }
+                Finish();  // the started ones own chunks that others would have had
+                workers_.clear();
+                break;
             }
         }
     }
@@ -41,11 +53,12 @@ public:
     ~OrderedPipeline() { Finish(); }
 
     // `produce` fills the next item and returns true, or returns false when there are no more;
-    // `consume` uses each processed item in order and returns false to stop. Items taken past a
-    // stop are processed perhaps, never consumed. An exception of `process` comes out of here.
+    // `consume` uses each processed item in order and returns false to stop. Items made past a
+    // stop are perhaps processed, never consumed. An exception of `process` comes out of here.
     void Run(const std::function<bool(Item&)>& produce, const std::function<bool(Item&)>& consume) {
         bool exhausted = false;
         std::int64_t produced = 0;
+        std::int64_t processed = 0;  // by the calling thread, when there are no workers
         std::int64_t listed = 0;
         for (;;) {
             if (listed < produced_.load(std::memory_order_relaxed)) {
@@ -64,11 +77,14 @@ public:
             if (!exhausted && produced - listed < static_cast<std::int64_t>(slots_.size())) {
                 if (produce(SlotOf(produced).item)) {
                     ++produced;
-                    if (produced - produced_.load(std::memory_order_relaxed) >= kChunk) {
+                    if (produced % kChunk == 0) {
                         Publish(produced);
                     }
                 } else {
                     exhausted = true;
+                    Publish(produced);
+                    exhausted_.store(true, std::memory_order_release);
+                    Signal();
                 }
                 continue;
             }
@@ -77,12 +93,8 @@ public:
             if (listed == produced) {
                 break;  // everything made was used, and nothing more comes
             }
-            std::int64_t begin = 0;
-            std::int64_t end = 0;
-            if (Claim(begin, end)) {
-                for (std::int64_t index = begin; index < end; ++index) {
-                    Process(index, 0);
-                }
+            if (workers_.empty()) {
+                Process(processed++, 0);
                 continue;
             }
             SlotOf(listed).done.wait(false, std::memory_order_acquire);
@@ -97,35 +109,18 @@ private:
         std::atomic<bool> done{false};
     };
 
+    // Items go to the workers a run at a time: one wake-up per record cost more than a short
+    // record's check.
+    static constexpr std::int64_t kChunk = 16;
+
     Slot& SlotOf(std::int64_t index) {
         return slots_[static_cast<std::size_t>(index) % slots_.size()];
     }
-
-    // Items are made known to the workers and taken by them a few at a time: one wake-up and
-    // one exchange per record cost more than a short record's check.
-    static constexpr std::int64_t kChunk = 16;
 
     void Publish(std::int64_t produced) {
         if (produced_.load(std::memory_order_relaxed) != produced) {
             produced_.store(produced, std::memory_order_release);
             Signal();
-        }
-    }
-
-    // Takes up to kChunk made items that nobody processes yet: [begin, end).
-    bool Claim(std::int64_t& begin, std::int64_t& end) {
-        std::int64_t next = claimed_.load(std::memory_order_relaxed);
-        for (;;) {
-            const std::int64_t available = produced_.load(std::memory_order_acquire);
-            if (next >= available) {
-                return false;
-            }
-            const std::int64_t last = std::min(next + kChunk, available);
-            if (claimed_.compare_exchange_weak(next, last, std::memory_order_acq_rel)) {
-                begin = next;
-                end = last;
-                return true;
-            }
         }
     }
 
@@ -143,19 +138,30 @@ private:
         slot.done.notify_one();
     }
 
-    void Work(int thread) {
+    // Worker `thread` of `threads` processes runs thread, thread + threads, ... in order.
+    void Work(int thread, int threads) {
+        std::int64_t chunk = thread;
+        std::int64_t next = chunk * kChunk;
         for (;;) {
             const std::uint64_t seen = signal_.load(std::memory_order_acquire);
             if (finished_.load(std::memory_order_acquire)) {
                 return;
             }
-            std::int64_t begin = 0;
-            std::int64_t end = 0;
-            if (Claim(begin, end)) {
-                for (std::int64_t index = begin; index < end; ++index) {
-                    Process(index, thread);
+            const bool exhausted = exhausted_.load(std::memory_order_acquire);
+            const std::int64_t available = produced_.load(std::memory_order_acquire);
+            if (next < available) {
+                const std::int64_t end = std::min(available, (chunk + 1) * kChunk);
+                for (; next < end; ++next) {
+                    Process(next, thread);
+                }
+                if (next == (chunk + 1) * kChunk) {
+                    chunk += threads;
+                    next = chunk * kChunk;
                 }
                 continue;
+            }
+            if (exhausted) {
+                return;  // read before the count, so the count was final
             }
             signal_.wait(seen, std::memory_order_acquire);
         }
@@ -188,7 +194,7 @@ private:
     std::function<void(Item&, int)> process_;
     std::vector<Slot> slots_;
     std::atomic<std::int64_t> produced_{0};
-    std::atomic<std::int64_t> claimed_{0};
+    std::atomic<bool> exhausted_{false};
     std::atomic<std::uint64_t> signal_{0};
     std::atomic<bool> finished_{false};
     std::mutex failure_mutex_;
