@@ -333,6 +333,7 @@ void ExpectSameAsWholeFile(const std::string& path, const std::string& bytes, bo
 constexpr std::size_t kSmallBuffers[] = {1, 2, 3, 4, 5, 7, 8, 11, 16, 31, 64};
 
 TEST(SourceReaderBufferTest, TrickyFilesReadAsWhole) {
+    static constexpr char kWithNuls[] = "A\0B\nC\0\n\0\r\0\n-------\0\n\0\0\0";
     const std::string long_line(300, 'W');
     const std::string cases[] = {
         "",
@@ -353,7 +354,7 @@ TEST(SourceReaderBufferTest, TrickyFilesReadAsWhole) {
         "x-------y\n1\n2\n3\n------\n4\n",
         "-------\r\n-------\r\n\r\n-------\r\nA\r\nB\r\nC\r\n-------\r\nD\r\nE\r\n",
         "$$\r\n$1 A\r\nB\r\nC$$D\r\nE\r\nF\r\nG\r\n$$",
-        std::string("A\0B\nC\0\n\0\r\0\n-------\0\n\0\0\0", 27),
+        std::string(kWithNuls, sizeof kWithNuls - 1),
         "\x8f\xae\xe1\xe2\xa0\xad\xae\xa2\xab\xa5\xad\xa8\xa5\r\n\xf0\xab\xaa\xa0\r\n\xff\x80\r\n",
         "-------\n" + long_line + "\n" + long_line + "\r" + long_line + "\r\n" + long_line,
         "A\nB\nC\n-------\n" + long_line + "-------" + long_line + "\nD\nE\n",
