@@ -97,14 +97,19 @@ Figures Load(const std::string& file) {
     return f;
 }
 
+// The settings and dictionaries of the generated input, never written back.
+CLorvaneDoc::Options BenchOptions(const std::string& directory) {
+    CLorvaneDoc::Options options;
+    options.settings_dir = directory;
+    options.read_only = true;
+    return options;
+}
+
 // The measured part: the check of the given files after start-up (settings and dictionaries).
 Figures RunCheck(const std::string& directory, const std::vector<std::string>& files, int jobs,
                  int documents) {
     SilentPrompts prompts;
-    CLorvaneDoc::Options options;
-    options.settings_dir = directory;
-    options.read_only = true;
-    CLorvaneDoc doc(prompts, options);
+    CLorvaneDoc doc(prompts, BenchOptions(directory));
     doc.Startup();
     doc.SetJobs(jobs);
     doc.SetSourceFormat(false);
@@ -155,10 +160,7 @@ Figures ReadAndSplit(const std::string& path,
 // each of the first `sample` titles: the check without any index.
 Figures NaiveScan(const std::string& directory, const std::string& path, int sample) {
     SilentPrompts prompts;
-    CLorvaneDoc::Options options;
-    options.settings_dir = directory;
-    options.read_only = true;
-    CLorvaneDoc doc(prompts, options);
+    CLorvaneDoc doc(prompts, BenchOptions(directory));
     doc.Startup();
     const RecognizerTables tables(doc.Kinds(), doc.Bodies(), FormMatcherKind::kScan);
     std::vector<std::string_view> patterns;

@@ -13,14 +13,13 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "base/first_exception.h"
 
 namespace lorvane {
 
@@ -43,7 +42,6 @@ public:
                     return;  // no thread to be had: the calling thread does the work
                 }
                 Finish();  // the started ones own chunks that others would have had
-                workers_.clear();
                 break;
             }
         }
@@ -64,7 +62,7 @@ public:
             if (listed < produced_.load(std::memory_order_relaxed)) {
                 Slot& slot = SlotOf(listed);
                 if (slot.done.load(std::memory_order_acquire)) {
-                    RethrowFailure();
+                    failure_.RethrowIfAny();
                     const bool go_on = consume(slot.item);
                     slot.done.store(false, std::memory_order_relaxed);
                     ++listed;
@@ -100,7 +98,7 @@ public:
             SlotOf(listed).done.wait(false, std::memory_order_acquire);
         }
         Finish();
-        RethrowFailure();
+        failure_.RethrowIfAny();
     }
 
 private:
@@ -129,10 +127,7 @@ private:
         try {
             process_(slot.item, thread);
         } catch (...) {
-            const std::lock_guard<std::mutex> lock(failure_mutex_);
-            if (!failure_) {
-                failure_ = std::current_exception();
-            }
+            failure_.Capture();
         }
         slot.done.store(true, std::memory_order_release);
         slot.done.notify_one();
@@ -184,21 +179,13 @@ private:
         workers_.clear();
     }
 
-    void RethrowFailure() {
-        const std::lock_guard<std::mutex> lock(failure_mutex_);
-        if (failure_) {
-            std::rethrow_exception(std::exchange(failure_, nullptr));
-        }
-    }
-
     std::function<void(Item&, int)> process_;
     std::vector<Slot> slots_;
     std::atomic<std::int64_t> produced_{0};
     std::atomic<bool> exhausted_{false};
     std::atomic<std::uint64_t> signal_{0};
     std::atomic<bool> finished_{false};
-    std::mutex failure_mutex_;
-    std::exception_ptr failure_;
+    FirstException failure_;
     std::vector<std::thread> workers_;
 };
 

@@ -2,26 +2,22 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <mutex>
 #include <system_error>
 #include <thread>
+
+#include "base/first_exception.h"
 
 namespace lorvane {
 
 void RunConcurrently(int threads, const std::vector<std::function<void()>>& tasks) {
     std::atomic<std::size_t> next{0};
-    std::mutex failure_mutex;
-    std::exception_ptr failure;
+    FirstException failure;
     const auto work = [&] {
         for (std::size_t i = next++; i < tasks.size(); i = next++) {
             try {
                 tasks[i]();
             } catch (...) {
-                const std::lock_guard<std::mutex> lock(failure_mutex);
-                if (!failure) {
-                    failure = std::current_exception();
-                }
+                failure.Capture();
             }
         }
     };
@@ -39,9 +35,7 @@ void RunConcurrently(int threads, const std::vector<std::function<void()>>& task
     for (std::thread& thread : pool) {
         thread.join();
     }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    failure.RethrowIfAny();
 }
 
 }  // namespace lorvane
