@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,10 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#ifdef LORVANE_WITH_JEMALLOC
+#include <jemalloc/jemalloc.h>
+#endif
 
 #include "app/lorvane_doc.h"
 #include "base/user_prompts.h"
@@ -75,12 +80,13 @@ struct Figures {
     double errors = 0;
     double peak_mb = 0;
     double bytes_per_error = 0;
+    double table_seconds = 0;  // of `seconds`: building the kind and body tables
 };
 
 void Store(const std::string& file, const Figures& f) {
     std::ofstream out(file);
     out << f.seconds << ' ' << f.documents << ' ' << f.errors << ' ' << f.peak_mb << ' '
-        << f.bytes_per_error << '\n';
+        << f.bytes_per_error << ' ' << f.table_seconds << '\n';
 }
 
 // The run with the median time; the other figures of a run belong with its time.
@@ -93,8 +99,25 @@ Figures Median(std::vector<Figures> runs) {
 Figures Load(const std::string& file) {
     Figures f;
     std::ifstream in(file);
-    in >> f.seconds >> f.documents >> f.errors >> f.peak_mb >> f.bytes_per_error;
+    in >> f.seconds >> f.documents >> f.errors >> f.peak_mb >> f.bytes_per_error >> f.table_seconds;
     return f;
+}
+
+// The bytes the program has asked the allocator for and not given back.
+double HeapInUse() {
+#ifdef LORVANE_WITH_JEMALLOC
+    // jemalloc's figures are a snapshot taken when the epoch is advanced.
+    std::uint64_t epoch = 1;
+    std::size_t size = sizeof epoch;
+    mallctl("epoch", &epoch, &size, &epoch, size);
+    std::size_t allocated = 0;
+    size = sizeof allocated;
+    mallctl("stats.allocated", &allocated, &size, nullptr, 0);
+    return static_cast<double>(allocated);
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 // The settings and dictionaries of the generated input, never written back.
@@ -117,22 +140,20 @@ Figures RunCheck(const std::string& directory, const std::vector<std::string>& f
     doc.SetFileList(files);
     // The tables are built before the count starts, and the heap rather than the resident size
     // is counted, so that neither they nor the export read into memory pass for errors.
-    const auto heap_in_use = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return static_cast<double>(heap.uordblks + heap.hblkhd);
-    };
     CheckProgress progress;
     const auto start = std::chrono::steady_clock::now();
     doc.PrepareTables();
-    const double before = heap_in_use();
+    const auto tables_built = std::chrono::steady_clock::now();
+    const double before = HeapInUse();
     doc.RunCheck(progress);
     const auto end = std::chrono::steady_clock::now();
     Figures f;
     f.seconds = Seconds(end - start);
+    f.table_seconds = Seconds(tables_built - start);
     f.documents = documents;
     f.errors = static_cast<double>(doc.Results().TotalCount());
     f.peak_mb = PeakKilobytes() / 1024.0;
-    f.bytes_per_error = f.errors > 0 ? (heap_in_use() - before) / f.errors : 0.0;
+    f.bytes_per_error = f.errors > 0 ? (HeapInUse() - before) / f.errors : 0.0;
     return f;
 }
 
@@ -430,11 +451,13 @@ int main(int argc, char** argv) {
     PrintRate("naive scan (200 titles)", naive, megabytes_per_document);
     std::printf("\n");
     PrintRate("check, 1 job", one, megabytes_per_document);
-    std::printf("  peak %.1f MB, %.0f bytes/error\n", one.peak_mb, one.bytes_per_error);
+    std::printf("  peak %.1f MB, %.0f bytes/error, tables %.0f ms\n", one.peak_mb,
+                one.bytes_per_error, 1000 * one.table_seconds);
     char name[40];
     std::snprintf(name, sizeof name, "check, %d jobs", jobs);
     PrintRate(name, all, megabytes_per_document);
-    std::printf("  peak %.1f MB, %.0f bytes/error\n", all.peak_mb, all.bytes_per_error);
+    std::printf("  peak %.1f MB, %.0f bytes/error, tables %.0f ms\n", all.peak_mb,
+                all.bytes_per_error, 1000 * all.table_seconds);
     const double one_rate = one.documents / one.seconds;
     const double all_rate = all.documents / all.seconds;
     std::printf("errors listed              %.0f\n", all.errors);

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing Lorvane needs, when they are missing.
 set -euo pipefail
 
-packages=(cmake g++ clang libclang-rt-14-dev make pkg-config libgtest-dev libgmock-dev python3 qt6-base-dev libqt6svg6 qt6-translations-l10n)
+packages=(cmake g++ clang libclang-rt-14-dev make pkg-config libgtest-dev libgmock-dev python3 qt6-base-dev libqt6svg6 qt6-translations-l10n libjemalloc-dev)
 if [[ "${1:-}" == "--with-screenshots" ]]; then
   packages+=(xvfb xauth x11-apps imagemagick xdotool)
 fi
