@@ -182,7 +182,7 @@ namespace {
 // One record between reading and listing its errors. Records are read on the calling thread, and
 // their errors listed and questions asked there in file order, so that questions, errors and
 // progress come as from a plain loop; parsing, recognising the title and comparing are shared
-// out among the workers.
+// out among the calling thread and the helper threads.
 struct PendingRecord {
     // The record's lines, copied out of the reader, whose buffer moves on.
     std::string text;
@@ -196,7 +196,7 @@ struct PendingRecord {
     std::int64_t position_after = 0;  // the read position once the record is done with
 };
 
-// Enough records read ahead to keep every worker busy while the calling thread lists errors or
+// Enough records read ahead to keep every thread busy while the calling thread lists errors or
 // waits for an answer; few enough to cost little memory.
 constexpr std::size_t kRecordsInFlight = 512;
 
@@ -261,7 +261,7 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
         return true;
     };
     // A record that lacks attributes asks its question in turn, after the errors of the records
-    // before it; what the workers did past an answer that ends the file is dropped.
+    // before it; what the threads did past an answer that ends the file is dropped.
     bool go_on = true;
     const auto consume = [&](PendingRecord& item) {
         if (!item.complete) {
@@ -287,7 +287,7 @@ bool CLorvaneDoc::CheckFile(const std::string& path, CheckProgress& progress) {
         return !progress.IsCancelled();
     };
     const auto check = [&](PendingRecord& item, int thread) {
-        // What the slot held before goes here, on a worker, which also made most of it.
+        // What the slot held before is released here, on whichever thread checks the record.
         item.record_set = AttributeSet();
         item.title_set = AttributeSet();
         item.found.clear();

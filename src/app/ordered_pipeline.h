@@ -1,13 +1,16 @@
 #pragma once
 
-// Items made and used in order on the calling thread, with the costly work between done by
-// worker threads: the calling thread reads the next records while the workers check the ones
-// before, and lists each as soon as it and all before it are done. With one thread everything
-// runs on the calling thread, one item after the other.
+// Items made and used in order on the calling thread, with the costly work between shared by the
+// calling thread and helper threads: while the helpers check records, the calling thread reads
+// the next ones, lists each record as soon as it and all before it are done, and in between
+// checks records itself. With one thread everything runs on the calling thread, one item after
+// the other.
 //
-// Each worker owns every n-th run of kChunk items, so an item's memory is made and released on
-// one thread: handing items to whichever thread was free made the allocator move memory between
-// threads, which cost more than it saved.
+// The calling thread works too, rather than only feeding the helpers, so that `threads` threads
+// keep `threads` processors busy: a reading thread beside one helper per processor made the
+// processors take turns, and the time they lost switching was more than the reading saved.
+// Items are handed out a run at a time to whichever thread asks first, so none waits while
+// another still has a queue.
 
 #include <algorithm>
 #include <atomic>
@@ -26,23 +29,16 @@ namespace lorvane {
 template <class Item>
 class OrderedPipeline {
 public:
-    // `process` runs on `threads` workers with their index from 0 to threads - 1, or, for one
-    // thread, on the calling thread with index 0; at most `capacity` items are in flight.
+    // `process` runs on `threads` threads with their index from 0 to threads - 1, index 0 being
+    // the calling thread; at most `capacity` items are in flight.
     OrderedPipeline(int threads, std::size_t capacity,
                     std::function<void(Item&, int thread)> process)
         : process_(std::move(process)), slots_(std::max<std::size_t>(capacity, 1)) {
-        if (threads < 2) {
-            return;
-        }
-        for (int index = 0; index < threads; ++index) {
+        for (int index = 1; index < threads; ++index) {
             try {
-                workers_.emplace_back([this, index, threads] { Work(index, threads); });
+                workers_.emplace_back([this, index] { Work(index); });
             } catch (const std::system_error&) {
-                if (workers_.empty()) {
-                    return;  // no thread to be had: the calling thread does the work
-                }
-                Finish();  // the started ones own chunks that others would have had
-                break;
+                break;  // no more threads to be had: those there are share the work
             }
         }
     }
@@ -56,10 +52,9 @@ public:
     void Run(const std::function<bool(Item&)>& produce, const std::function<bool(Item&)>& consume) {
         bool exhausted = false;
         std::int64_t produced = 0;
-        std::int64_t processed = 0;  // by the calling thread, when there are no workers
         std::int64_t listed = 0;
         for (;;) {
-            if (listed < produced_.load(std::memory_order_relaxed)) {
+            if (listed < produced) {
                 Slot& slot = SlotOf(listed);
                 if (slot.done.load(std::memory_order_acquire)) {
                     failure_.RethrowIfAny();
@@ -75,26 +70,23 @@ public:
             if (!exhausted && produced - listed < static_cast<std::int64_t>(slots_.size())) {
                 if (produce(SlotOf(produced).item)) {
                     ++produced;
-                    if (produced % kChunk == 0) {
+                    if (produced % kRun == 0) {
                         Publish(produced);
                     }
                 } else {
                     exhausted = true;
-                    Publish(produced);
-                    exhausted_.store(true, std::memory_order_release);
-                    Signal();
                 }
                 continue;
             }
-            // Nothing more to make for now: everything made goes to the workers.
+            // Nothing more to make for now: everything made may be taken.
             Publish(produced);
             if (listed == produced) {
                 break;  // everything made was used, and nothing more comes
             }
-            if (workers_.empty()) {
-                Process(processed++, 0);
+            if (ProcessRun(0)) {
                 continue;
             }
+            // Every item made is taken, the next to list by a helper: wait for it.
             SlotOf(listed).done.wait(false, std::memory_order_acquire);
         }
         Finish();
@@ -107,9 +99,9 @@ private:
         std::atomic<bool> done{false};
     };
 
-    // Items go to the workers a run at a time: one wake-up per record cost more than a short
-    // record's check.
-    static constexpr std::int64_t kChunk = 16;
+    // Items are taken a run at a time: one hand-over per record cost more than a short record's
+    // check.
+    static constexpr std::int64_t kRun = 16;
 
     Slot& SlotOf(std::int64_t index) {
         return slots_[static_cast<std::size_t>(index) % slots_.size()];
@@ -120,6 +112,25 @@ private:
             produced_.store(produced, std::memory_order_release);
             Signal();
         }
+    }
+
+    // Takes the next items made and not yet taken, up to the end of their run, and processes
+    // them; false when there are none.
+    bool ProcessRun(int thread) {
+        std::int64_t begin = taken_.load(std::memory_order_relaxed);
+        std::int64_t end = 0;
+        do {
+            const std::int64_t available = produced_.load(std::memory_order_acquire);
+            if (begin >= available) {
+                return false;
+            }
+            end = std::min(available, (begin / kRun + 1) * kRun);
+        } while (!taken_.compare_exchange_weak(begin, end, std::memory_order_acq_rel,
+                                               std::memory_order_relaxed));
+        for (; begin < end; ++begin) {
+            Process(begin, thread);
+        }
+        return true;
     }
 
     void Process(std::int64_t index, int thread) {
@@ -133,32 +144,15 @@ private:
         slot.done.notify_one();
     }
 
-    // Worker `thread` of `threads` processes runs thread, thread + threads, ... in order.
-    void Work(int thread, int threads) {
-        std::int64_t chunk = thread;
-        std::int64_t next = chunk * kChunk;
+    void Work(int thread) {
         for (;;) {
             const std::uint64_t seen = signal_.load(std::memory_order_acquire);
             if (finished_.load(std::memory_order_acquire)) {
                 return;
             }
-            const bool exhausted = exhausted_.load(std::memory_order_acquire);
-            const std::int64_t available = produced_.load(std::memory_order_acquire);
-            if (next < available) {
-                const std::int64_t end = std::min(available, (chunk + 1) * kChunk);
-                for (; next < end; ++next) {
-                    Process(next, thread);
-                }
-                if (next == (chunk + 1) * kChunk) {
-                    chunk += threads;
-                    next = chunk * kChunk;
-                }
-                continue;
+            if (!ProcessRun(thread)) {
+                signal_.wait(seen, std::memory_order_acquire);
             }
-            if (exhausted) {
-                return;  // read before the count, so the count was final
-            }
-            signal_.wait(seen, std::memory_order_acquire);
         }
     }
 
@@ -181,8 +175,8 @@ private:
 
     std::function<void(Item&, int)> process_;
     std::vector<Slot> slots_;
-    std::atomic<std::int64_t> produced_{0};
-    std::atomic<bool> exhausted_{false};
+    std::atomic<std::int64_t> produced_{0};  // items that may be taken
+    std::atomic<std::int64_t> taken_{0};     // items a thread has taken
     std::atomic<std::uint64_t> signal_{0};
     std::atomic<bool> finished_{false};
     FirstException failure_;

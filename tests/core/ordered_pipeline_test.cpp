@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <stdexcept>
@@ -17,17 +18,26 @@ struct Number {
 };
 
 // Items come out in the order they went in, whatever the threads and however long each takes,
-// and a stop ends the run with nothing consumed after it.
+// and a stop ends the run with nothing consumed after it. Each thread index stands for buffers of
+// its own, so no index may be in use on two threads at once.
 TEST(OrderedPipeline, ConsumesInOrderAndStopsWhereTold) {
     for (const int threads : {1, 2, 4}) {
         for (const std::size_t capacity : {std::size_t{1}, std::size_t{3}, std::size_t{64}}) {
             for (const int stop_at : {-1, 0, 57, 499}) {
-                OrderedPipeline<Number> pipeline(threads, capacity, [](Number& n, int thread) {
+                std::vector<std::atomic<bool>> in_use(static_cast<std::size_t>(threads));
+                std::atomic<bool> shared_index{false};
+                OrderedPipeline<Number> pipeline(threads, capacity, [&](Number& n, int thread) {
+                    ASSERT_GE(thread, 0);
+                    ASSERT_LT(thread, threads);
+                    if (in_use[static_cast<std::size_t>(thread)].exchange(true)) {
+                        shared_index = true;
+                    }
                     thread_local std::mt19937 random(static_cast<unsigned>(thread));
                     if (random() % 16 == 0) {
                         std::this_thread::sleep_for(std::chrono::microseconds(random() % 200));
                     }
                     n.squared = n.value * n.value;
+                    in_use[static_cast<std::size_t>(thread)] = false;
                 });
                 int next = 0;
                 std::vector<int> consumed;
@@ -44,6 +54,7 @@ TEST(OrderedPipeline, ConsumesInOrderAndStopsWhereTold) {
                         consumed.push_back(n.value);
                         return n.value != stop_at;
                     });
+                EXPECT_FALSE(shared_index);
                 const int expected_count = stop_at < 0 ? 500 : stop_at + 1;
                 ASSERT_EQ(consumed.size(), static_cast<std::size_t>(expected_count))
                     << threads << " threads, capacity " << capacity;
