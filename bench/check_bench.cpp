@@ -432,7 +432,12 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
         floors.push_back(ReadAndSplit(export_file));
         naives.push_back(NaiveScan(directory, export_file, 200));
-        // One job and all jobs in turn, so that a slower spell of the machine hits both.
+        // One job and all jobs in turn, so that a slower spell of the machine hits both. A check
+        // that is not counted goes first: on virtual machines memory left unused for a few
+        // seconds (the naive scan) is handed back to the host, and the first process to touch it
+        // again pays for that, which would count against whichever check came first.
+        RunChild(argv[0],
+                 {"--dir", directory, "--documents", count, "--jobs", "1", "--child", "check"});
         RunChild(argv[0],
                  {"--dir", directory, "--documents", count, "--jobs", "1", "--child", "check"});
         ones.push_back(Load(directory + "/result-jobs1"));
