@@ -67,6 +67,12 @@ bool IsBlankForm(std::string_view form) {
 }
 
 FormTable::FormTable(std::vector<FormEntry> rows) : rows_(std::move(rows)) {
+    std::size_t bytes = 0;
+    for (const FormEntry& entry : rows_) {
+        bytes += entry.nominative.size() + entry.genitive.size() + 2 * entry.instrumental.size() +
+                 kFormPatternCount + 1;
+    }
+    arena_.reserve(bytes);
     spans_.reserve(rows_.size() * kFormPatternCount);
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const FormEntry& entry = rows_[row];

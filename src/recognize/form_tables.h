@@ -46,6 +46,9 @@ public:
         const Span& span = spans_[row * kFormPatternCount + static_cast<std::size_t>(pattern)];
         return std::string_view(arena_).substr(span.offset, span.length);
     }
+    // Every pattern lies in one block that starts here, so a part of a pattern can be kept as an
+    // offset from it, half the size of a pointer.
+    const char* PatternBlock() const { return arena_.data(); }
     int PatternWords(std::size_t row, FormPattern pattern) const {
         return spans_[row * kFormPatternCount + static_cast<std::size_t>(pattern)].words;
     }

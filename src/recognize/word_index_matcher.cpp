@@ -48,22 +48,27 @@ std::uint32_t WordIndexFormMatcher::Trie::Child(std::uint32_t parent, std::strin
         if (slot.child == kNone) {
             return kNone;
         }
-        if (slot.hash == hash && slot.parent == parent && slot.length == word.size() &&
-            std::memcmp(slot.word, word.data(), word.size()) == 0) {
+        if (slot.parent == parent && slot.length == word.size() &&
+            std::memcmp(words + slot.word, word.data(), word.size()) == 0) {
             return slot.child;
         }
     }
 }
 
-void WordIndexFormMatcher::Trie::Grow() {
-    std::vector<Slot> old(std::max<std::size_t>(slots.size() * 2, 1024));
+void WordIndexFormMatcher::Trie::Grow(std::size_t at_least) {
+    std::size_t size = std::max<std::size_t>(slots.size() * 2, 1024);
+    while (size < at_least) {
+        size *= 2;
+    }
+    std::vector<Slot> old(size);
     old.swap(slots);
     const std::size_t mask = slots.size() - 1;
     for (const Slot& slot : old) {
         if (slot.child == kNone) {
             continue;
         }
-        std::size_t at = slot.hash & mask;
+        std::size_t at =
+            HashOf(slot.parent, std::string_view(words + slot.word, slot.length)) & mask;
         while (slots[at].child != kNone) {
             at = (at + 1) & mask;
         }
@@ -77,7 +82,7 @@ std::uint32_t WordIndexFormMatcher::Trie::AddChild(std::uint32_t parent, std::st
         return child;
     }
     if ((edges + 1) * 2 > slots.size()) {
-        Grow();
+        Grow(0);
     }
     const std::size_t mask = slots.size() - 1;
     std::size_t at = hash & mask;
@@ -85,7 +90,8 @@ std::uint32_t WordIndexFormMatcher::Trie::AddChild(std::uint32_t parent, std::st
         at = (at + 1) & mask;
     }
     const auto child = static_cast<std::uint32_t>(nodes.size());
-    slots[at] = {word.data(), static_cast<std::uint32_t>(word.size()), hash, parent, child};
+    slots[at] = {static_cast<std::uint32_t>(word.data() - words),
+                 static_cast<std::uint32_t>(word.size()), parent, child};
     ++edges;
     nodes[parent].has_children = true;
     nodes.emplace_back();
@@ -93,8 +99,11 @@ std::uint32_t WordIndexFormMatcher::Trie::AddChild(std::uint32_t parent, std::st
 }
 
 void WordIndexFormMatcher::Trie::Build(const FormTable& table, FormPattern kind) {
+    words = table.PatternBlock();
     nodes.emplace_back();
-    Grow();
+    // Rows add one or two words of their own on average, and the table stays at most half full:
+    // starting at that size skips the smaller tables that would each be filled and moved again.
+    Grow(table.Size() * 4);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;  // node, row, in row order
     for (std::size_t row = 0; row < table.Size(); ++row) {
         const std::string_view pattern = table.Pattern(row, kind);

@@ -34,16 +34,17 @@ private:
         bool has_children = false;
     };
     // An edge from `parent` by `word` to `child`, in an open-addressing table: one probe sequence
-    // in one array, where a chained hash map spent most of a search chasing its nodes.
+    // in one array, where a chained hash map spent most of a search chasing its nodes. Sixteen
+    // bytes, four to a cache line: the word is an offset into the table's patterns.
     struct Slot {
-        const char* word = nullptr;
+        std::uint32_t word = 0;
         std::uint32_t length = 0;
-        std::uint32_t hash = 0;
         std::uint32_t parent = kNone;
         std::uint32_t child = kNone;
     };
     // Node 0 is the root: no word read yet.
     struct Trie {
+        const char* words = nullptr;  // the table's pattern block
         std::vector<Node> nodes;
         std::vector<std::uint32_t> rows;
         std::vector<Slot> slots;
@@ -53,7 +54,7 @@ private:
         std::uint32_t Child(std::uint32_t parent, std::string_view word,
                             std::uint32_t hash) const;
         std::uint32_t AddChild(std::uint32_t parent, std::string_view word);
-        void Grow();
+        void Grow(std::size_t at_least);
         void Build(const FormTable& table, FormPattern pattern);
     };
 
