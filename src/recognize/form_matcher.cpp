@@ -15,11 +15,11 @@ void ScanFormMatcher::FindRows(std::string_view text, FormPattern pattern,
 }
 
 std::unique_ptr<FormMatcher> MakeFormMatcher(const FormTable& table, FormMatcherKind kind,
-                                             int threads) {
+                                             int threads, FormPatternSet indexed) {
     if (kind == FormMatcherKind::kScan) {
         return std::make_unique<ScanFormMatcher>(table);
     }
-    return std::make_unique<WordIndexFormMatcher>(table, threads);
+    return std::make_unique<WordIndexFormMatcher>(table, threads, indexed);
 }
 
 }  // namespace lorvane

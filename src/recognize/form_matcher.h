@@ -40,9 +40,11 @@ enum class FormMatcherKind {
 };
 
 // The matcher the recogniser uses for a table.
-// `threads` may share out the building of the index.
+// `threads` may share out the building of the index. Only the `indexed` patterns are indexed:
+// the others are still answered, with every row that has the pattern.
 std::unique_ptr<FormMatcher> MakeFormMatcher(const FormTable& table,
                                              FormMatcherKind kind = FormMatcherKind::kWordIndex,
-                                             int threads = 1);
+                                             int threads = 1,
+                                             FormPatternSet indexed = kAllFormPatterns);
 
 }  // namespace lorvane

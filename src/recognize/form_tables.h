@@ -4,6 +4,7 @@
 // per name (a record's main name and each of its aliases), fewest words first, with the patterns
 // the kind and body stages look for in a framed text (the text with one space added on each side).
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,12 @@ enum class FormPattern {
     kQuotedInstrumental,  // a space, a double quote and the instrumental
 };
 inline constexpr std::size_t kFormPatternCount = 4;
+// Which patterns of a table a stage searches for, one bit per FormPattern.
+using FormPatternSet = std::bitset<kFormPatternCount>;
+inline constexpr FormPatternSet kAllFormPatterns{(1ULL << kFormPatternCount) - 1};
+constexpr unsigned long long PatternBit(FormPattern pattern) {
+    return 1ULL << static_cast<unsigned>(pattern);
+}
 
 class FormTable {
 public:

@@ -23,7 +23,10 @@ RecognizerTables::RecognizerTables(const CDocDict& kinds, const COrganDict& bodi
         return;
     }
     RunConcurrently(threads,
-                    {[&] { body_matcher_ = MakeFormMatcher(body_forms_, matchers, threads); },
+                    {[&] {
+                         body_matcher_ = MakeFormMatcher(body_forms_, matchers, threads,
+                                                         kBodyStagePatterns);
+                     },
                      [&] {
                          quoted_index_ = std::make_unique<QuotedFormIndex>(quoted_body_forms_);
                          kind_nominatives_ = std::make_unique<KindNominatives>(kind_forms_);

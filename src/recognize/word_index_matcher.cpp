@@ -99,6 +99,7 @@ std::uint32_t WordIndexFormMatcher::Trie::AddChild(std::uint32_t parent, std::st
 }
 
 void WordIndexFormMatcher::Trie::Build(const FormTable& table, FormPattern kind) {
+    indexed = true;
     words = table.PatternBlock();
     nodes.emplace_back();
     // Rows add one or two words of their own on average, and the table stays at most half full:
@@ -140,9 +141,14 @@ void WordIndexFormMatcher::Trie::Build(const FormTable& table, FormPattern kind)
     }
 }
 
-WordIndexFormMatcher::WordIndexFormMatcher(const FormTable& table, int threads) {
+WordIndexFormMatcher::WordIndexFormMatcher(const FormTable& table, int threads,
+                                           FormPatternSet indexed)
+    : table_(table) {
     std::vector<std::function<void()>> builds;
     for (std::size_t kind = 0; kind < kFormPatternCount; ++kind) {
+        if (!indexed.test(kind)) {
+            continue;
+        }
         builds.emplace_back(
             [this, &table, kind] { tries_[kind].Build(table, static_cast<FormPattern>(kind)); });
     }
@@ -152,6 +158,14 @@ WordIndexFormMatcher::WordIndexFormMatcher(const FormTable& table, int threads) 
 void WordIndexFormMatcher::FindRows(std::string_view text, FormPattern pattern,
                                     std::vector<std::size_t>& rows) const {
     const Trie& trie = tries_[static_cast<std::size_t>(pattern)];
+    if (!trie.indexed) {
+        for (std::size_t row = 0; row < table_.Size(); ++row) {
+            if (!table_.Pattern(row, pattern).empty()) {
+                rows.push_back(row);
+            }
+        }
+        return;
+    }
     if (!trie.nodes.front().has_children) {
         return;
     }

@@ -19,8 +19,11 @@ namespace lorvane {
 class WordIndexFormMatcher final : public FormMatcher {
 public:
     // The table must outlive the matcher: the trie's words point into its patterns.
-    // The tries of the four patterns are independent: up to `threads` build them at once.
-    explicit WordIndexFormMatcher(const FormTable& table, int threads = 1);
+    // The tries of the patterns are independent: up to `threads` build them at once. A pattern
+    // outside `indexed` gets no trie; a search for it reports every row that has the pattern,
+    // which keeps the contract at the cost of a scan.
+    explicit WordIndexFormMatcher(const FormTable& table, int threads = 1,
+                                  FormPatternSet indexed = kAllFormPatterns);
 
     void FindRows(std::string_view text, FormPattern pattern,
                   std::vector<std::size_t>& rows) const override;
@@ -44,6 +47,7 @@ private:
     };
     // Node 0 is the root: no word read yet.
     struct Trie {
+        bool indexed = false;
         const char* words = nullptr;  // the table's pattern block
         std::vector<Node> nodes;
         std::vector<std::uint32_t> rows;
@@ -58,6 +62,7 @@ private:
         void Build(const FormTable& table, FormPattern pattern);
     };
 
+    const FormTable& table_;
     Trie tries_[kFormPatternCount];
 };
 

@@ -244,6 +244,28 @@ TEST_F(FormMatcherEquivalence, WordIndexReportsEveryAcceptableRowAndOnlyRowsThat
     }
 }
 
+// A matcher that indexes some patterns only answers for the rest with every row that has the
+// pattern (a superset, as the stages allow), and for the indexed ones as a full index does.
+TEST(WordIndexFormMatcher, AnswersPatternsItDoesNotIndexWithEveryRowThatHasThem) {
+    const FormTable table({{"K", W("ПРИКАЗ"), W("МИНИСТЕРСТВА ФИНАНСОВ"), W("ПРАВИТЕЛЬСТВОМ")},
+                           {"K", W("РЕШЕНИЕ"), "", W("СОВЕТОМ")},
+                           {"K", " ", W("СОВЕТА"), W("МИНИСТЕРСТВОМ ФИНАНСОВ")}});
+    const auto partial = MakeFormMatcher(table, FormMatcherKind::kWordIndex, 1,
+                                         PatternBit(FormPattern::kGenitive));
+    const auto full = MakeFormMatcher(table, FormMatcherKind::kWordIndex);
+    const std::string text = W(" СОВЕТА МИНИСТЕРСТВА ФИНАНСОВ ");
+    const auto rows = [&](const FormMatcher& matcher, FormPattern pattern) {
+        std::vector<std::size_t> found;
+        matcher.FindRows(text, pattern, found);
+        return found;
+    };
+    EXPECT_EQ(rows(*partial, FormPattern::kGenitive), rows(*full, FormPattern::kGenitive));
+    EXPECT_EQ(rows(*full, FormPattern::kGenitive), (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(rows(*partial, FormPattern::kNominative), (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(rows(*partial, FormPattern::kInstrumental), (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_TRUE(rows(*full, FormPattern::kInstrumental).empty());
+}
+
 // The quote ranges through the quote index must cover exactly what the plain search of every
 // quoted form covers: forms with quotes at either end or inside, several quotes, none, blank
 // ones and repeats, in texts where they overlap and repeat.
