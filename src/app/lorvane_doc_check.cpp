@@ -170,7 +170,7 @@ void CLorvaneDoc::PrepareTables() {
                             }});
     recognizer_tables_ = std::move(recognizer_tables);
     comparison_tables_ = std::move(comparison_tables);
-    prepared_dicts_ = sorted.Bytes();
+    prepared_dicts_ = sorted.TakeBytes();
 }
 
 int CLorvaneDoc::DefaultJobs() {

@@ -15,6 +15,7 @@
 
 #include "dict/record_dict.h"
 #include "text/normalize.h"
+#include "text/rank_selection_sort.h"
 
 namespace lorvane {
 
@@ -120,7 +121,7 @@ public:
         }
         std::vector<std::size_t> order(records.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
-        SelectionSort(order, [&](std::size_t a, std::size_t b) { return words[a] < words[b]; });
+        SelectionSortByRank(order, words);
         std::vector<Record> sorted;
         sorted.reserve(records.size());
         for (std::size_t index : order) {

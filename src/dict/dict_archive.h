@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/ole_date.h"
 #include "text/cp1251_literal.h"
@@ -51,6 +52,8 @@ public:
     void Serialize(OleDate& date);
 
     const std::string& Bytes() const { return stored_; }
+    // The stored bytes, moved out: a dictionary of bodies stores megabytes.
+    std::string TakeBytes() { return std::move(stored_); }
     bool Matches() const { return !differs_ && compared_ == expected_.size(); }
 
 private:

@@ -5,7 +5,7 @@
 
 #include "dict/doc_dict.h"
 #include "dict/organ_dict.h"
-#include "recognize/rank_selection_sort.h"
+#include "text/rank_selection_sort.h"
 #include "text/normalize.h"
 
 namespace lorvane {

@@ -115,11 +115,11 @@ int CountWords(std::string_view text) {
     if (text.empty()) {
         return 0;
     }
+    // Without a branch the loop vectorises: it runs over every form of every dictionary row
+    // whenever the tables are built.
     int count = text[0] != ' ' ? 1 : 0;
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == ' ' && text[i + 1] != ' ') {
-            ++count;
-        }
+        count += static_cast<int>(text[i] == ' ') & static_cast<int>(text[i + 1] != ' ');
     }
     return count;
 }

@@ -10,7 +10,7 @@
 #include "recognize/form_matcher.h"
 #include "recognize/form_tables.h"
 #include "recognize/kind_stage.h"
-#include "recognize/rank_selection_sort.h"
+#include "text/rank_selection_sort.h"
 #include "recognizer_fixture.h"
 #include "text/normalize.h"
 

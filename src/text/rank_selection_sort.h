@@ -1,8 +1,8 @@
 #pragma once
 
-// The selection sort of text/normalize.h, for keys that are small integers (word counts), without
-// its quadratic cost: the form tables of a large issuing-bodies dictionary hold tens of thousands
-// of rows and are sorted again for every checked file.
+// The selection sort of text/normalize.h, for keys that are small integers (word counts), at a
+// fraction of its cost: the dictionaries and form tables of issuing bodies hold tens of thousands
+// of rows and are sorted again whenever the dictionaries change.
 
 #include <algorithm>
 #include <cstddef>
