@@ -1,6 +1,7 @@
 #include "check/compare_attributes.h"
 
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "check/attribute_snapshot.h"
@@ -239,11 +240,11 @@ void CompareAttributes(const ComparisonTables& tables, std::vector<FoundError>& 
     CompareWithDictionaries(tables, record, sink);
 }
 
-void AddFoundErrors(CheckResults& results, const std::vector<FoundError>& found,
+void AddFoundErrors(CheckResults& results, std::vector<FoundError>& found,
                     std::int32_t number_in_base, const std::string& file_name) {
-    for (const FoundError& error : found) {
-        results.AddError(file_name, error.record, error.title, error.kind, number_in_base,
-                         error.message, error.item, error.date);
+    for (FoundError& error : found) {
+        results.AddError(file_name, std::move(error.record), std::move(error.title), error.kind,
+                         number_in_base, error.message, error.item, error.date);
     }
 }
 

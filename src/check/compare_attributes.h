@@ -59,8 +59,10 @@ struct FoundError {
 void CompareAttributes(const ComparisonTables& tables, std::vector<FoundError>& found,
                        const AttributeSet& record, AttributeSet& title, const OleDate& now);
 
-// Hands the errors of one document to `results`, in order.
-void AddFoundErrors(CheckResults& results, const std::vector<FoundError>& found,
+// Hands the errors of one document to `results`, in order. Their snapshots are moved, not
+// shared: the errors were found on another thread, and a shared snapshot's count would be
+// touched from both.
+void AddFoundErrors(CheckResults& results, std::vector<FoundError>& found,
                     std::int32_t number_in_base, const std::string& file_name);
 
 // Both of the above for one document.
