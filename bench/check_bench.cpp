@@ -287,8 +287,8 @@ std::vector<std::string> SplitIntoFolder(const std::string& path, const std::str
     return names;
 }
 
-// Runs this program again with `arguments` and waits for it.
-int RunChild(const char* self, const std::vector<std::string>& arguments) {
+// Runs this program again with `arguments`.
+pid_t StartChild(const char* self, const std::vector<std::string>& arguments) {
     const pid_t child = fork();
     if (child == 0) {
         std::vector<char*> argv{const_cast<char*>(self)};
@@ -300,9 +300,17 @@ int RunChild(const char* self, const std::vector<std::string>& arguments) {
         std::perror("exec");
         _exit(1);
     }
+    return child;
+}
+
+int WaitChild(pid_t child) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+int RunChild(const char* self, const std::vector<std::string>& arguments) {
+    return WaitChild(StartChild(self, arguments));
 }
 
 void PrintRate(const char* name, const Figures& f, double megabytes) {
@@ -318,6 +326,7 @@ int main(int argc, char** argv) {
     int runs = 5;
     std::string directory;
     std::string child_mode;
+    std::string copy;  // which of the separate checks run at once a child is
     bool folder = true;
     long large_megabytes = 0;
     long long_title_megabytes = 0;
@@ -345,6 +354,8 @@ int main(int argc, char** argv) {
             folder = false;
         } else if (arg == "--child" && i + 1 < argc) {
             child_mode = argv[++i];
+        } else if (arg == "--copy" && i + 1 < argc) {
+            copy = argv[++i];
         } else {
             std::fprintf(stderr,
                          "usage: %s [--documents N] [--dir DIR] [--jobs N] [--runs N] "
@@ -392,6 +403,11 @@ int main(int argc, char** argv) {
               RunCheck(directory, {export_path}, jobs, documents));
         return 0;
     }
+    if (child_mode == "copy") {
+        Store(directory + "/result-copy" + copy,
+              RunCheck(directory, {export_path}, 1, documents));
+        return 0;
+    }
     if (child_mode == "folder") {
         std::vector<std::string> files;
         for (const auto& entry : fs::directory_iterator(folder_path)) {
@@ -428,6 +444,7 @@ int main(int argc, char** argv) {
     std::vector<Figures> naives;
     std::vector<Figures> ones;
     std::vector<Figures> alls;
+    std::vector<double> separate_scaling;
     const std::string count = std::to_string(documents);
     for (int run = 0; run < runs; ++run) {
         floors.push_back(ReadAndSplit(export_file));
@@ -444,6 +461,23 @@ int main(int argc, char** argv) {
         RunChild(argv[0], {"--dir", directory, "--documents", count, "--jobs",
                            std::to_string(jobs), "--child", "check"});
         alls.push_back(Load(directory + "/result-jobs" + std::to_string(jobs)));
+        // What the machine gives that many threads at this moment: as many one-job checks in
+        // separate processes at once, sharing nothing. Virtual processors may share a physical
+        // core or a cache with each other or with other machines, and that changes while a
+        // benchmark runs.
+        std::vector<pid_t> copies;
+        for (int copy_index = 0; copy_index < jobs; ++copy_index) {
+            copies.push_back(StartChild(argv[0], {"--dir", directory, "--documents", count,
+                                                  "--copy", std::to_string(copy_index),
+                                                  "--child", "copy"}));
+        }
+        double copies_rate = 0;
+        for (int copy_index = 0; copy_index < jobs; ++copy_index) {
+            WaitChild(copies[static_cast<std::size_t>(copy_index)]);
+            const Figures f = Load(directory + "/result-copy" + std::to_string(copy_index));
+            copies_rate += f.documents / f.seconds;
+        }
+        separate_scaling.push_back(copies_rate / (ones.back().documents / ones.back().seconds));
     }
     const Figures floor = Median(floors);
     const Figures naive = Median(naives);
@@ -470,6 +504,10 @@ int main(int argc, char** argv) {
     std::printf("%d jobs / 1 job             %.2fx\n", jobs, all_rate / one_rate);
     std::printf("floor / %d jobs             %.1fx\n", jobs,
                 (floor.documents / floor.seconds) / all_rate);
+    std::sort(separate_scaling.begin(), separate_scaling.end());
+    std::printf("%d separate 1-job checks    %.2fx the rate of one, all at once (what the machine "
+                "gives %d threads)\n",
+                jobs, separate_scaling[separate_scaling.size() / 2], jobs);
 
     if (folder && documents >= kFolderFiles * kFolderDocuments) {
         SplitIntoFolder(export_file, folder_dir, kFolderFiles, kFolderDocuments);
