@@ -270,7 +270,7 @@ std::vector<std::string> SplitIntoFolder(const std::string& path, const std::str
     std::size_t at = 0;
     for (int file = 0; file < files; ++file) {
         std::size_t end = at;
-        for (int i = 0; i <= per_file && end != std::string::npos; ++i) {
+        for (int i = 0; i < per_file && end != std::string::npos; ++i) {
             end = text.find("-------", end + 1);
         }
         const std::string chunk =
