@@ -154,20 +154,19 @@ void CLorvaneDoc::PrepareTables() {
     RunConcurrently(jobs_, {[this] { bodies_.SortByNominativeWordCount(); },
                             [this] { kinds_.SortByNominativeWordCount(); }});
     // Everything below only reads the sorted dictionaries. Nothing is kept unless all of it was
-    // built, so that a failure (out of memory) cannot leave tables that look current.
-    std::shared_ptr<const RecognizerTables> recognizer_tables;
+    // built, so that a failure (out of memory) cannot leave tables that look current. The
+    // comparison tables and the bytes of the sorted dictionaries are made while the recogniser's
+    // tables wait for the bodies' forms: run as a task of their own, they took a processor from
+    // those forms, on which everything after them waits.
     std::shared_ptr<const ComparisonTables> comparison_tables;
     DictArchive sorted;
-    RunConcurrently(jobs_, {[&] {
-                                recognizer_tables = std::make_shared<const RecognizerTables>(
-                                    kinds_, bodies_, FormMatcherKind::kWordIndex, jobs_);
-                            },
-                            [&] {
-                                comparison_tables = std::make_shared<const ComparisonTables>(
-                                    unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
-                                kinds_.Serialize(sorted);
-                                bodies_.Serialize(sorted);
-                            }});
+    auto recognizer_tables = std::make_shared<const RecognizerTables>(
+        kinds_, bodies_, FormMatcherKind::kWordIndex, jobs_, [&] {
+            comparison_tables = std::make_shared<const ComparisonTables>(
+                unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
+            kinds_.Serialize(sorted);
+            bodies_.Serialize(sorted);
+        });
     recognizer_tables_ = std::move(recognizer_tables);
     comparison_tables_ = std::move(comparison_tables);
     prepared_dicts_ = sorted.TakeBytes();

@@ -9,7 +9,8 @@
 namespace lorvane {
 
 RecognizerTables::RecognizerTables(const CDocDict& kinds, const COrganDict& bodies,
-                                   FormMatcherKind matchers, int threads)
+                                   FormMatcherKind matchers, int threads,
+                                   const std::function<void()>& beside)
     : matchers_(matchers) {
     // The kinds are the smaller table: their whole preparation runs beside the bodies' forms,
     // then the bodies' matcher takes every thread.
@@ -17,6 +18,9 @@ RecognizerTables::RecognizerTables(const CDocDict& kinds, const COrganDict& bodi
                               [&] {
                                   kind_forms_ = BuildKindForms(kinds);
                                   kind_matcher_ = MakeFormMatcher(kind_forms_, matchers);
+                                  if (beside) {
+                                      beside();
+                                  }
                               }});
     if (matchers == FormMatcherKind::kScan) {
         body_matcher_ = MakeFormMatcher(body_forms_, matchers);

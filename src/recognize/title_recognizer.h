@@ -8,6 +8,7 @@
 // stages that suit it, in a fixed order, all adding to one attribute set.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,9 +54,12 @@ struct RecognizerDictionaries {
 // bodies stay as they were.
 class RecognizerTables {
 public:
-    // Up to `threads` threads share the building.
+    // Up to `threads` threads share the building. `beside` is other work of the caller, run
+    // beside the bodies' forms (the longest step, which the rest waits for) with the kinds'
+    // tables, so that it takes no thread of its own from the steps that depend on the forms.
     RecognizerTables(const CDocDict& kinds, const COrganDict& bodies,
-                     FormMatcherKind matchers = FormMatcherKind::kWordIndex, int threads = 1);
+                     FormMatcherKind matchers = FormMatcherKind::kWordIndex, int threads = 1,
+                     const std::function<void()>& beside = {});
     RecognizerTables(const RecognizerTables&) = delete;
     RecognizerTables& operator=(const RecognizerTables&) = delete;
 
