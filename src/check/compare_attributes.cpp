@@ -1,6 +1,7 @@
 #include "check/compare_attributes.h"
 
 #include <ctime>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -211,12 +212,19 @@ ComparisonTables::ComparisonTables(const CExeptionDocDict& unchecked_kinds,
                                    const CExeptionOrganDict& unchecked_bodies,
                                    const CDocDict& kinds, const COrganDict& bodies)
     : unchecked_kinds_(unchecked_kinds), unchecked_bodies_(unchecked_bodies) {
+    // The sets keep copies: the dictionaries may be edited while the tables are kept.
+    std::vector<std::string_view> names;
+    names.reserve(static_cast<std::size_t>(kinds.GetCount()));
     for (int i = 0; i < kinds.GetCount(); ++i) {
-        known_kinds_.insert(kinds.GetAt(i).GetCases().GetForm(1));
+        names.push_back(kinds.GetAt(i).GetCases().GetForm(1));
     }
+    known_kinds_ = TextSet(names);
+    names.clear();
+    names.reserve(static_cast<std::size_t>(bodies.GetCount()));
     for (int i = 0; i < bodies.GetCount(); ++i) {
-        known_bodies_.insert(bodies.GetAt(i).GetCases().GetForm(1));
+        names.push_back(bodies.GetAt(i).GetCases().GetForm(1));
     }
+    known_bodies_ = TextSet(names);
 }
 
 bool ComparisonTables::IsUncheckedKind(const std::string& kind) const {

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "base/ole_date.h"
 #include "check/attribute_set.h"
 #include "check/attribute_snapshot.h"
+#include "text/text_set.h"
 
 namespace lorvane {
 
@@ -30,14 +30,14 @@ public:
 
     bool IsUncheckedKind(const std::string& kind) const;
     bool IsUncheckedBody(const std::string& body) const;
-    bool IsKnownKind(const std::string& kind) const { return known_kinds_.count(kind) != 0; }
-    bool IsKnownBody(const std::string& body) const { return known_bodies_.count(body) != 0; }
+    bool IsKnownKind(const std::string& kind) const { return known_kinds_.Contains(kind); }
+    bool IsKnownBody(const std::string& body) const { return known_bodies_.Contains(body); }
 
 private:
     const CExeptionDocDict& unchecked_kinds_;
     const CExeptionOrganDict& unchecked_bodies_;
-    std::unordered_set<std::string> known_kinds_;
-    std::unordered_set<std::string> known_bodies_;
+    TextSet known_kinds_;
+    TextSet known_bodies_;
 };
 
 // One error of a document as the comparison finds it, before the check results decide whether
