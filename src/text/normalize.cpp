@@ -51,17 +51,18 @@ std::string& NormalizeText(std::string& text) {
         return text;
     }
     // Upper-cases and collapses runs of spaces, keeping the first space of each run, in one
-    // pass: titles and dictionary forms go through here by the megabyte.
+    // pass: titles and dictionary forms go through here by the megabyte. Every byte is written
+    // and the output position moves on unless the byte repeats a space, which spares a branch
+    // that spaces, a sixth of the bytes, would mispredict.
     const auto& table = UpperTable();
     std::size_t out = 0;
-    char last = 0;
+    bool after_space = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = table[static_cast<unsigned char>(text[i])];
-        if (c == ' ' && last == ' ') {
-            continue;
-        }
-        text[out++] = c;
-        last = c;
+        const bool space = c == ' ';
+        text[out] = c;
+        out += static_cast<std::size_t>(!(space && after_space));
+        after_space = space;
     }
     text.resize(out);
     std::size_t begin = 0;
