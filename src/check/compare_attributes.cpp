@@ -206,26 +206,27 @@ void CompareWithDictionaries(const ComparisonTables& tables, const AttributeSet&
     }
 }
 
+// The main nominative of every record. The set copies them: the dictionaries may be edited while
+// the tables are kept.
+template <class Dict>
+TextSet MainNominatives(const Dict& dict) {
+    std::vector<std::string_view> names;
+    names.reserve(static_cast<std::size_t>(dict.GetCount()));
+    for (int i = 0; i < dict.GetCount(); ++i) {
+        names.push_back(dict.GetAt(i).GetCases().GetForm(1));
+    }
+    return TextSet(names);
+}
+
 }  // namespace
 
 ComparisonTables::ComparisonTables(const CExeptionDocDict& unchecked_kinds,
                                    const CExeptionOrganDict& unchecked_bodies,
                                    const CDocDict& kinds, const COrganDict& bodies)
-    : unchecked_kinds_(unchecked_kinds), unchecked_bodies_(unchecked_bodies) {
-    // The sets keep copies: the dictionaries may be edited while the tables are kept.
-    std::vector<std::string_view> names;
-    names.reserve(static_cast<std::size_t>(kinds.GetCount()));
-    for (int i = 0; i < kinds.GetCount(); ++i) {
-        names.push_back(kinds.GetAt(i).GetCases().GetForm(1));
-    }
-    known_kinds_ = TextSet(names);
-    names.clear();
-    names.reserve(static_cast<std::size_t>(bodies.GetCount()));
-    for (int i = 0; i < bodies.GetCount(); ++i) {
-        names.push_back(bodies.GetAt(i).GetCases().GetForm(1));
-    }
-    known_bodies_ = TextSet(names);
-}
+    : unchecked_kinds_(unchecked_kinds),
+      unchecked_bodies_(unchecked_bodies),
+      known_kinds_(MainNominatives(kinds)),
+      known_bodies_(MainNominatives(bodies)) {}
 
 bool ComparisonTables::IsUncheckedKind(const std::string& kind) const {
     return unchecked_kinds_.Contains(kind);

@@ -5,8 +5,8 @@
 
 #include "dict/doc_dict.h"
 #include "dict/organ_dict.h"
-#include "text/rank_selection_sort.h"
 #include "text/normalize.h"
+#include "text/rank_selection_sort.h"
 
 namespace lorvane {
 namespace {
