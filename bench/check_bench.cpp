@@ -1,4 +1,4 @@
-// Checks a generated export of realistic size through CLorvaneDoc, as lorvane-check does, and
+// Checks a generated export of realistic size through CheckWorkspace, as lorvane-check does, and
 // prints, for the same input: the floor of reading and splitting the file into records, a naive
 // check (every form searched in every title) on a sample, our check with one job and with one
 // job per core, each in documents and megabytes per second with the ratios between them, the
@@ -38,12 +38,12 @@
 #include <jemalloc/jemalloc.h>
 #endif
 
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "base/user_prompts.h"
 #include "check/check_progress.h"
 #include "check/source_reader.h"
-#include "dict/doc_dict.h"
-#include "dict/organ_dict.h"
+#include "dict/document_kind_dictionary.h"
+#include "dict/issuing_body_dictionary.h"
 #include "export_generator.h"
 #include "recognize/title_recognizer.h"
 #include "text/code_page.h"
@@ -121,8 +121,8 @@ double HeapInUse() {
 }
 
 // The settings and dictionaries of the generated input, never written back.
-CLorvaneDoc::Options BenchOptions(const std::string& directory) {
-    CLorvaneDoc::Options options;
+CheckWorkspace::Options BenchOptions(const std::string& directory) {
+    CheckWorkspace::Options options;
     options.settings_dir = directory;
     options.read_only = true;
     return options;
@@ -132,7 +132,7 @@ CLorvaneDoc::Options BenchOptions(const std::string& directory) {
 Figures RunCheck(const std::string& directory, const std::vector<std::string>& files, int jobs,
                  int documents) {
     SilentPrompts prompts;
-    CLorvaneDoc doc(prompts, BenchOptions(directory));
+    CheckWorkspace doc(prompts, BenchOptions(directory));
     doc.Startup();
     doc.SetJobs(jobs);
     doc.SetSourceFormat(false);
@@ -181,7 +181,7 @@ Figures ReadAndSplit(const std::string& path,
 // each of the first `sample` titles: the check without any index.
 Figures NaiveScan(const std::string& directory, const std::string& path, int sample) {
     SilentPrompts prompts;
-    CLorvaneDoc doc(prompts, BenchOptions(directory));
+    CheckWorkspace doc(prompts, BenchOptions(directory));
     doc.Startup();
     const RecognizerTables tables(doc.Kinds(), doc.Bodies(), FormMatcherKind::kScan);
     std::vector<std::string_view> patterns;
@@ -322,7 +322,7 @@ void PrintRate(const char* name, const Figures& f, double megabytes) {
 
 int main(int argc, char** argv) {
     int documents = 20000;
-    int jobs = lorvane::CLorvaneDoc::DefaultJobs();
+    int jobs = lorvane::CheckWorkspace::DefaultJobs();
     int runs = 5;
     std::string directory;
     std::string child_mode;

@@ -10,16 +10,16 @@
 
 #include "base/file_io.h"
 #include "base/user_prompts.h"
-#include "dict/comb_doc_dict.h"
-#include "dict/date_formats_dict.h"
-#include "dict/default_organ_dict.h"
-#include "dict/dict_frase.h"
-#include "dict/doc_dict.h"
-#include "dict/exeption_dict.h"
-#include "dict/organ_dict.h"
-#include "dict/right_num_dict.h"
-#include "dict/uni_dict.h"
-#include "dict/word_list_dict.h"
+#include "dict/bracket_phrase_dictionary.h"
+#include "dict/case_form_dictionary.h"
+#include "dict/correct_record_list.h"
+#include "dict/date_format_dictionary.h"
+#include "dict/default_body_dictionary.h"
+#include "dict/document_kind_dictionary.h"
+#include "dict/issuing_body_dictionary.h"
+#include "dict/kind_combination_dictionary.h"
+#include "dict/unchecked_lists.h"
+#include "dict/word_lists.h"
 #include "settings/settings_file.h"
 #include "text/code_page.h"
 
@@ -543,11 +543,11 @@ public:
     std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
 };
 
-CCases CasesOf(const Forms& forms) {
-    CCases cases;
-    cases.SetForm(Utf8ToCp1251(forms.nominative), CCases::kNominative);
-    cases.SetForm(Utf8ToCp1251(forms.genitive), CCases::kGenitive);
-    cases.SetForm(Utf8ToCp1251(forms.instrumental), CCases::kInstrumental);
+CaseForms CasesOf(const Forms& forms) {
+    CaseForms cases;
+    cases.SetForm(Utf8ToCp1251(forms.nominative), CaseForms::kNominative);
+    cases.SetForm(Utf8ToCp1251(forms.genitive), CaseForms::kGenitive);
+    cases.SetForm(Utf8ToCp1251(forms.instrumental), CaseForms::kInstrumental);
     return cases;
 }
 
@@ -555,7 +555,7 @@ template <class Record, class Source>
 Record CaseRecordOf(const Source& source) {
     Record record;
     record.SetCases(CasesOf(source.forms));
-    std::vector<CCases> aliases;
+    std::vector<CaseForms> aliases;
     for (const Forms& alias : source.aliases) {
         aliases.push_back(CasesOf(alias));
     }
@@ -572,31 +572,31 @@ void Store(Dict& dict, const std::string& directory, DictSlot slot, UserPrompts&
 void WriteDictionaries(const std::string& directory, const std::vector<Kind>& kinds,
                        const std::vector<Body>& bodies, GeneratedData& data) {
     SilentPrompts prompts;
-    CDocDict kind_dict;
+    DocumentKindDictionary kind_dict;
     for (const Kind& kind : kinds) {
-        kind_dict.Add(CaseRecordOf<CDocRec>(kind));
+        kind_dict.Add(CaseRecordOf<DocumentKindRecord>(kind));
         data.kind_rows += 1 + static_cast<int>(kind.aliases.size());
     }
-    COrganDict body_dict;
+    IssuingBodyDictionary body_dict;
     for (const Body& body : bodies) {
-        body_dict.Add(CaseRecordOf<COrganRec>(body));
+        body_dict.Add(CaseRecordOf<IssuingBodyRecord>(body));
         data.body_rows += 1 + static_cast<int>(body.aliases.size());
     }
-    CDateFormatsDict formats;
-    formats.Add(CDateFormatRec("DD.MM.YYYY"));
-    formats.Add(CDateFormatRec("D MMMM YYYY", kYearWordG | kYearWordGDot | kYearWordGoda));
-    formats.Add(CDateFormatRec("DD.MM.YY"));
-    CDictFrase phrases;
+    DateFormatDictionary formats;
+    formats.Add(DateFormatRecord("DD.MM.YYYY"));
+    formats.Add(DateFormatRecord("D MMMM YYYY", kYearWordG | kYearWordGDot | kYearWordGoda));
+    formats.Add(DateFormatRecord("DD.MM.YY"));
+    BracketPhraseDictionary phrases;
     for (std::string_view phrase : {"ОТ", "УТВ.", "РЕД.", "В РЕД."}) {
-        CFraseRec record(Utf8ToCp1251(phrase));
+        BracketPhrase record(Utf8ToCp1251(phrase));
         if (phrase == "УТВ.") {
             record.SetDateFormats({"DD.MM.YYYY"});
         }
         phrases.Add(std::move(record));
     }
-    CCombDocDict combinations;
+    KindCombinationDictionary combinations;
     {
-        CCombDocRec record(Utf8ToCp1251("ОБ УТВЕРЖДЕНИИ"));
+        KindCombination record(Utf8ToCp1251("ОБ УТВЕРЖДЕНИИ"));
         std::vector<CombPair> pairs;
         for (const Noun& noun : kKindNouns) {
             pairs.push_back({Utf8ToCp1251(noun.genitive), Utf8ToCp1251(noun.nominative)});
@@ -604,40 +604,40 @@ void WriteDictionaries(const std::string& directory, const std::vector<Kind>& ki
         record.SetPairs(std::move(pairs));
         combinations.Add(std::move(record));
     }
-    CDefaultOrganDict default_bodies;
+    DefaultBodyDictionary default_bodies;
     for (std::string_view region : {"МОСКОВСКОЙ ОБЛАСТИ", "Г. МОСКВЫ", "РФ"}) {
-        CDefaultOrganRec rule;
-        rule.replaced_organ = Utf8ToCp1251("ГУБЕРНАТОРА " + std::string(region));
-        rule.replacing_organ = Utf8ToCp1251("ГУБЕРНАТОР " + std::string(region));
+        DefaultBodyRule rule;
+        rule.replaced_body = Utf8ToCp1251("ГУБЕРНАТОРА " + std::string(region));
+        rule.replacing_body = Utf8ToCp1251("ГУБЕРНАТОР " + std::string(region));
         rule.doc_kind = Utf8ToCp1251("ПОСТАНОВЛЕНИЕ");
         rule.after_date = OleDate::FromDateTime(2000, 1, 1);
         rule.check_after = 1;
         default_bodies.Add(std::move(rule));
     }
-    CAcceptWordDict accepting;
+    AcceptingWordList accepting;
     accepting.Add(Utf8ToCp1251("УТВ."));
     accepting.Add(Utf8ToCp1251("ПРИНЯТ"));
-    CIgnoreBracketDict ignored;
+    IgnoredBracketList ignored;
     ignored.Add(Utf8ToCp1251("РЕД."));
-    CRightNumDict correct;
-    CExeptionDocDict unchecked_kinds;
-    CExeptionOrganDict unchecked_bodies;
-    CUniDict universal;
-    CHiddenErrorDict hidden;
+    CorrectRecordList correct;
+    UncheckedKindList unchecked_kinds;
+    UncheckedBodyList unchecked_bodies;
+    CaseFormDictionary universal;
+    HiddenErrorList hidden;
 
-    Store(kind_dict, directory, kDocSlot, prompts);
-    Store(body_dict, directory, kOrganSlot, prompts);
+    Store(kind_dict, directory, kKindsSlot, prompts);
+    Store(body_dict, directory, kBodiesSlot, prompts);
     Store(formats, directory, kDateFormatsSlot, prompts);
-    Store(phrases, directory, kFraseSlot, prompts);
-    Store(combinations, directory, kCombDocSlot, prompts);
-    Store(default_bodies, directory, kDefaultOrganSlot, prompts);
-    Store(accepting, directory, kAcceptWordSlot, prompts);
-    Store(ignored, directory, kIgnoreBracketSlot, prompts);
-    Store(correct, directory, kRightNumSlot, prompts);
-    Store(unchecked_kinds, directory, kExeptionDocSlot, prompts);
-    Store(unchecked_bodies, directory, kExeptionOrganSlot, prompts);
-    Store(universal, directory, kUniSlot, prompts);
-    Store(hidden, directory, kHiddenErrorSlot, prompts);
+    Store(phrases, directory, kPhrasesSlot, prompts);
+    Store(combinations, directory, kCombinationsSlot, prompts);
+    Store(default_bodies, directory, kDefaultBodiesSlot, prompts);
+    Store(accepting, directory, kAcceptingWordsSlot, prompts);
+    Store(ignored, directory, kIgnoredBracketsSlot, prompts);
+    Store(correct, directory, kCorrectRecordsSlot, prompts);
+    Store(unchecked_kinds, directory, kUncheckedKindsSlot, prompts);
+    Store(unchecked_bodies, directory, kUncheckedBodiesSlot, prompts);
+    Store(universal, directory, kCaseFormsSlot, prompts);
+    Store(hidden, directory, kHiddenErrorsSlot, prompts);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "dict/dict_registry.h"
+#include "dict/dictionary_kinds.h"
 #include "fuzz_support.h"
 #include "text_form.h"
 
@@ -17,16 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     static fuzz::MemoryFile file;
-    const DictKind& kind = DictKinds()[data[0] % DictKinds().size()];
+    const DictionaryKind& kind = DictionaryKinds()[data[0] % DictionaryKinds().size()];
     fuzz::QuietPrompts prompts;
-    std::unique_ptr<CDict> dict = kind.make();
+    std::unique_ptr<Dictionary> dict = kind.make();
     dict->SetPath(file.Fill(data + 1, size - 1));
     if (!dict->Load(prompts)) {
         std::abort();  // the file is there: only its contents can be wrong
     }
     const std::string stored = fuzz::StoredBytes(*dict);
 
-    std::unique_ptr<CDict> reloaded = kind.make();
+    std::unique_ptr<Dictionary> reloaded = kind.make();
     reloaded->SetPath(
         file.Fill(reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size()));
     if (!reloaded->Load(prompts) || fuzz::StoredBytes(*reloaded) != stored) {
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string text = cli::WriteTextForm(dict->ToTextRows(), kind.columns);
-    std::unique_ptr<CDict> imported = kind.make();
+    std::unique_ptr<Dictionary> imported = kind.make();
     imported->FromTextRows(cli::ReadTextForm(text));
     if (fuzz::StoredBytes(*imported) != stored) {
         std::abort();

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "dict/dict_registry.h"
+#include "dict/dictionary_kinds.h"
 #include "fuzz_support.h"
 #include "text_form.h"
 
@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const DictKind& kind = DictKinds()[data[0] % DictKinds().size()];
-    std::unique_ptr<CDict> dict = kind.make();
+    const DictionaryKind& kind = DictionaryKinds()[data[0] % DictionaryKinds().size()];
+    std::unique_ptr<Dictionary> dict = kind.make();
     try {
         dict->FromTextRows(
             cli::ReadTextForm(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1)));
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string stored = fuzz::StoredBytes(*dict);
     const std::string text = cli::WriteTextForm(dict->ToTextRows(), kind.columns);
-    std::unique_ptr<CDict> again = kind.make();
+    std::unique_ptr<Dictionary> again = kind.make();
     again->FromTextRows(cli::ReadTextForm(text));
     if (fuzz::StoredBytes(*again) != stored) {
         std::abort();

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "fuzz_support.h"
 
 using namespace lorvane;
@@ -15,7 +15,7 @@ namespace {
 
 struct Checker {
     fuzz::QuietPrompts prompts;
-    CLorvaneDoc doc{prompts, {fuzz::DefaultDictionaryDir(), true}};
+    CheckWorkspace doc{prompts, {fuzz::DefaultDictionaryDir(), true}};
     CheckResultsListener listener;
     fuzz::MemoryFile file;
 
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Checker& checker = *checker_instance;
-    CLorvaneDoc& doc = checker.doc;
+    CheckWorkspace& doc = checker.doc;
     doc.SetSourceFormat((data[0] & 1) != 0);
     doc.SetDosEncoding((data[0] & 2) != 0);
     // A run starts a new check: what the last input left becomes the previous check.

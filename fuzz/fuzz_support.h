@@ -3,24 +3,23 @@
 // What every fuzz target shares: an in-memory file that the readers open by path, prompts that
 // answer every question with its first button, and the folder of the default dictionaries.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "base/user_prompts.h"
-#include "dict/dict.h"
-#include "dict/dict_archive.h"
+#include "dict/dictionary.h"
+#include "dict/dictionary_archive.h"
 
 namespace lorvane::fuzz {
 
 // A dictionary as its file would hold it: two dictionaries are equal when these bytes are.
-inline std::string StoredBytes(CDict& dict) {
-    DictArchive archive;
+inline std::string StoredBytes(Dictionary& dict) {
+    DictionaryArchive archive;
     dict.Serialize(archive);
     return archive.Bytes();
 }

@@ -12,7 +12,7 @@ import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "fuzz" / "corpus"
-# The order of the dictionary kinds in dict/dict_registry.cpp: the first byte of an input.
+# The order of the dictionary kinds in dict/dictionary_kinds.cpp: the first byte of an input.
 KINDS = ["dcd", "dco", "ddo", "dcc", "ded", "deo", "dcn", "dfr", "ddt", "daw", "dib", "dns", "udc"]
 
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "fuzz_support.h"
 #include "recognize/title_recognizer.h"
 
@@ -22,7 +22,7 @@ namespace {
 // recognisers are built before fuzzing (building one takes seconds under the sanitizers).
 struct Recognizers {
     fuzz::QuietPrompts prompts;
-    CLorvaneDoc doc{prompts, {fuzz::DefaultDictionaryDir(), true}};
+    CheckWorkspace doc{prompts, {fuzz::DefaultDictionaryDir(), true}};
     std::array<std::unique_ptr<TitleRecognizer>, 2> by_options;
 
     Recognizers() {

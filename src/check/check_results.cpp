@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "dict/right_num_dict.h"
-#include "dict/word_list_dict.h"
+#include "dict/correct_record_list.h"
+#include "dict/word_lists.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
@@ -31,8 +31,8 @@ bool IsMissingSide(std::int32_t kind) {
 
 }  // namespace
 
-void CheckResults::SetDictionaries(const CRightNumDict* correct_records,
-                                   const CHiddenErrorDict* hidden_errors) {
+void CheckResults::SetDictionaries(const CorrectRecordList* correct_records,
+                                   const HiddenErrorList* hidden_errors) {
     correct_records_ = correct_records;
     hidden_errors_ = hidden_errors;
 }
@@ -144,8 +144,8 @@ bool CheckResults::IsCorrectRecord(std::int32_t number_in_base, std::int32_t kin
     if (!correct_records_) {
         return false;
     }
-    const std::vector<CRightNumRec>& records = correct_records_->Records();
-    const auto excuses = [&](const CRightNumRec& record) {
+    const std::vector<CorrectRecord>& records = correct_records_->Records();
+    const auto excuses = [&](const CorrectRecord& record) {
         if (record.NumberInBase() != number_in_base || record.Kind() != kind) {
             return false;
         }

@@ -19,13 +19,13 @@
 
 namespace lorvane {
 
-class CRightNumDict;
-class CHiddenErrorDict;
+class CorrectRecordList;
+class HiddenErrorList;
 
 class CheckResults {
 public:
-    void SetDictionaries(const CRightNumDict* correct_records,
-                         const CHiddenErrorDict* hidden_errors);
+    void SetDictionaries(const CorrectRecordList* correct_records,
+                         const HiddenErrorList* hidden_errors);
     void SetListener(CheckResultsListener* listener);
     CheckResultsListener* Listener() const { return listener_; }
 
@@ -76,8 +76,8 @@ private:
     void ShowRow(int index);
     void UpdateCountPanes();
 
-    const CRightNumDict* correct_records_ = nullptr;
-    const CHiddenErrorDict* hidden_errors_ = nullptr;
+    const CorrectRecordList* correct_records_ = nullptr;
+    const HiddenErrorList* hidden_errors_ = nullptr;
     CheckResultsListener default_listener_;
     CheckResultsListener* listener_ = &default_listener_;
 

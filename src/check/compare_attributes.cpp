@@ -8,9 +8,9 @@
 #include "check/attribute_snapshot.h"
 #include "check/check_results.h"
 #include "check/number_rules.h"
-#include "dict/doc_dict.h"
-#include "dict/exeption_dict.h"
-#include "dict/organ_dict.h"
+#include "dict/document_kind_dictionary.h"
+#include "dict/issuing_body_dictionary.h"
+#include "dict/unchecked_lists.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
@@ -220,9 +220,10 @@ TextSet MainNominatives(const Dict& dict) {
 
 }  // namespace
 
-ComparisonTables::ComparisonTables(const CExeptionDocDict& unchecked_kinds,
-                                   const CExeptionOrganDict& unchecked_bodies,
-                                   const CDocDict& kinds, const COrganDict& bodies)
+ComparisonTables::ComparisonTables(const UncheckedKindList& unchecked_kinds,
+                                   const UncheckedBodyList& unchecked_bodies,
+                                   const DocumentKindDictionary& kinds,
+                                   const IssuingBodyDictionary& bodies)
     : unchecked_kinds_(unchecked_kinds),
       unchecked_bodies_(unchecked_bodies),
       known_kinds_(MainNominatives(kinds)),

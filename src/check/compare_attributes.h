@@ -15,18 +15,18 @@
 namespace lorvane {
 
 class CheckResults;
-class CDocDict;
-class COrganDict;
-class CExeptionDocDict;
-class CExeptionOrganDict;
+class DocumentKindDictionary;
+class IssuingBodyDictionary;
+class UncheckedKindList;
+class UncheckedBodyList;
 
 // The dictionaries a comparison consults, with the nominatives of the kinds and bodies gathered
 // once per file so that each lookup is a hash probe rather than a scan.
 class ComparisonTables {
 public:
-    ComparisonTables(const CExeptionDocDict& unchecked_kinds,
-                     const CExeptionOrganDict& unchecked_bodies, const CDocDict& kinds,
-                     const COrganDict& bodies);
+    ComparisonTables(const UncheckedKindList& unchecked_kinds,
+                     const UncheckedBodyList& unchecked_bodies, const DocumentKindDictionary& kinds,
+                     const IssuingBodyDictionary& bodies);
 
     bool IsUncheckedKind(const std::string& kind) const;
     bool IsUncheckedBody(const std::string& body) const;
@@ -34,8 +34,8 @@ public:
     bool IsKnownBody(const std::string& body) const { return known_bodies_.Contains(body); }
 
 private:
-    const CExeptionDocDict& unchecked_kinds_;
-    const CExeptionOrganDict& unchecked_bodies_;
+    const UncheckedKindList& unchecked_kinds_;
+    const UncheckedBodyList& unchecked_bodies_;
     TextSet known_kinds_;
     TextSet known_bodies_;
 };

@@ -1,7 +1,5 @@
 // lorvane-check: checks export files from the command line and prints the error report.
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,15 +8,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "check/report.h"
 #include "check/statistics_labels.h"
 #include "console_prompts.h"
 #include "report_format.h"
-#include "terminal_progress.h"
 #include "settings/settings_location.h"
+#include "terminal_progress.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
 
@@ -206,7 +205,7 @@ bool SameFile(const struct stat& a, const std::string& path) {
 // The file the report would overwrite when that is one the run reads: an input, the settings
 // or a dictionary, under any name or link. Nothing when the report is a new or another file.
 std::optional<std::string> ReportClash(const std::string& report,
-                                       const std::vector<std::string>& files, CLorvaneDoc& doc) {
+                                       const std::vector<std::string>& files, CheckWorkspace& doc) {
     struct stat target {};
     if (::stat(report.c_str(), &target) != 0) {
         return std::nullopt;
@@ -225,9 +224,9 @@ std::optional<std::string> ReportClash(const std::string& report,
 }
 
 // Files the run read without finding a single complete document: they were not checked.
-std::vector<std::string> FilesWithoutDocuments(const CLorvaneDoc& doc) {
+std::vector<std::string> FilesWithoutDocuments(const CheckWorkspace& doc) {
     std::vector<std::string> files;
-    for (const CLorvaneDoc::FileDocuments& file : doc.LastRunFiles()) {
+    for (const CheckWorkspace::FileDocuments& file : doc.LastRunFiles()) {
         if (file.documents == 0) {
             files.push_back(file.path);
         }
@@ -259,7 +258,7 @@ int Failure(const std::string& message) {
 // Reads the settings and dictionaries; false when any of them could not be read (the messages
 // naming the file and the reason are already out), since a check with missing dictionaries
 // would list errors that are not there.
-bool StartDocument(CLorvaneDoc& doc, const cli::ConsolePrompts& prompts) {
+bool StartDocument(CheckWorkspace& doc, const cli::ConsolePrompts& prompts) {
     const int before = prompts.MessageCount();
     doc.Startup();
     return prompts.MessageCount() == before;
@@ -304,11 +303,11 @@ int Run(int argc, char** argv) {
     if (options.config_dir && !fs::is_directory(*options.config_dir)) {
         return Failure(*options.config_dir + ": no such folder; nothing was checked");
     }
-    CLorvaneDoc::Options doc_options;
+    CheckWorkspace::Options doc_options;
     doc_options.read_only = true;
     doc_options.settings_dir =
         options.config_dir ? *options.config_dir : ReadOnlySettingsDir(ExecutableDir());
-    CLorvaneDoc doc(prompts, doc_options);
+    CheckWorkspace doc(prompts, doc_options);
     if (!StartDocument(doc, prompts)) {
         return Failure("the settings in " + doc_options.settings_dir +
                        " or a dictionary they name cannot be read; nothing was checked");

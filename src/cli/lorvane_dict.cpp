@@ -12,7 +12,7 @@
 
 #include "base/file_io.h"
 #include "console_prompts.h"
-#include "dict/dict_registry.h"
+#include "dict/dictionary_kinds.h"
 #include "text/code_page.h"
 #include "text_form.h"
 
@@ -37,7 +37,7 @@ The kind of dictionary follows from the extension of FILE or OUT_FILE:
 
 void PrintUsage(std::ostream& out) {
     out << kUsage;
-    for (const DictKind& kind : DictKinds()) {
+    for (const DictionaryKind& kind : DictionaryKinds()) {
         out << "  ." << kind.extension << "  " << kind.columns << '\n';
     }
     out << "In a field, \\\\ \\t \\n \\r stand for a backslash, tab, line feed and carriage\n"
@@ -53,12 +53,12 @@ int Fail(const std::string& message) {
 }
 
 int Export(const std::string& path) {
-    const DictKind* kind = DictKindForFile(path);
+    const DictionaryKind* kind = DictionaryKindForFile(path);
     if (!kind) {
         return Fail("unknown dictionary extension: " + path);
     }
     cli::ConsolePrompts prompts(std::cerr);
-    std::unique_ptr<CDict> dict = kind->make();
+    std::unique_ptr<Dictionary> dict = kind->make();
     dict->SetPath(path);
     if (!dict->Load(prompts) || prompts.MessageCount() > 0) {
         return Fail("cannot read " + path);
@@ -93,7 +93,7 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::string& fa
 }
 
 int Import(const std::string& text_path, const std::string& out_path, bool lossy) {
-    const DictKind* kind = DictKindForFile(out_path);
+    const DictionaryKind* kind = DictionaryKindForFile(out_path);
     if (!kind) {
         return Fail("unknown dictionary extension: " + out_path);
     }
@@ -122,7 +122,7 @@ int Import(const std::string& text_path, const std::string& out_path, bool lossy
         return Fail(where(error.Row(), error.Column()) + error.what() + "; " + out_path +
                     " left as it was");
     }
-    std::unique_ptr<CDict> dict = kind->make();
+    std::unique_ptr<Dictionary> dict = kind->make();
     try {
         dict->FromTextRows(rows);
     } catch (const TextFormError& error) {

@@ -8,7 +8,7 @@
 
 namespace lorvane {
 
-DefaultBodyRules::DefaultBodyRules(const CDefaultOrganDict& default_bodies)
+DefaultBodyRules::DefaultBodyRules(const DefaultBodyDictionary& default_bodies)
     : rules_(default_bodies.Records()) {
     std::map<std::string_view, std::uint32_t> numbers;
     std::vector<std::string_view> texts;
@@ -21,7 +21,7 @@ DefaultBodyRules::DefaultBodyRules(const CDefaultOrganDict& default_bodies)
         return it->second;
     };
     for (std::size_t r = 0; r < rules_.size(); ++r) {
-        const std::uint32_t replaced = number_of(rules_[r].replaced_organ);
+        const std::uint32_t replaced = number_of(rules_[r].replaced_body);
         rules_of_[replaced].push_back(static_cast<std::uint32_t>(r));
         kind_of_.push_back(number_of(rules_[r].doc_kind));
     }
@@ -40,15 +40,15 @@ std::string DefaultBodyRules::Find(std::string_view text, const OleDate& date) {
     }
     std::sort(candidates_.begin(), candidates_.end());
     for (const std::uint32_t r : candidates_) {
-        if (CDefaultOrganDict::DatesApply(rules_[r], date)) {
-            return rules_[r].replacing_organ;
+        if (DefaultBodyDictionary::DatesApply(rules_[r], date)) {
+            return rules_[r].replacing_body;
         }
     }
     return {};
 }
 
 BodyStage::BodyStage(const FormTable& bodies, const FormMatcher& matcher,
-                     const CDefaultOrganDict& default_bodies, TodayClock today,
+                     const DefaultBodyDictionary& default_bodies, TodayClock today,
                      DictionarySearch search)
     : search_(bodies, matcher), default_bodies_(default_bodies), today_(std::move(today)) {
     if (!today_) {
@@ -73,7 +73,7 @@ void BodyStage::FindDefaultBody(std::string_view head, AttributeSet& set) {
     const std::vector<OleDate>& dates = set.GetDates();
     const OleDate date = dates.empty() ? today_() : dates.front();
     const std::string body = default_rules_ ? default_rules_->Find(head, date)
-                                            : default_bodies_.FindDefaultOrgan(head, date);
+                                            : default_bodies_.FindDefaultBody(head, date);
     if (!body.empty()) {
         set.AddBody(body);
     }

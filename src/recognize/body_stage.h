@@ -13,7 +13,7 @@
 
 #include "base/ole_date.h"
 #include "check/attribute_set.h"
-#include "dict/default_organ_dict.h"
+#include "dict/default_body_dictionary.h"
 #include "recognize/dictionary_search.h"
 #include "recognize/form_search.h"
 #include "recognize/substring_index.h"
@@ -34,13 +34,13 @@ using TodayClock = std::function<OleDate()>;
 class DefaultBodyRules {
 public:
     // Copies the rules.
-    explicit DefaultBodyRules(const CDefaultOrganDict& default_bodies);
+    explicit DefaultBodyRules(const DefaultBodyDictionary& default_bodies);
 
-    // As CDefaultOrganDict::FindDefaultOrgan.
+    // As DefaultBodyDictionary::FindDefaultBody.
     std::string Find(std::string_view text, const OleDate& date);
 
 private:
-    std::vector<CDefaultOrganRec> rules_;
+    std::vector<DefaultBodyRule> rules_;
     std::optional<SubstringIndex> texts_;  // the distinct replaced bodies and kinds
     std::vector<std::uint32_t> kind_of_;   // per rule: its kind's number among the texts
     std::vector<std::vector<std::uint32_t>> rules_of_;  // per text: the rules it is replaced in
@@ -55,7 +55,7 @@ public:
     // An empty clock reads the local date. The default bodies are found through
     // DefaultBodyRules when `search` indexes their rules, else by the dictionary's own search.
     BodyStage(const FormTable& bodies, const FormMatcher& matcher,
-              const CDefaultOrganDict& default_bodies, TodayClock today,
+              const DefaultBodyDictionary& default_bodies, TodayClock today,
               DictionarySearch search = kSearchBySize);
 
     // `text` is masked where bodies were recognised.
@@ -66,7 +66,7 @@ public:
 
 private:
     FormSearch search_;
-    const CDefaultOrganDict& default_bodies_;
+    const DefaultBodyDictionary& default_bodies_;
     std::optional<DefaultBodyRules> default_rules_;
     TodayClock today_;
     std::vector<std::size_t> matched_;

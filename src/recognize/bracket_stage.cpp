@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dict/word_list_dict.h"
+#include "dict/word_lists.h"
 #include "recognize/body_stage.h"
 #include "recognize/kind_stage.h"
 #include "recognize/number_stage.h"
@@ -21,7 +21,7 @@ constexpr std::size_t kLastOtStart = 2;
 
 }  // namespace
 
-IgnoredBrackets::IgnoredBrackets(const CIgnoreBracketDict& dictionary, DictionarySearch search) {
+IgnoredBrackets::IgnoredBrackets(const IgnoredBracketList& dictionary, DictionarySearch search) {
     for (const std::string& entry : dictionary.Records()) {
         patterns_.push_back('(' + entry + ' ');
     }
@@ -209,7 +209,7 @@ std::vector<std::string> SplitWithPart(std::string_view group,
     return std::vector<std::string>(views.begin(), views.end());
 }
 
-BracketStage::BracketStage(const CDictFrase& phrases,
+BracketStage::BracketStage(const BracketPhraseDictionary& phrases,
                            const std::vector<std::string>& quoted_body_forms,
                            const QuotedFormIndex* quoted_index, KindStage& kinds, BodyStage& bodies,
                            NumberStage& numbers, const DateStage& dates,
@@ -221,10 +221,10 @@ BracketStage::BracketStage(const CDictFrase& phrases,
       numbers_(numbers),
       dates_(dates),
       options_(options) {
-    CDictFrase sorted;
+    BracketPhraseDictionary sorted;
     sorted.CopyFrom(phrases);
     sorted.SortByWordCount();
-    for (const CFraseRec& record : sorted.Records()) {
+    for (const BracketPhrase& record : sorted.Records()) {
         Phrase phrase;
         phrase.pattern = ' ' + record.GetPhrase() + ' ';
         phrase.is_ot = record.GetPhrase() == kOt;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "check/attribute_set.h"
-#include "dict/dict_frase.h"
+#include "dict/bracket_phrase_dictionary.h"
 #include "recognize/date_stage.h"
 #include "recognize/dictionary_search.h"
 #include "recognize/first_word_index.h"
@@ -22,7 +22,7 @@
 namespace lorvane {
 
 class BodyStage;
-class CIgnoreBracketDict;
+class IgnoredBracketList;
 class KindStage;
 class NumberStage;
 
@@ -30,7 +30,7 @@ class IgnoredBrackets {
 public:
     // An index finds which entries occur through their first words; the plain scan searches
     // every entry in the whole title.
-    explicit IgnoredBrackets(const CIgnoreBracketDict& dictionary,
+    explicit IgnoredBrackets(const IgnoredBracketList& dictionary,
                              DictionarySearch search = kSearchBySize);
     // The index points into the patterns.
     IgnoredBrackets(const IgnoredBrackets&) = delete;
@@ -74,7 +74,8 @@ class BracketStage {
 public:
     // Keeps its own copy of `phrases`, ordered by word count. `quoted_index`, when given, indexes
     // `quoted_body_forms` and must outlive the stage; without it each form is searched in full.
-    BracketStage(const CDictFrase& phrases, const std::vector<std::string>& quoted_body_forms,
+    BracketStage(const BracketPhraseDictionary& phrases,
+                 const std::vector<std::string>& quoted_body_forms,
                  const QuotedFormIndex* quoted_index, KindStage& kinds, BodyStage& bodies,
                  NumberStage& numbers, const DateStage& dates, BracketStageOptions options);
     BracketStage(const BracketStage&) = delete;

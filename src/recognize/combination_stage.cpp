@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dict/comb_doc_dict.h"
+#include "dict/kind_combination_dictionary.h"
 
 namespace lorvane {
 namespace {
@@ -12,10 +12,10 @@ constexpr std::size_t kLastStart = 2;
 
 }  // namespace
 
-CombinationStage::CombinationStage(const CCombDocDict& combinations, bool ignore_quotes,
-                                   DictionarySearch search)
+CombinationStage::CombinationStage(const KindCombinationDictionary& combinations,
+                                   bool ignore_quotes, DictionarySearch search)
     : ignore_quotes_(ignore_quotes) {
-    for (const CCombDocRec& record : combinations.Records()) {
+    for (const KindCombination& record : combinations.Records()) {
         for (const CombPair& pair : record.Pairs()) {
             patterns_.push_back(
                 {record.GetPhrase() + ' ' + pair.kind_in_text, pair.extracted_kind});

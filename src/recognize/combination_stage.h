@@ -17,13 +17,13 @@
 
 namespace lorvane {
 
-class CCombDocDict;
+class KindCombinationDictionary;
 
 class CombinationStage {
 public:
     // Indexed, only the patterns whose first word stands at the start of the name are compared;
     // the plain scan searches every pattern in the whole name.
-    CombinationStage(const CCombDocDict& combinations, bool ignore_quotes,
+    CombinationStage(const KindCombinationDictionary& combinations, bool ignore_quotes,
                      DictionarySearch search = kSearchBySize);
     // The index points into the patterns.
     CombinationStage(const CombinationStage&) = delete;

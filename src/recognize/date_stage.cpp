@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "dict/date_formats_dict.h"
+#include "dict/date_format_dictionary.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
@@ -190,8 +190,9 @@ std::size_t ParseDate(std::string_view text, const DateFormat& format, Attribute
     return i;
 }
 
-DateStage::DateStage(const CDateFormatsDict& formats, bool require_ot) : require_ot_(require_ot) {
-    for (const CDateFormatRec& record : formats.Records()) {
+DateStage::DateStage(const DateFormatDictionary& formats, bool require_ot)
+    : require_ot_(require_ot) {
+    for (const DateFormatRecord& record : formats.Records()) {
         formats_.push_back(DateFormat::From(record.GetFormat(), record.GetYearFlags()));
     }
 }

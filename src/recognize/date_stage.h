@@ -14,7 +14,7 @@
 
 namespace lorvane {
 
-class CDateFormatsDict;
+class DateFormatDictionary;
 
 struct DateFormat {
     int day_width = 0;
@@ -37,7 +37,7 @@ bool IsValidDate(int day, int month, int year);
 
 class DateStage {
 public:
-    DateStage(const CDateFormatsDict& formats, bool require_ot);
+    DateStage(const DateFormatDictionary& formats, bool require_ot);
 
     // Every format in dictionary order over the whole text. With `allow_ot` and the option that
     // requires it, a date is only read after " ОТ "; otherwise at every run of digits.

@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <utility>
 
-#include "dict/doc_dict.h"
-#include "dict/organ_dict.h"
+#include "dict/document_kind_dictionary.h"
+#include "dict/issuing_body_dictionary.h"
 #include "text/normalize.h"
 #include "text/rank_selection_sort.h"
 
 namespace lorvane {
 namespace {
 
-FormEntry EntryOf(const std::string& key, const CCases& cases) {
-    return {key, cases.GetForm(CCases::kNominative), cases.GetForm(CCases::kGenitive),
-            cases.GetForm(CCases::kInstrumental)};
+FormEntry EntryOf(const std::string& key, const CaseForms& cases) {
+    return {key, cases.GetForm(CaseForms::kNominative), cases.GetForm(CaseForms::kGenitive),
+            cases.GetForm(CaseForms::kInstrumental)};
 }
 
-void AddQuotedForms(const CCases& cases, std::vector<std::string>& quoted_forms) {
-    if (cases.GetForm(CCases::kNominative).find('"') == std::string::npos) {
+void AddQuotedForms(const CaseForms& cases, std::vector<std::string>& quoted_forms) {
+    if (cases.GetForm(CaseForms::kNominative).find('"') == std::string::npos) {
         return;
     }
-    quoted_forms.push_back(cases.GetForm(CCases::kNominative));
-    quoted_forms.push_back(cases.GetForm(CCases::kGenitive));
-    quoted_forms.push_back(cases.GetForm(CCases::kInstrumental));
+    quoted_forms.push_back(cases.GetForm(CaseForms::kNominative));
+    quoted_forms.push_back(cases.GetForm(CaseForms::kGenitive));
+    quoted_forms.push_back(cases.GetForm(CaseForms::kInstrumental));
 }
 
 template <class Dict>
@@ -30,12 +30,12 @@ std::vector<FormEntry> RowsOf(const Dict& dict, std::vector<std::string>* quoted
     std::vector<FormEntry> rows;
     rows.reserve(dict.Records().size());
     for (const auto& record : dict.Records()) {
-        const std::string& key = record.GetCases().GetForm(CCases::kNominative);
+        const std::string& key = record.GetCases().GetForm(CaseForms::kNominative);
         rows.push_back(EntryOf(key, record.GetCases()));
         if (quoted_forms) {
             AddQuotedForms(record.GetCases(), *quoted_forms);
         }
-        for (const CCases& alias : record.GetAliases()) {
+        for (const CaseForms& alias : record.GetAliases()) {
             rows.push_back(EntryOf(key, alias));
             if (quoted_forms) {
                 AddQuotedForms(alias, *quoted_forms);
@@ -100,11 +100,12 @@ FormTable::FormTable(std::vector<FormEntry> rows) : rows_(std::move(rows)) {
     }
 }
 
-FormTable BuildKindForms(const CDocDict& kinds) {
+FormTable BuildKindForms(const DocumentKindDictionary& kinds) {
     return Prepare(RowsOf(kinds, nullptr));
 }
 
-FormTable BuildBodyForms(const COrganDict& bodies, std::vector<std::string>& quoted_forms) {
+FormTable BuildBodyForms(const IssuingBodyDictionary& bodies,
+                         std::vector<std::string>& quoted_forms) {
     quoted_forms.clear();
     return Prepare(RowsOf(bodies, &quoted_forms));
 }

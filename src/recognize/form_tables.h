@@ -13,8 +13,8 @@
 
 namespace lorvane {
 
-class CDocDict;
-class COrganDict;
+class DocumentKindDictionary;
+class IssuingBodyDictionary;
 
 struct FormEntry {
     std::string key;  // the record's main nominative as stored: what recognition reports
@@ -81,10 +81,11 @@ private:
 // One row per record and per alias, in dictionary order, then ordered by the word count of each
 // row's stored nominative (a nominative under 2 bytes counts none) with the exchanges of a
 // selection sort; nominative, genitive and instrumental are normalised after the sort.
-FormTable BuildKindForms(const CDocDict& kinds);
+FormTable BuildKindForms(const DocumentKindDictionary& kinds);
 // As BuildKindForms. `quoted_forms` receives, in dictionary order, the nominative, genitive and
 // instrumental (as stored) of every main name and alias whose nominative holds a double quote.
-FormTable BuildBodyForms(const COrganDict& bodies, std::vector<std::string>& quoted_forms);
+FormTable BuildBodyForms(const IssuingBodyDictionary& bodies,
+                         std::vector<std::string>& quoted_forms);
 
 // Empty, or nothing but spaces.
 bool IsBlankForm(std::string_view form);

@@ -1,6 +1,6 @@
 #include "recognize/kind_stage.h"
 
-#include "dict/word_list_dict.h"
+#include "dict/word_lists.h"
 
 namespace lorvane {
 
@@ -23,7 +23,7 @@ void KindStage::FindKinds(std::string& text, AttributeSet& set, KindCase mode) {
     }
 }
 
-bool ContainsAcceptingWord(std::string_view tail, const CAcceptWordDict& accepting_words) {
+bool ContainsAcceptingWord(std::string_view tail, const AcceptingWordList& accepting_words) {
     for (const std::string& word : accepting_words.Records()) {
         if (!IsBlankForm(word) && tail.find(word) != std::string_view::npos) {
             return true;
@@ -32,7 +32,7 @@ bool ContainsAcceptingWord(std::string_view tail, const CAcceptWordDict& accepti
     return false;
 }
 
-AcceptingWords::AcceptingWords(const CAcceptWordDict& accepting_words, DictionarySearch search)
+AcceptingWords::AcceptingWords(const AcceptingWordList& accepting_words, DictionarySearch search)
     : accepting_words_(accepting_words) {
     if (search.Indexes(accepting_words.Records().size())) {
         std::vector<std::string_view> words;

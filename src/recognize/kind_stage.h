@@ -16,7 +16,7 @@
 
 namespace lorvane {
 
-class CAcceptWordDict;
+class AcceptingWordList;
 
 enum class KindCase {
     kNominative,          // the document's own kind
@@ -38,18 +38,19 @@ private:
 
 // True when an entry of the dictionary occurs in `tail` as a plain substring. Blank entries are
 // passed over: they would make every tail accepting.
-bool ContainsAcceptingWord(std::string_view tail, const CAcceptWordDict& accepting_words);
+bool ContainsAcceptingWord(std::string_view tail, const AcceptingWordList& accepting_words);
 
 // The same test, the tail read once through an index of the entries.
 class AcceptingWords {
 public:
     // Without an index, ContainsAcceptingWord (the reference). The dictionary must outlive this.
-    AcceptingWords(const CAcceptWordDict& accepting_words, DictionarySearch search = kSearchBySize);
+    AcceptingWords(const AcceptingWordList& accepting_words,
+                   DictionarySearch search = kSearchBySize);
 
     bool In(std::string_view tail) const;
 
 private:
-    const CAcceptWordDict& accepting_words_;
+    const AcceptingWordList& accepting_words_;
     std::optional<SubstringIndex> index_;  // the entries that are not blank
 };
 

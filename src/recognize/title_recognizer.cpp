@@ -8,9 +8,9 @@
 
 namespace lorvane {
 
-RecognizerTables::RecognizerTables(const CDocDict& kinds, const COrganDict& bodies,
-                                   FormMatcherKind matchers, int threads,
-                                   const std::function<void()>& beside)
+RecognizerTables::RecognizerTables(const DocumentKindDictionary& kinds,
+                                   const IssuingBodyDictionary& bodies, FormMatcherKind matchers,
+                                   int threads, const std::function<void()>& beside)
     : matchers_(matchers) {
     // The kinds are the smaller table: their whole preparation runs beside the bodies' forms,
     // then the bodies' matcher takes every thread.

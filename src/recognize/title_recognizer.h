@@ -28,25 +28,25 @@
 
 namespace lorvane {
 
-class CDocDict;
-class COrganDict;
-class CDictFrase;
-class CDefaultOrganDict;
-class CCombDocDict;
-class CAcceptWordDict;
-class CDateFormatsDict;
-class CIgnoreBracketDict;
+class DocumentKindDictionary;
+class IssuingBodyDictionary;
+class BracketPhraseDictionary;
+class DefaultBodyDictionary;
+class KindCombinationDictionary;
+class AcceptingWordList;
+class DateFormatDictionary;
+class IgnoredBracketList;
 
 // The dictionaries must outlive the recogniser; it never changes them.
 struct RecognizerDictionaries {
-    const CDocDict& kinds;
-    const COrganDict& bodies;
-    const CDictFrase& phrases;
-    const CDefaultOrganDict& default_bodies;
-    const CCombDocDict& combinations;
-    const CAcceptWordDict& accepting_words;
-    const CDateFormatsDict& date_formats;
-    const CIgnoreBracketDict& ignored_brackets;
+    const DocumentKindDictionary& kinds;
+    const IssuingBodyDictionary& bodies;
+    const BracketPhraseDictionary& phrases;
+    const DefaultBodyDictionary& default_bodies;
+    const KindCombinationDictionary& combinations;
+    const AcceptingWordList& accepting_words;
+    const DateFormatDictionary& date_formats;
+    const IgnoredBracketList& ignored_brackets;
 };
 
 // The form tables and their matchers: the costly part of a recogniser, read-only once built, so
@@ -57,7 +57,7 @@ public:
     // Up to `threads` threads share the building. `beside` is other work of the caller, run
     // beside the bodies' forms (the longest step, which the rest waits for) with the kinds'
     // tables, so that it takes no thread of its own from the steps that depend on the forms.
-    RecognizerTables(const CDocDict& kinds, const COrganDict& bodies,
+    RecognizerTables(const DocumentKindDictionary& kinds, const IssuingBodyDictionary& bodies,
                      FormMatcherKind matchers = FormMatcherKind::kWordIndex, int threads = 1,
                      const std::function<void()>& beside = {});
     RecognizerTables(const RecognizerTables&) = delete;

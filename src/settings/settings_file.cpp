@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "base/file_io.h"
-#include "dict/dict_archive.h"
+#include "dict/dictionary_archive.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
 
@@ -27,7 +27,7 @@ Settings Settings::Defaults(const std::string& directory) {
 namespace {
 
 // Reads or writes every field up to the attribute names.
-void SerializeHead(DictArchive& archive, Settings& settings) {
+void SerializeHead(DictionaryArchive& archive, Settings& settings) {
     // Paths are stored in code page 1251, as every text of the file.
     for (std::string& path : settings.dict_paths) {
         if (archive.IsLoading()) {
@@ -50,7 +50,8 @@ void SerializeHead(DictArchive& archive, Settings& settings) {
 }
 
 // The recognition options report their own failure and let the rest go on.
-void SerializeOptions(DictArchive& archive, RecognitionOptions& options, UserPrompts& prompts) {
+void SerializeOptions(DictionaryArchive& archive, RecognitionOptions& options,
+                      UserPrompts& prompts) {
     try {
         archive.Serialize(options.SearchQuotedAttributes);
         archive.Serialize(options.RequireOtBeforeDate);
@@ -61,7 +62,7 @@ void SerializeOptions(DictArchive& archive, RecognitionOptions& options, UserPro
     }
 }
 
-void SerializeFilter(DictArchive& archive, DisplayFilter& filter) {
+void SerializeFilter(DictionaryArchive& archive, DisplayFilter& filter) {
     for (std::int32_t& flag : filter.flags) {
         archive.Serialize(flag);
     }
@@ -85,7 +86,7 @@ bool ReadSettingsFile(const std::string& path, Settings& out, UserPrompts& promp
         }
         return false;
     }
-    DictArchive archive(file, size);
+    DictionaryArchive archive(file, size);
     try {
         SerializeHead(archive, out);
         SerializeOptions(archive, out.recognition, prompts);
@@ -100,7 +101,7 @@ bool ReadSettingsFile(const std::string& path, Settings& out, UserPrompts& promp
 
 bool WriteSettingsFile(const std::string& path, const Settings& settings, UserPrompts& prompts) {
     Settings copy = settings;
-    DictArchive archive;
+    DictionaryArchive archive;
     SerializeHead(archive, copy);
     SerializeOptions(archive, copy.recognition, prompts);
     SerializeFilter(archive, copy.display);

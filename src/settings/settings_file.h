@@ -15,19 +15,19 @@ namespace lorvane {
 
 // The thirteen dictionaries in the order the settings file stores their paths.
 enum DictSlot {
-    kDocSlot,
-    kOrganSlot,
-    kRightNumSlot,
-    kCombDocSlot,
-    kExeptionDocSlot,
-    kExeptionOrganSlot,
-    kFraseSlot,
-    kUniSlot,
-    kDefaultOrganSlot,
-    kHiddenErrorSlot,
-    kAcceptWordSlot,
+    kKindsSlot,
+    kBodiesSlot,
+    kCorrectRecordsSlot,
+    kCombinationsSlot,
+    kUncheckedKindsSlot,
+    kUncheckedBodiesSlot,
+    kPhrasesSlot,
+    kCaseFormsSlot,
+    kDefaultBodiesSlot,
+    kHiddenErrorsSlot,
+    kAcceptingWordsSlot,
     kDateFormatsSlot,
-    kIgnoreBracketSlot,
+    kIgnoredBracketsSlot,
     kDictSlotCount
 };
 

@@ -40,7 +40,7 @@ TEST(IgnoredBrackets, RemoveEachGroupUpToItsFirstClosingBracket) {
         {{}, "А (РЕД. Б)", "А (РЕД. Б)"},
     };
     for (const Case& c : cases) {
-        CIgnoreBracketDict dictionary;
+        IgnoredBracketList dictionary;
         for (std::string_view entry : c.entries) {
             dictionary.Add(W(entry));
         }
@@ -77,7 +77,7 @@ TEST(IgnoredBrackets, RemovalInOnePassLeavesWhatThePlainLoopLeaves) {
         for (int i = static_cast<int>(random() % 3); i > 0; --i) {
             entries.push_back(entry_pool[random() % entry_pool.size()]);
         }
-        CIgnoreBracketDict dictionary;
+        IgnoredBracketList dictionary;
         for (const std::string& entry : entries) {
             dictionary.Add(entry);
         }

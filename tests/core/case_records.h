@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "dict/case_dict.h"
+#include "dict/inflected_name_dictionary.h"
 
 namespace lorvane {
 
 // Lets failed comparisons show the forms instead of raw object bytes.
-inline void PrintTo(const CCases& cases, std::ostream* out) {
+inline void PrintTo(const CaseForms& cases, std::ostream* out) {
     *out << "{";
-    for (int number = 1; number <= CCases::kCaseCount; ++number) {
+    for (int number = 1; number <= CaseForms::kCaseCount; ++number) {
         *out << (number > 1 ? ", \"" : "\"") << cases.GetForm(number) << "\"";
     }
     *out << "}";
@@ -28,8 +28,8 @@ inline void PrintTo(const CCases& cases, std::ostream* out) {
 
 namespace lorvane::testing {
 
-inline CCases Forms(std::initializer_list<std::pair<int, std::string_view>> forms) {
-    CCases cases;
+inline CaseForms Forms(std::initializer_list<std::pair<int, std::string_view>> forms) {
+    CaseForms cases;
     for (const auto& [number, text] : forms) {
         cases.SetForm(std::string(text), number);
     }
@@ -37,7 +37,7 @@ inline CCases Forms(std::initializer_list<std::pair<int, std::string_view>> form
 }
 
 template <class Record>
-Record CaseRecord(CCases main, std::vector<CCases> aliases = {}) {
+Record CaseRecord(CaseForms main, std::vector<CaseForms> aliases = {}) {
     Record record;
     record.SetCases(std::move(main));
     record.SetAliases(std::move(aliases));
@@ -58,9 +58,9 @@ inline std::string StringBytes(std::string_view text) {
     return static_cast<char>(text.size()) + std::string(text);
 }
 
-inline std::string FormsBytes(const CCases& cases) {
+inline std::string FormsBytes(const CaseForms& cases) {
     std::string out;
-    for (int number = 1; number <= CCases::kCaseCount; ++number) {
+    for (int number = 1; number <= CaseForms::kCaseCount; ++number) {
         out += StringBytes(cases.GetForm(number));
     }
     return out;

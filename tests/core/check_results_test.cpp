@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dict/right_num_dict.h"
-#include "dict/word_list_dict.h"
+#include "dict/correct_record_list.h"
+#include "dict/word_lists.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
@@ -35,8 +35,8 @@ protected:
                           std::move(item), date);
     }
 
-    CRightNumDict correct_;
-    CHiddenErrorDict hidden_;
+    CorrectRecordList correct_;
+    HiddenErrorList hidden_;
     RecordingListener listener_;
     CheckResults results_;
 };
@@ -76,7 +76,7 @@ TEST_F(CheckResultsTest, CorrectRecordsMarkedDuringOrAfterARunCount) {
     EXPECT_EQ(results_.TotalCount(), 1);
     results_.CountRepeats();
 
-    correct_.GetAt(0) = CRightNumRec(3, ExtraKind, "A", OleDate{});
+    correct_.GetAt(0) = CorrectRecord(3, ExtraKind, "A", OleDate{});
     EXPECT_FALSE(results_.IsCorrectRecord(1, ExtraKind, "A", OleDate{}));
     EXPECT_TRUE(results_.IsCorrectRecord(3, ExtraKind, "A", OleDate{}));
     results_.StartNewCheck();

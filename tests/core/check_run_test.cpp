@@ -1,13 +1,12 @@
 // The check run through the document: file order, the questions it asks and what the answers
 // do, cancelling, and repeated runs.
 
+#include <cerrno>
 #include <deque>
 #include <gtest/gtest.h>
 #include <utility>
 
-#include <cerrno>
-
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "base/file_io.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
@@ -57,7 +56,7 @@ protected:
 
     TempDir dir_;
     RecordingPrompts prompts_;
-    CLorvaneDoc doc_;
+    CheckWorkspace doc_;
     CheckProgress progress_;
 };
 
@@ -197,9 +196,9 @@ TEST_F(CheckRunTest, DictionaryChangeTakesEffectFromTheNextFile) {
     doc_.SetFileList({b});
     doc_.RunCheck(progress_);
     for (const std::string_view kind : {"УКАЗ"_cp, "ПОРЯДКЕ"_cp}) {
-        CDocRec record;
-        CCases cases;
-        cases.SetForm(std::string(kind), CCases::kNominative);
+        DocumentKindRecord record;
+        CaseForms cases;
+        cases.SetForm(std::string(kind), CaseForms::kNominative);
         record.SetCases(cases);
         doc_.Kinds().Add(std::move(record));
     }

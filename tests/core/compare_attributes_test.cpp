@@ -6,11 +6,11 @@
 
 #include "check/check_results.h"
 #include "check/error_list.h"
-#include "dict/doc_dict.h"
-#include "dict/exeption_dict.h"
-#include "dict/organ_dict.h"
-#include "dict/right_num_dict.h"
-#include "dict/word_list_dict.h"
+#include "dict/correct_record_list.h"
+#include "dict/document_kind_dictionary.h"
+#include "dict/issuing_body_dictionary.h"
+#include "dict/unchecked_lists.h"
+#include "dict/word_lists.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
@@ -30,14 +30,14 @@ protected:
         AddKind(Cp("ПРИКАЗ"_cp));
         AddKind(Cp("РАСПОРЯЖЕНИЕ"_cp));
         AddKind(Cp("ПОЛОЖЕНИЕ"_cp));
-        COrganRec body;
+        IssuingBodyRecord body;
         body.SetForm(Cp("ПРАВИТЕЛЬСТВО РФ"_cp), 1);
         bodies_.Add(body);
         results_.SetDictionaries(&correct_, &hidden_);
     }
 
     void AddKind(const std::string& nominative) {
-        CDocRec record;
+        DocumentKindRecord record;
         record.SetForm(nominative, 1);
         kinds_.Add(record);
     }
@@ -55,12 +55,12 @@ protected:
         return found;
     }
 
-    CDocDict kinds_;
-    COrganDict bodies_;
-    CExeptionDocDict unchecked_kinds_;
-    CExeptionOrganDict unchecked_bodies_;
-    CRightNumDict correct_;
-    CHiddenErrorDict hidden_;
+    DocumentKindDictionary kinds_;
+    IssuingBodyDictionary bodies_;
+    UncheckedKindList unchecked_kinds_;
+    UncheckedBodyList unchecked_bodies_;
+    CorrectRecordList correct_;
+    HiddenErrorList hidden_;
     CheckResults results_;
     AttributeSet last_title_;
 };

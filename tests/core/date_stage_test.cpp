@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dict/date_formats_dict.h"
+#include "dict/date_format_dictionary.h"
 #include "recognizer_fixture.h"
 
 namespace lorvane {
@@ -14,7 +14,7 @@ using testing::Describe;
 using testing::W;
 
 struct DateCase {
-    std::vector<CDateFormatRec> formats;
+    std::vector<DateFormatRecord> formats;
     bool require_ot;
     bool allow_ot;
     std::string_view text;  // UTF-8
@@ -22,8 +22,8 @@ struct DateCase {
 };
 
 std::string FindDatesIn(const DateCase& c) {
-    CDateFormatsDict formats;
-    for (const CDateFormatRec& format : c.formats) {
+    DateFormatDictionary formats;
+    for (const DateFormatRecord& format : c.formats) {
         formats.Add(format);
     }
     AttributeSet set;
@@ -32,12 +32,12 @@ std::string FindDatesIn(const DateCase& c) {
 }
 
 TEST(DateStage, ReadsTheShapesItsFormatsDescribe) {
-    const CDateFormatRec dd_mm_yyyy("DD.MM.YYYY");
-    const CDateFormatRec dd_mm_yy("DD.MM.YY");
-    const CDateFormatRec d_m_yyyy("D.M.YYYY");
-    const CDateFormatRec month_name("D MMMM YYYY");
-    const CDateFormatRec month_name_goda("D MMMM YYYY", kYearWordGoda);
-    const CDateFormatRec month_name_g("D MMMM YYYY", kYearWordG | kYearWordGDot);
+    const DateFormatRecord dd_mm_yyyy("DD.MM.YYYY");
+    const DateFormatRecord dd_mm_yy("DD.MM.YY");
+    const DateFormatRecord d_m_yyyy("D.M.YYYY");
+    const DateFormatRecord month_name("D MMMM YYYY");
+    const DateFormatRecord month_name_goda("D MMMM YYYY", kYearWordGoda);
+    const DateFormatRecord month_name_g("D MMMM YYYY", kYearWordG | kYearWordGDot);
     const DateCase cases[] = {
         {{dd_mm_yyyy}, false, true, " ОТ 01.02.2002 N 12 ", "dates: 01.02.2002"},
         {{dd_mm_yyyy}, true, true, " ОТ 01.02.2002 N 12 ", "dates: 01.02.2002"},

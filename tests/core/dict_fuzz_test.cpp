@@ -2,11 +2,10 @@
 // allocated beyond what the file holds, and every complete record read before the damage stays.
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <sstream>
 
-#include "dict/dict_registry.h"
+#include "dict/dictionary_kinds.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 
@@ -59,9 +58,9 @@ std::string Mutate(std::string bytes, std::mt19937& random) {
 }
 
 // Reads bytes the way Load does, without a file: false when the reader hit damage.
-bool ReadInto(CDict& dict, const std::string& bytes) {
+bool ReadInto(Dictionary& dict, const std::string& bytes) {
     std::istringstream in(bytes);
-    DictArchive archive(in, static_cast<std::int64_t>(bytes.size()));
+    DictionaryArchive archive(in, static_cast<std::int64_t>(bytes.size()));
     try {
         dict.Serialize(archive);
     } catch (const ArchiveError&) {
@@ -72,15 +71,15 @@ bool ReadInto(CDict& dict, const std::string& bytes) {
 
 TEST(DictionaryReaders, SurviveRandomAndTruncatedFiles) {
     std::mt19937 random(20261216);
-    for (const DictKind& kind : DictKinds()) {
+    for (const DictionaryKind& kind : DictionaryKinds()) {
         for (int round = 0; round < 2000; ++round) {
             const std::string bytes = Mutate(PlausibleBytes(random), random);
-            std::unique_ptr<CDict> dict = kind.make();
+            std::unique_ptr<Dictionary> dict = kind.make();
             ReadInto(*dict, bytes);
             // Whatever was read writes and reads back to the same records.
-            DictArchive out;
+            DictionaryArchive out;
             dict->Serialize(out);
-            std::unique_ptr<CDict> again = kind.make();
+            std::unique_ptr<Dictionary> again = kind.make();
             ASSERT_TRUE(ReadInto(*again, out.Bytes())) << kind.extension;
             ASSERT_EQ(again->ToTextRows(), dict->ToTextRows()) << kind.extension;
         }
@@ -94,12 +93,12 @@ TEST(DictionaryReaders, HugeCountsAndLengthsFailWithoutAllocating) {
         std::string("\xFF\xFF\xFF\x7F\xFF\xFF\xFF\xFE\xFF\xFF\x7F", 11),    // 2 GB string
         std::string("\x01\x00\x00\x00\xFF\xFE\xFF\xFF\xFF\xFF\xFF\xFF\x3F", 13),  // 2 G wide units
     };
-    for (const DictKind& kind : DictKinds()) {
+    for (const DictionaryKind& kind : DictionaryKinds()) {
         const std::string path = dir.File("hostile." + std::string(kind.extension));
         for (const std::string& bytes : hostile) {
             testing::WriteBytes(path, bytes);
             RecordingPrompts prompts;
-            std::unique_ptr<CDict> dict = kind.make();
+            std::unique_ptr<Dictionary> dict = kind.make();
             dict->SetPath(path);
             EXPECT_TRUE(dict->Load(prompts)) << kind.extension;
             EXPECT_EQ(prompts.messages.size(), 1u) << kind.extension;

@@ -8,27 +8,27 @@
 #include <string>
 #include <string_view>
 
-#include "dict/dict_archive.h"
+#include "dict/dictionary_archive.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 
 namespace lorvane::testing {
 
 inline std::string I32(std::int32_t value) {
-    DictArchive archive;
+    DictionaryArchive archive;
     archive.WriteInt32(value);
     return archive.Bytes();
 }
 
 inline std::string Str(std::string_view text) {
-    DictArchive archive;
+    DictionaryArchive archive;
     archive.WriteString(text);
     return archive.Bytes();
 }
 
 template <class Dict>
 std::string Stored(Dict dict) {
-    DictArchive archive;
+    DictionaryArchive archive;
     dict.Serialize(archive);
     return archive.Bytes();
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "dict/comb_doc_dict.h"
-#include "dict/default_organ_dict.h"
-#include "dict/word_list_dict.h"
+#include "dict/default_body_dictionary.h"
+#include "dict/kind_combination_dictionary.h"
+#include "dict/word_lists.h"
 #include "recognize/body_stage.h"
 #include "recognize/combination_stage.h"
 #include "recognize/kind_stage.h"
@@ -65,7 +65,7 @@ TEST_F(IndexAgainstScan, Substrings) {
 
 TEST_F(IndexAgainstScan, AcceptingWords) {
     for (int round = 0; round < 3000; ++round) {
-        CAcceptWordDict words;
+        AcceptingWordList words;
         for (int i = static_cast<int>(random_() % 5); i > 0; --i) {
             words.Add(Text(4));
         }
@@ -83,9 +83,9 @@ TEST_F(IndexAgainstScan, AcceptingWords) {
 // three positions wins, also after the quotes are taken out.
 TEST_F(IndexAgainstScan, Combinations) {
     for (int round = 0; round < 3000; ++round) {
-        CCombDocDict combinations;
+        KindCombinationDictionary combinations;
         for (int i = static_cast<int>(random_() % 5); i > 0; --i) {
-            CCombDocRec record(Text(3));
+            KindCombination record(Text(3));
             std::vector<CombPair> pairs;
             for (int k = static_cast<int>(random_() % 3) + 1; k > 0; --k) {
                 pairs.push_back({Text(2), std::to_string(i) + "." + std::to_string(k)});
@@ -112,12 +112,12 @@ TEST_F(IndexAgainstScan, DefaultBodies) {
     const OleDate dates[] = {OleDate::FromDateTime(1999, 1, 1), OleDate::FromDateTime(2001, 1, 1),
                              OleDate::FromDateTime(2003, 1, 1)};
     for (int round = 0; round < 2000; ++round) {
-        CDefaultOrganDict rules;
+        DefaultBodyDictionary rules;
         for (int i = static_cast<int>(random_() % 6); i > 0; --i) {
-            CDefaultOrganRec rule;
-            rule.replaced_organ = Text(2);
+            DefaultBodyRule rule;
+            rule.replaced_body = Text(2);
             rule.doc_kind = Text(2);
-            rule.replacing_organ = std::to_string(i);
+            rule.replacing_body = std::to_string(i);
             rule.check_before = static_cast<std::int32_t>(random_() % 2);
             rule.before_date = dates[random_() % 3];
             rule.check_after = static_cast<std::int32_t>(random_() % 2);
@@ -128,7 +128,7 @@ TEST_F(IndexAgainstScan, DefaultBodies) {
         for (int t = 0; t < 10; ++t) {
             const std::string head = Text(8);
             const OleDate date = dates[random_() % 3];
-            ASSERT_EQ(indexed.Find(head, date), rules.FindDefaultOrgan(head, date))
+            ASSERT_EQ(indexed.Find(head, date), rules.FindDefaultBody(head, date))
                 << "\"" << head << "\"";
         }
     }

@@ -1,20 +1,19 @@
 // Saves: through symbolic links, never leaving a temporary file, cleaning up after a crashed
 // save without touching a live one; and failures that name the file and the reason.
 
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include "base/file_io.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
-#include "base/file_io.h"
 #include "check/report.h"
-#include "dict/exeption_dict.h"
+#include "dict/unchecked_lists.h"
 #include "settings/settings_file.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
@@ -111,14 +110,14 @@ TEST(FailureMessages, NameTheFileAndTheReason) {
     const Case cases[] = {
         {"dictionary load",
          [&](UserPrompts& p) {
-             CExeptionDocDict dict;
+             UncheckedKindList dict;
              dict.SetPath(missing + ".ded");
              dict.Load(p);
          },
          std::string("Ошибка чтения словаря!\n"_cp) + missing + ".ded" + not_found},
         {"dictionary load of a folder",
          [&](UserPrompts& p) {
-             CExeptionDocDict dict;
+             UncheckedKindList dict;
              dict.SetPath(dir.File("folder.ded"));
              dict.Load(p);
          },
@@ -127,19 +126,19 @@ TEST(FailureMessages, NameTheFileAndTheReason) {
         {"damaged dictionary",
          [&](UserPrompts& p) {
              WriteBytes(dir.File("cut.ded"), std::string("\x02\x00\x00\x00\x01", 5));
-             CExeptionDocDict dict;
+             UncheckedKindList dict;
              dict.SetPath(dir.File("cut.ded"));
              dict.Load(p);
          },
-         std::string(CExeptionDocDict().IoErrorMessage()) + "\n" + dir.File("cut.ded") + ": " +
+         std::string(UncheckedKindList().IoErrorMessage()) + "\n" + dir.File("cut.ded") + ": " +
              std::string(kDamagedFileReason)},
         {"dictionary save",
          [&](UserPrompts& p) {
-             CExeptionDocDict dict;
+             UncheckedKindList dict;
              dict.SetPath(missing + ".ded");
              dict.Save(p);
          },
-         std::string(CExeptionDocDict().SaveErrorMessage()) + "\n" + missing + ".ded" + not_found},
+         std::string(UncheckedKindList().SaveErrorMessage()) + "\n" + missing + ".ded" + not_found},
         {"report",
          [&](UserPrompts& p) { WriteReportFile(missing, {}, ReportEncoding::kWindows, p); },
          std::string("Ошибка записи файла-отчёта!\n"_cp) + missing + not_found},

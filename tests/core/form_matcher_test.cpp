@@ -83,14 +83,14 @@ protected:
         accepting_words_.Clear();
         ignored_brackets_.Clear();
         for (int i = static_cast<int>(random_() % 13); i > 0; --i) {
-            CFraseRec record(Entry());
+            BracketPhrase record(Entry());
             if (random_() % 2) {
                 record.SetDateFormats({"DD.MM.YYYY"});
             }
             phrases_.Add(std::move(record));
         }
         for (int i = static_cast<int>(random_() % 6); i > 0; --i) {
-            CCombDocRec record(Entry());
+            KindCombination record(Entry());
             std::vector<CombPair> pairs;
             for (int k = static_cast<int>(random_() % 3) + 1; k > 0; --k) {
                 pairs.push_back({Entry(), W(Pick(vocabulary_))});
@@ -106,10 +106,10 @@ protected:
         }
         default_bodies_.Clear();
         for (int i = static_cast<int>(random_() % 11); i > 0; --i) {
-            CDefaultOrganRec rule;
-            rule.replaced_organ = Entry();
+            DefaultBodyRule rule;
+            rule.replaced_body = Entry();
             rule.doc_kind = random_() % 2 ? W(Pick(vocabulary_)) : "";
-            rule.replacing_organ = W(Pick(vocabulary_));
+            rule.replacing_body = W(Pick(vocabulary_));
             rule.after_date = OleDate::FromDateTime(2000 + static_cast<int>(random_() % 30), 1, 1);
             rule.check_after = 1;
             default_bodies_.Add(std::move(rule));

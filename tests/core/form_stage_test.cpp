@@ -253,14 +253,14 @@ TEST_F(FormStageTest, DefaultBodyIsAskedWithTheFirstDateOrToday) {
 }
 
 TEST(AcceptingWords, AnyEntryAsAPlainSubstringBlankEntriesNever) {
-    CAcceptWordDict words;
+    AcceptingWordList words;
     words.Add(W(" "));
     words.Add("");
     words.Add(W("УТВ"));
     EXPECT_TRUE(ContainsAcceptingWord(W("(УТВЕРЖДЕНО)"), words));
     EXPECT_FALSE(ContainsAcceptingWord(W("утв. приказом"), words));
     EXPECT_FALSE(ContainsAcceptingWord(W("А Б В"), words));
-    EXPECT_FALSE(ContainsAcceptingWord(W("А Б В"), CAcceptWordDict{}));
+    EXPECT_FALSE(ContainsAcceptingWord(W("А Б В"), AcceptingWordList{}));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "dict/exeption_dict.h"
-#include "dict/right_num_dict.h"
-#include "dict/uni_dict.h"
+#include "dict/case_form_dictionary.h"
+#include "dict/correct_record_list.h"
+#include "dict/unchecked_lists.h"
 #include "recognizer_fixture.h"
 #include "settings/settings_file.h"
 #include "support/recording_prompts.h"
@@ -53,24 +53,24 @@ protected:
     // Every dictionary under its default name; settings only when the options differ from the
     // defaults.
     void WriteConfiguration() {
-        Store(kinds_, kDocSlot);
-        Store(bodies_, kOrganSlot);
-        Store(phrases_, kFraseSlot);
-        Store(default_bodies_, kDefaultOrganSlot);
-        Store(combinations_, kCombDocSlot);
-        Store(accepting_words_, kAcceptWordSlot);
+        Store(kinds_, kKindsSlot);
+        Store(bodies_, kBodiesSlot);
+        Store(phrases_, kPhrasesSlot);
+        Store(default_bodies_, kDefaultBodiesSlot);
+        Store(combinations_, kCombinationsSlot);
+        Store(accepting_words_, kAcceptingWordsSlot);
         Store(date_formats_, kDateFormatsSlot);
-        Store(ignored_brackets_, kIgnoreBracketSlot);
-        CRightNumDict correct;
-        CExeptionDocDict unchecked_kinds;
-        CExeptionOrganDict unchecked_bodies;
-        CUniDict universal;
-        CHiddenErrorDict hidden;
-        Store(correct, kRightNumSlot);
-        Store(unchecked_kinds, kExeptionDocSlot);
-        Store(unchecked_bodies, kExeptionOrganSlot);
-        Store(universal, kUniSlot);
-        Store(hidden, kHiddenErrorSlot);
+        Store(ignored_brackets_, kIgnoredBracketsSlot);
+        CorrectRecordList correct;
+        UncheckedKindList unchecked_kinds;
+        UncheckedBodyList unchecked_bodies;
+        CaseFormDictionary universal;
+        HiddenErrorList hidden;
+        Store(correct, kCorrectRecordsSlot);
+        Store(unchecked_kinds, kUncheckedKindsSlot);
+        Store(unchecked_bodies, kUncheckedBodiesSlot);
+        Store(universal, kCaseFormsSlot);
+        Store(hidden, kHiddenErrorsSlot);
         if (!(options_ == RecognitionOptions{})) {
             Settings settings = Settings::Defaults(dir_.Path().string() + "/");
             settings.recognition = options_;

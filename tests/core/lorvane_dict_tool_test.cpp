@@ -1,15 +1,14 @@
 // lorvane-dict: export then import gives back the same bytes for every kind of dictionary.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
-#include "dict/dict_registry.h"
+#include "dict/dictionary_kinds.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "text_form.h"
@@ -59,7 +58,7 @@ TEST(TextForm, DatesKeepEveryBitOfTheirDayNumber) {
 TEST(LorvaneDictTool, ExportThenImportGivesTheSameBytes) {
     TempDir dir;
     const std::string tsv = dir.File("dict.tsv");
-    for (const DictKind& kind : DictKinds()) {
+    for (const DictionaryKind& kind : DictionaryKinds()) {
         // A dictionary with awkward content, made through the text form itself.
         std::vector<TextRow> rows;
         const std::string awkward = "#\\\t\xC0\xFF\xA8\xB8 \"X\"";
@@ -83,7 +82,7 @@ TEST(LorvaneDictTool, ExportThenImportGivesTheSameBytes) {
         } else {
             rows = {{awkward}, {""}, {"B"}};
         }
-        std::unique_ptr<CDict> dict = kind.make();
+        std::unique_ptr<Dictionary> dict = kind.make();
         dict->FromTextRows(rows);
         const std::string original = dir.File("original." + std::string(kind.extension));
         dict->SetPath(original);

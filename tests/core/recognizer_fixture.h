@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "check/attribute_set.h"
-#include "dict/comb_doc_dict.h"
-#include "dict/date_formats_dict.h"
-#include "dict/default_organ_dict.h"
-#include "dict/dict_frase.h"
-#include "dict/doc_dict.h"
-#include "dict/organ_dict.h"
-#include "dict/word_list_dict.h"
+#include "dict/bracket_phrase_dictionary.h"
+#include "dict/date_format_dictionary.h"
+#include "dict/default_body_dictionary.h"
+#include "dict/document_kind_dictionary.h"
+#include "dict/issuing_body_dictionary.h"
+#include "dict/kind_combination_dictionary.h"
+#include "dict/word_lists.h"
 #include "recognize/title_recognizer.h"
 #include "settings/check_options.h"
 #include "text/code_page.h"
@@ -67,18 +67,18 @@ struct Forms {
 
 class RecognizerFixture : public ::testing::Test {
 protected:
-    static CCases CasesOf(const Forms& forms) {
-        CCases cases;
-        cases.SetForm(W(forms.nominative), CCases::kNominative);
-        cases.SetForm(W(forms.genitive), CCases::kGenitive);
-        cases.SetForm(W(forms.instrumental), CCases::kInstrumental);
+    static CaseForms CasesOf(const Forms& forms) {
+        CaseForms cases;
+        cases.SetForm(W(forms.nominative), CaseForms::kNominative);
+        cases.SetForm(W(forms.genitive), CaseForms::kGenitive);
+        cases.SetForm(W(forms.instrumental), CaseForms::kInstrumental);
         return cases;
     }
 
     void AddKind(const Forms& main, std::initializer_list<Forms> aliases = {}) {
-        CDocRec record;
+        DocumentKindRecord record;
         record.SetCases(CasesOf(main));
-        std::vector<CCases> alias_cases;
+        std::vector<CaseForms> alias_cases;
         for (const Forms& alias : aliases) {
             alias_cases.push_back(CasesOf(alias));
         }
@@ -86,9 +86,9 @@ protected:
         kinds_.Add(std::move(record));
     }
     void AddBody(const Forms& main, std::initializer_list<Forms> aliases = {}) {
-        COrganRec record;
+        IssuingBodyRecord record;
         record.SetCases(CasesOf(main));
-        std::vector<CCases> alias_cases;
+        std::vector<CaseForms> alias_cases;
         for (const Forms& alias : aliases) {
             alias_cases.push_back(CasesOf(alias));
         }
@@ -96,26 +96,26 @@ protected:
         bodies_.Add(std::move(record));
     }
     void AddDateFormat(std::string_view format, std::int32_t year_flags = 0) {
-        date_formats_.Add(CDateFormatRec(std::string(format), year_flags));
+        date_formats_.Add(DateFormatRecord(std::string(format), year_flags));
     }
     void AddPhrase(std::string_view phrase, std::vector<std::string> formats = {},
                    std::int32_t year_flags = 0) {
-        CFraseRec record(W(phrase));
+        BracketPhrase record(W(phrase));
         record.SetDateFormats(std::move(formats));
         record.SetYearFlags(year_flags);
         phrases_.Add(std::move(record));
     }
     void AddCombination(std::string_view phrase, std::string_view kind_in_text,
                         std::string_view extracted_kind) {
-        CCombDocRec record(W(phrase));
+        KindCombination record(W(phrase));
         record.SetPairs({{W(kind_in_text), W(extracted_kind)}});
         combinations_.Add(std::move(record));
     }
     void AddDefaultBody(std::string_view replaced, std::string_view replacing,
                         std::string_view kind, OleDate after) {
-        CDefaultOrganRec rule;
-        rule.replaced_organ = W(replaced);
-        rule.replacing_organ = W(replacing);
+        DefaultBodyRule rule;
+        rule.replaced_body = W(replaced);
+        rule.replacing_body = W(replacing);
         rule.doc_kind = W(kind);
         rule.after_date = after;
         rule.check_after = 1;
@@ -137,14 +137,14 @@ protected:
         return Describe(recognizer.Recognize(W(title), numbers));
     }
 
-    CDocDict kinds_;
-    COrganDict bodies_;
-    CDictFrase phrases_;
-    CDefaultOrganDict default_bodies_;
-    CCombDocDict combinations_;
-    CAcceptWordDict accepting_words_;
-    CDateFormatsDict date_formats_;
-    CIgnoreBracketDict ignored_brackets_;
+    DocumentKindDictionary kinds_;
+    IssuingBodyDictionary bodies_;
+    BracketPhraseDictionary phrases_;
+    DefaultBodyDictionary default_bodies_;
+    KindCombinationDictionary combinations_;
+    AcceptingWordList accepting_words_;
+    DateFormatDictionary date_formats_;
+    IgnoredBracketList ignored_brackets_;
     RecognitionOptions options_;
     OleDate today_ = OleDate::FromDateTime(2020, 6, 15, 12);
 };

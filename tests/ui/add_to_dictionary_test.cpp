@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "app_fixture.h"
 #include "support/modal_driver.h"
 #include "support/modal_windows.h"
@@ -52,7 +52,7 @@ struct CheckedExport {
 
     testing::TempDir dir;
     testing::RecordingPrompts prompts;
-    CLorvaneDoc doc{prompts, CLorvaneDoc::Options{dir.Path().string(), false}};
+    CheckWorkspace doc{prompts, CheckWorkspace::Options{dir.Path().string(), false}};
     std::string export_path;
 };
 
@@ -63,7 +63,7 @@ QString Field(QWidget* window, const char* name) {
 template <class Dict>
 bool HasNominative(const Dict& dict, const QString& nominative) {
     for (int i = 0; i < dict.GetCount(); ++i) {
-        if (ui::ToQt(dict.GetAt(i).GetCases().GetForm(CCases::kNominative)) == nominative) {
+        if (ui::ToQt(dict.GetAt(i).GetCases().GetForm(CaseForms::kNominative)) == nominative) {
             return true;
         }
     }

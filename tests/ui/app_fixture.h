@@ -14,13 +14,13 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "settings/settings_file.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
-#include "ui/app/lorvane_app.h"
-#include "ui/main/main_frame.h"
+#include "ui/app/lorvane_application.h"
+#include "ui/main/main_window.h"
 #include "ui/open/file_choosers.h"
 
 namespace lorvane::testing {
@@ -117,7 +117,7 @@ inline void PrepareSettingsDir(const std::string& dir) {
         }
     }
     RecordingPrompts prompts;
-    CLorvaneDoc doc(prompts, {dir});
+    CheckWorkspace doc(prompts, {dir});
     doc.Startup();
     doc.Shutdown();
 }
@@ -127,11 +127,11 @@ public:
     explicit AppUnderTest(const std::string& settings_dir) : settings_dir_(settings_dir) {}
     ~AppUnderTest() { Stop(); }
 
-    ui::CMainFrame* Start(const QStringList& arguments = {QStringLiteral("lorvane")}) {
-        app_ = std::make_unique<ui::CLorvaneApp>(
-            ui::CLorvaneApp::Options{settings_dir_, &prompts, &choosers});
+    ui::MainWindow* Start(const QStringList& arguments = {QStringLiteral("lorvane")}) {
+        app_ = std::make_unique<ui::LorvaneApplication>(
+            ui::LorvaneApplication::Options{settings_dir_, &prompts, &choosers});
         app_->InitInstance(arguments);
-        frame_ = app_->MainFrame();
+        frame_ = app_->Window();
         frame_->SetCheckDispatchInterval(0);
         return frame_;
     }
@@ -146,8 +146,8 @@ public:
         frame_ = nullptr;
     }
 
-    CLorvaneDoc& Doc() { return app_->Doc(); }
-    ui::CMainFrame* Frame() { return frame_; }
+    CheckWorkspace& Doc() { return app_->Doc(); }
+    ui::MainWindow* Frame() { return frame_; }
 
     // Checks `paths` as "Открыть.." would after the dialog.
     void OpenFiles(std::vector<std::string> paths, int filter_index = ui::kOtkFilter,
@@ -161,8 +161,8 @@ public:
 
 private:
     std::string settings_dir_;
-    std::unique_ptr<ui::CLorvaneApp> app_;
-    ui::CMainFrame* frame_ = nullptr;
+    std::unique_ptr<ui::LorvaneApplication> app_;
+    ui::MainWindow* frame_ = nullptr;
 };
 
 }  // namespace lorvane::testing

@@ -9,9 +9,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "dict/word_list_dict.h"
+#include "dict/word_lists.h"
 #include "ui/dict_test_fixture.h"
-#include "ui/dicts/dictionary_windows.h"
+#include "ui/dicts/edit_dictionary.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
@@ -46,13 +46,13 @@ QTableWidget* Slots(QDialog* window) {
 // Runs `script` inside the accepting-words window, whose field takes part in the list.
 void InWordsWindow(const std::function<void(QDialog*, QLineEdit*)>& script) {
     DocFixture f;
-    CAcceptWordDict words;
+    AcceptingWordList words;
     f.Install(f.doc.AcceptingWords(), words, "default.daw");
     OnModal("dictionaryWindow", [&](QDialog* window) {
         script(window, Find<QLineEdit>(window, "entryEdit"));
         Click(window, "cancelButton");
     });
-    ui::EditDictionary(f.doc, kAcceptWordSlot, nullptr);
+    ui::EditDictionary(f.doc, kAcceptingWordsSlot, nullptr);
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ void ClipboardListTest::pasteReplacesFieldWithChosenSlot() {
 void ClipboardListTest::pasteFromSystemClipboardAndIntoDropDown() {
     QGuiApplication::clipboard()->setText(QStringLiteral("из буфера"));
     DocFixture f;
-    CExeptionDocDict kinds;
+    UncheckedKindList kinds;
     f.Install(f.doc.UncheckedKinds(), kinds, "default.ded");
     OnModal("dictionaryWindow", [&](QDialog* window) {
         auto* combo = Find<QComboBox>(window, "entryCombo");
@@ -212,7 +212,7 @@ void ClipboardListTest::pasteFromSystemClipboardAndIntoDropDown() {
         PressCopy(combo->lineEdit());
         Click(window, "cancelButton");
     });
-    ui::EditDictionary(f.doc, kExeptionDocSlot, nullptr);
+    ui::EditDictionary(f.doc, kUncheckedKindsSlot, nullptr);
     QCOMPARE(SlotText(2), Q("ИЗ БУФЕРА"_cp));
 }
 

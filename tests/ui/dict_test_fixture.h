@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "app/lorvane_doc.h"
-#include "dict/dict_archive.h"
+#include "app/check_workspace.h"
+#include "dict/dictionary_archive.h"
 #include "support/modal_driver.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
@@ -22,7 +22,7 @@ inline constexpr std::string_view kUntouched = "not rewritten";
 
 template <class Dict>
 std::string StoredBytes(Dict dict) {
-    DictArchive archive;
+    DictionaryArchive archive;
     dict.Serialize(archive);
     return archive.Bytes();
 }
@@ -30,7 +30,7 @@ std::string StoredBytes(Dict dict) {
 struct DocFixture {
     TempDir dir;
     RecordingPrompts prompts;
-    CLorvaneDoc doc{prompts, {dir.Path().string(), false}};
+    CheckWorkspace doc{prompts, {dir.Path().string(), false}};
 
     // Gives the document's dictionary `content` under `name`; the file holds kUntouched, so
     // that a test sees whether the window wrote it.

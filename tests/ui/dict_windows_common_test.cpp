@@ -11,9 +11,9 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "dict/dict_registry.h"
+#include "dict/dictionary_kinds.h"
 #include "ui/dict_test_fixture.h"
-#include "ui/dicts/dictionary_windows.h"
+#include "ui/dicts/edit_dictionary.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
@@ -58,7 +58,7 @@ std::vector<TextRow> TwoWords() {
 const std::vector<WindowCase>& Cases() {
     static const std::vector<WindowCase> cases = {
         {"118 combinations",
-         kCombDocSlot,
+         kCombinationsSlot,
          "dcc",
          QStringLiteral("Словарь комбинаций видов документов"),
          {QStringLiteral("Вид документа в тексте"), QStringLiteral("Извлекаемый вид документа")},
@@ -87,7 +87,7 @@ const std::vector<WindowCase>& Cases() {
          "Словарь форматов дат (*.ddt)|*.ddt||"_cp,
          ""},
         {"145 phrases",
-         kFraseSlot,
+         kPhrasesSlot,
          "dfr",
          QStringLiteral("Словарь фраз для проверки в скобках"),
          {"#", QStringLiteral("Фраза"), QStringLiteral("Форматы даты"),
@@ -103,7 +103,7 @@ const std::vector<WindowCase>& Cases() {
          "Словарь фраз (*.dfr)|*.dfr||"_cp,
          "Создать словарь фраз"_cp},
         {"150 unchecked kinds",
-         kExeptionDocSlot,
+         kUncheckedKindsSlot,
          "ded",
          QStringLiteral("Словарь непроверяемых видов документов"),
          {QStringLiteral("Виды документов")},
@@ -117,7 +117,7 @@ const std::vector<WindowCase>& Cases() {
          "Словарь непроверяемых видов документов (*.ded)|*.ded||"_cp,
          "Создать словарь непроверяемых видов документов"_cp},
         {"151 unchecked bodies",
-         kExeptionOrganSlot,
+         kUncheckedBodiesSlot,
          "deo",
          QStringLiteral("Словарь непроверяемых принявших органов"),
          {QStringLiteral("Принявшие органы")},
@@ -131,7 +131,7 @@ const std::vector<WindowCase>& Cases() {
          "Словарь непроверяемых принявших органов (*.deo)|*.deo||"_cp,
          "Создать словарь непроверяемых принявших органов"_cp},
         {"152 correct records",
-         kRightNumSlot,
+         kCorrectRecordsSlot,
          "dcn",
          QStringLiteral("Словарь правильных записей"),
          {"#", QStringLiteral("Номер в базе"), QStringLiteral("Ошибка")},
@@ -145,7 +145,7 @@ const std::vector<WindowCase>& Cases() {
          "Словарь правильных номеров записей (*.dcn)|*.dcn||"_cp,
          "Создать словарь правильных номеров записей"_cp},
         {"156 non-displayed errors",
-         kHiddenErrorSlot,
+         kHiddenErrorsSlot,
          "dns",
          QStringLiteral("Словарь неотображаемых ошибок"),
          {"#", QStringLiteral("Неотображаемые ошибки")},
@@ -159,7 +159,7 @@ const std::vector<WindowCase>& Cases() {
          "Словарь неотображаемых ошибок (*.dns)|*.dns||"_cp,
          "Создать словарь неотображаемых ошибок"_cp},
         {"163 accepting words",
-         kAcceptWordSlot,
+         kAcceptingWordsSlot,
          "daw",
          QStringLiteral("Словарь \"принимающих\" слов"),
          {"#", QStringLiteral("\"принимающие\" слова")},
@@ -173,7 +173,7 @@ const std::vector<WindowCase>& Cases() {
          "Словарь \"принимающих\" слов (*.daw)|*.daw||"_cp,
          "Создать словарь \"принимающих\" слов"_cp},
         {"170 ignored brackets",
-         kIgnoreBracketSlot,
+         kIgnoredBracketsSlot,
          "dib",
          QStringLiteral("Словарь игнорируемых скобок"),
          {"#", QStringLiteral("Фраза")},
@@ -187,7 +187,7 @@ const std::vector<WindowCase>& Cases() {
          "Словарь игнорируемых скобок (*.dib)|*.dib||"_cp,
          "Создать словарь"_cp},
         {"universal dictionary",
-         kUniSlot,
+         kCaseFormsSlot,
          "udc",
          QStringLiteral("Универсальный словарь"),
          {"#", QStringLiteral("Именительный падеж"), QStringLiteral("Родительный падеж"),
@@ -206,15 +206,15 @@ const std::vector<WindowCase>& Cases() {
     return cases;
 }
 
-std::string DictBytes(CDict& dict) {
-    DictArchive archive;
+std::string DictBytes(Dictionary& dict) {
+    DictionaryArchive archive;
     dict.Serialize(archive);
     return archive.Bytes();
 }
 
 std::string FileOf(const WindowCase& c, const std::vector<TextRow>& rows, const TempDir& dir,
                    std::string_view name) {
-    std::unique_ptr<CDict> dict = DictKindForFile(c.extension)->make();
+    std::unique_ptr<Dictionary> dict = DictionaryKindForFile(c.extension)->make();
     dict->FromTextRows(rows);
     const std::string path = dir.File(std::string(name) + "." + c.extension);
     WriteBytes(path, DictBytes(*dict));
@@ -224,7 +224,7 @@ std::string FileOf(const WindowCase& c, const std::vector<TextRow>& rows, const 
 // Loads the case's two records into the document's dictionary; the file then holds kUntouched.
 std::string Install(DocFixture& f, const WindowCase& c) {
     const std::string path = FileOf(c, c.rows, f.dir, "current");
-    CDict& dict = f.doc.DictAt(c.slot);
+    Dictionary& dict = f.doc.DictAt(c.slot);
     dict.SetPath(path);
     if (!dict.Load(f.prompts)) {
         qFatal("cannot load %s", path.c_str());
@@ -242,12 +242,12 @@ void AddCaseRows() {
 
 // The ignored brackets take their copy back on any close after a change and never save.
 bool SavesOnOk(DictSlot slot) {
-    return slot != kIgnoreBracketSlot;
+    return slot != kIgnoredBracketsSlot;
 }
 
 }  // namespace
 
-class DictWindowsCommonTest : public QObject {
+class DictionaryWindowsCommonTest : public QObject {
     Q_OBJECT
 private slots:
     void showsCaptionColumnsAndLabels_data() { AddCaseRows(); }
@@ -262,7 +262,7 @@ private slots:
     void createsNewFile();
 };
 
-void DictWindowsCommonTest::showsCaptionColumnsAndLabels() {
+void DictionaryWindowsCommonTest::showsCaptionColumnsAndLabels() {
     QFETCH(int, index);
     const WindowCase& c = Cases()[static_cast<std::size_t>(index)];
     DocFixture f;
@@ -304,7 +304,7 @@ void DictWindowsCommonTest::showsCaptionColumnsAndLabels() {
 enum class Close { kOkUnchanged, kOk, kCancel };
 Q_DECLARE_METATYPE(Close)
 
-void DictWindowsCommonTest::removeTakesEffectByTheWindowsRule_data() {
+void DictionaryWindowsCommonTest::removeTakesEffectByTheWindowsRule_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<Close>("close");
     for (std::size_t i = 0; i < Cases().size(); ++i) {
@@ -316,7 +316,7 @@ void DictWindowsCommonTest::removeTakesEffectByTheWindowsRule_data() {
     }
 }
 
-void DictWindowsCommonTest::removeTakesEffectByTheWindowsRule() {
+void DictionaryWindowsCommonTest::removeTakesEffectByTheWindowsRule() {
     QFETCH(int, index);
     QFETCH(Close, close);
     const WindowCase& c = Cases()[static_cast<std::size_t>(index)];
@@ -335,16 +335,16 @@ void DictWindowsCommonTest::removeTakesEffectByTheWindowsRule() {
         Click(window, close == Close::kCancel ? "cancelButton" : "okButton");
     });
     ui::EditDictionary(f.doc, c.slot, nullptr);
-    CDict& dict = f.doc.DictAt(c.slot);
+    Dictionary& dict = f.doc.DictAt(c.slot);
     const bool taken_back =
-        close == Close::kOk || (close == Close::kCancel && c.slot == kIgnoreBracketSlot);
+        close == Close::kOk || (close == Close::kCancel && c.slot == kIgnoredBracketsSlot);
     QCOMPARE(dict.GetCount(), taken_back ? 1 : 2);
     const bool written = close == Close::kOk && SavesOnOk(c.slot);
     QCOMPARE(ReadBytes(path), written ? DictBytes(dict) : std::string(kUntouched));
     QVERIFY(f.prompts.messages.empty());
 }
 
-void DictWindowsCommonTest::clearAsksFirst_data() {
+void DictionaryWindowsCommonTest::clearAsksFirst_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("yes");
     for (std::size_t i = 0; i < Cases().size(); ++i) {
@@ -355,7 +355,7 @@ void DictWindowsCommonTest::clearAsksFirst_data() {
     }
 }
 
-void DictWindowsCommonTest::clearAsksFirst() {
+void DictionaryWindowsCommonTest::clearAsksFirst() {
     QFETCH(int, index);
     QFETCH(bool, yes);
     const WindowCase& c = Cases()[static_cast<std::size_t>(index)];
@@ -374,7 +374,7 @@ void DictWindowsCommonTest::clearAsksFirst() {
     QCOMPARE(ReadBytes(path), written ? std::string(4, '\0') : std::string(kUntouched));
 }
 
-void DictWindowsCommonTest::loadsAnotherFile() {
+void DictionaryWindowsCommonTest::loadsAnotherFile() {
     QFETCH(int, index);
     const WindowCase& c = Cases()[static_cast<std::size_t>(index)];
     DocFixture f;
@@ -402,7 +402,7 @@ void DictWindowsCommonTest::loadsAnotherFile() {
     QCOMPARE(f.prompts.open_requests[0].filter, std::string(c.filter));
     QCOMPARE(f.prompts.open_requests[0].default_extension, std::string(c.extension));
     QCOMPARE(f.prompts.Heads().front(), std::string("Ошибка чтения словаря!"_cp));
-    CDict& dict = f.doc.DictAt(c.slot);
+    Dictionary& dict = f.doc.DictAt(c.slot);
     QCOMPARE(dict.GetPath(), other);
     QCOMPARE(dict.GetCount(), 1);
     QCOMPARE(ReadBytes(path), std::string(kUntouched));
@@ -410,7 +410,7 @@ void DictWindowsCommonTest::loadsAnotherFile() {
     QCOMPARE(ReadBytes(other), SavesOnOk(c.slot) ? DictBytes(dict) : other_bytes);
 }
 
-void DictWindowsCommonTest::createsNewFile_data() {
+void DictionaryWindowsCommonTest::createsNewFile_data() {
     QTest::addColumn<int>("index");
     for (std::size_t i = 0; i < Cases().size(); ++i) {
         if (!Cases()[i].create_title.empty()) {
@@ -419,7 +419,7 @@ void DictWindowsCommonTest::createsNewFile_data() {
     }
 }
 
-void DictWindowsCommonTest::createsNewFile() {
+void DictionaryWindowsCommonTest::createsNewFile() {
     QFETCH(int, index);
     const WindowCase& c = Cases()[static_cast<std::size_t>(index)];
     DocFixture f;
@@ -448,5 +448,5 @@ void DictWindowsCommonTest::createsNewFile() {
     QCOMPARE(ReadBytes(created), SavesOnOk(c.slot) ? std::string(4, '\0') : std::string());
 }
 
-QTEST_MAIN(DictWindowsCommonTest)
+QTEST_MAIN(DictionaryWindowsCommonTest)
 #include "dict_windows_common_test.moc"

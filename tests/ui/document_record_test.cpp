@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "app_fixture.h"
 #include "support/modal_driver.h"
 #include "ui/detail/error_detail_dialog.h"
@@ -24,13 +24,13 @@ namespace {
 
 class AllRows : public ui::ErrorRows {
 public:
-    explicit AllRows(const CLorvaneDoc& doc) : doc_(doc) {}
+    explicit AllRows(const CheckWorkspace& doc) : doc_(doc) {}
     int RowCount() const override { return doc_.Results().TotalCount(); }
     int ErrorIndexAt(int row) const override { return row; }
     void SelectRow(int) override {}
 
 private:
-    const CLorvaneDoc& doc_;
+    const CheckWorkspace& doc_;
 };
 
 // Three lines of a file header before the first separator (a block without attributes the
@@ -71,7 +71,7 @@ struct Checked {
 
     testing::TempDir dir;
     testing::RecordingPrompts prompts;
-    CLorvaneDoc doc{prompts, CLorvaneDoc::Options{dir.Path().string(), true}};
+    CheckWorkspace doc{prompts, CheckWorkspace::Options{dir.Path().string(), true}};
     std::string path;
 };
 

@@ -16,7 +16,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "support/modal_windows.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
@@ -88,7 +88,7 @@ private:
 // A document whose last check found `count` extra-kind errors, error i in record 100 + i of
 // "export.otk", about the kind "ВИД<i>"; error 4 is an extra date instead.
 struct Fixture {
-    explicit Fixture(int count) : doc(prompts, CLorvaneDoc::Options{dir.Path().string(), true}) {
+    explicit Fixture(int count) : doc(prompts, CheckWorkspace::Options{dir.Path().string(), true}) {
         for (int i = 0; i < count; ++i) {
             const QString kind = QStringLiteral("ВИД%1").arg(i);
             auto record = MakeSet({{kind}, {}, {}, {{5, 3, 2001}}, {QStringLiteral("Строка")}});
@@ -107,7 +107,7 @@ struct Fixture {
 
     lorvane::testing::TempDir dir;
     lorvane::testing::RecordingPrompts prompts;
-    CLorvaneDoc doc;
+    CheckWorkspace doc;
 };
 
 template <class T>
@@ -255,7 +255,7 @@ private slots:
 
         lorvane::testing::TempDir dir;
         lorvane::testing::RecordingPrompts prompts;
-        CLorvaneDoc doc(prompts, CLorvaneDoc::Options{dir.Path().string(), true});
+        CheckWorkspace doc(prompts, CheckWorkspace::Options{dir.Path().string(), true});
         // Kinds are listed sorted, dates in the order the record gives them.
         doc.Results().AddError(
             "first.otk",
@@ -382,7 +382,7 @@ private slots:
         for (std::size_t i = 0; i < 2; ++i) {
             const ErrorEntry& error = errors[i == 0 ? 2 : 6];
             QCOMPARE(records[i],
-                     CRightNumRec(error.NumberInBase, error.Kind, error.Item, error.ErrorDate));
+                     CorrectRecord(error.NumberInBase, error.Kind, error.Item, error.ErrorDate));
         }
         // A later check drops exactly these two errors.
         CheckResults& results = fixture.doc.Results();
@@ -457,7 +457,7 @@ private slots:
     void longReasonIsShownWhole() {
         lorvane::testing::TempDir dir;
         lorvane::testing::RecordingPrompts prompts;
-        CLorvaneDoc doc(prompts, CLorvaneDoc::Options{dir.Path().string(), true});
+        CheckWorkspace doc(prompts, CheckWorkspace::Options{dir.Path().string(), true});
         const QString message = QStringLiteral(
             "Принявший орган \"МИНИСТЕРСТВО ФИНАНСОВ РОССИЙСКОЙ ФЕДЕРАЦИИ\" отсутствует в "
             "словаре принявших органов и не найден среди псевдонимов");

@@ -5,10 +5,10 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
-#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
 
@@ -17,12 +17,12 @@
 #include "check/report_export.h"
 #include "support/modal_windows.h"
 #include "ui/list/find_dialog.h"
-#include "ui/list/sort_header_ctrl.h"
+#include "ui/list/sort_indicator_header.h"
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_list_model.h"
-#include "ui/results/lorvane_view.h"
+#include "ui/results/error_list_view.h"
 #include "ui/results/quick_filter_bar.h"
 
 using namespace lorvane;
@@ -51,7 +51,7 @@ const std::vector<Row> kFindRows = {
     {20, "d.otk", "Лишний номер: 7"},
 };
 
-void AddRows(CLorvaneDoc& doc, const std::vector<Row>& rows) {
+void AddRows(CheckWorkspace& doc, const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         doc.Results().AddError(Utf8ToCp1251(row.file), nullptr, nullptr, row.kind, row.number,
                                Utf8ToCp1251(row.message), Utf8ToCp1251(row.item), OleDate{});
@@ -80,8 +80,8 @@ class ErrorListTest : public QObject {
 private:
     std::unique_ptr<TempDir> dir_;
     std::unique_ptr<AppUnderTest> app_;
-    CMainFrame* frame_ = nullptr;
-    CLorvaneView* view_ = nullptr;
+    MainWindow* frame_ = nullptr;
+    ErrorListView* view_ = nullptr;
     SortListCtrl* list_ = nullptr;
 
     void Fill(const std::vector<Row>& rows) {

@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "core/case_records.h"
-#include "dict/right_num_dict.h"
-#include "dict/word_list_dict.h"
+#include "dict/correct_record_list.h"
+#include "dict/word_lists.h"
 #include "ui/dict_test_fixture.h"
-#include "ui/dicts/dictionary_windows.h"
+#include "ui/dicts/edit_dictionary.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
@@ -29,21 +29,21 @@ Dict Words(std::initializer_list<std::string_view> words) {
 // Installs the two words ПРИКАЗ and ПИСЬМО into the list dictionary of `slot`.
 std::string InstallWords(DocFixture& f, DictSlot slot) {
     switch (slot) {
-        case kExeptionDocSlot:
+        case kUncheckedKindsSlot:
             return f.Install(f.doc.UncheckedKinds(),
-                             Words<CExeptionDocDict>({"ПРИКАЗ"_cp, "ПИСЬМО"_cp}), "d.ded");
-        case kExeptionOrganSlot:
+                             Words<UncheckedKindList>({"ПРИКАЗ"_cp, "ПИСЬМО"_cp}), "d.ded");
+        case kUncheckedBodiesSlot:
             return f.Install(f.doc.UncheckedBodies(),
-                             Words<CExeptionOrganDict>({"ПРИКАЗ"_cp, "ПИСЬМО"_cp}), "d.deo");
-        case kHiddenErrorSlot:
+                             Words<UncheckedBodyList>({"ПРИКАЗ"_cp, "ПИСЬМО"_cp}), "d.deo");
+        case kHiddenErrorsSlot:
             return f.Install(f.doc.HiddenErrors(),
-                             Words<CHiddenErrorDict>({"ПРИКАЗ"_cp, "ПИСЬМО"_cp}), "d.dns");
-        case kAcceptWordSlot:
+                             Words<HiddenErrorList>({"ПРИКАЗ"_cp, "ПИСЬМО"_cp}), "d.dns");
+        case kAcceptingWordsSlot:
             return f.Install(f.doc.AcceptingWords(),
-                             Words<CAcceptWordDict>({"ПРИКАЗ"_cp, "ПИСЬМО"_cp}), "d.daw");
+                             Words<AcceptingWordList>({"ПРИКАЗ"_cp, "ПИСЬМО"_cp}), "d.daw");
         default:
             return f.Install(f.doc.IgnoredBrackets(),
-                             Words<CIgnoreBracketDict>({"ПРИКАЗ"_cp, "ПИСЬМО"_cp}), "d.dib");
+                             Words<IgnoredBracketList>({"ПРИКАЗ"_cp, "ПИСЬМО"_cp}), "d.dib");
     }
 }
 
@@ -89,11 +89,11 @@ void ListWindowsTest::addsEntries_data() {
     QTest::addColumn<QStringList>("entries");  // after adding "акт"
     const QStringList appended{Q("ПРИКАЗ"_cp), Q("ПИСЬМО"_cp), Q("АКТ"_cp)};
     const QStringList sorted{Q("АКТ"_cp), Q("ПИСЬМО"_cp), Q("ПРИКАЗ"_cp)};
-    QTest::newRow("150 unchecked kinds") << int(kExeptionDocSlot) << appended;
-    QTest::newRow("151 unchecked bodies") << int(kExeptionOrganSlot) << appended;
-    QTest::newRow("156 non-displayed errors, sorted") << int(kHiddenErrorSlot) << sorted;
-    QTest::newRow("163 accepting words, sorted") << int(kAcceptWordSlot) << sorted;
-    QTest::newRow("170 ignored brackets") << int(kIgnoreBracketSlot) << appended;
+    QTest::newRow("150 unchecked kinds") << int(kUncheckedKindsSlot) << appended;
+    QTest::newRow("151 unchecked bodies") << int(kUncheckedBodiesSlot) << appended;
+    QTest::newRow("156 non-displayed errors, sorted") << int(kHiddenErrorsSlot) << sorted;
+    QTest::newRow("163 accepting words, sorted") << int(kAcceptingWordsSlot) << sorted;
+    QTest::newRow("170 ignored brackets") << int(kIgnoredBracketsSlot) << appended;
 }
 
 void ListWindowsTest::addsEntries() {
@@ -112,13 +112,13 @@ void ListWindowsTest::addsEntries() {
     });
     ui::EditDictionary(f.doc, static_cast<DictSlot>(slot), nullptr);
     QVERIFY(f.prompts.messages.empty());
-    CDict& dict = f.doc.DictAt(static_cast<DictSlot>(slot));
+    Dictionary& dict = f.doc.DictAt(static_cast<DictSlot>(slot));
     QCOMPARE(dict.GetCount(), 3);
-    DictArchive archive;
+    DictionaryArchive archive;
     dict.Serialize(archive);
     // The ignored brackets are taken back without a save.
     QCOMPARE(ReadBytes(path),
-             slot == kIgnoreBracketSlot ? std::string(kUntouched) : archive.Bytes());
+             slot == kIgnoredBracketsSlot ? std::string(kUntouched) : archive.Bytes());
 }
 
 void ListWindowsTest::refusesEmptyOrKnownEntry_data() {
@@ -127,11 +127,11 @@ void ListWindowsTest::refusesEmptyOrKnownEntry_data() {
     QTest::addColumn<QString>("message");
     const QString empty = QStringLiteral("Вы должны ввести непустое слово!");
     const QString known = QStringLiteral("Слово ПИСЬМО уже есть в словаре!");
-    QTest::newRow("150, blank") << int(kExeptionDocSlot) << QStringLiteral("  ") << empty;
-    QTest::newRow("151, known") << int(kExeptionOrganSlot) << QStringLiteral("письмо") << known;
-    QTest::newRow("156, blank") << int(kHiddenErrorSlot) << QString() << empty;
-    QTest::newRow("163, known") << int(kAcceptWordSlot) << QStringLiteral(" ПИСЬМО ") << known;
-    QTest::newRow("170, known") << int(kIgnoreBracketSlot) << QStringLiteral("письмо") << known;
+    QTest::newRow("150, blank") << int(kUncheckedKindsSlot) << QStringLiteral("  ") << empty;
+    QTest::newRow("151, known") << int(kUncheckedBodiesSlot) << QStringLiteral("письмо") << known;
+    QTest::newRow("156, blank") << int(kHiddenErrorsSlot) << QString() << empty;
+    QTest::newRow("163, known") << int(kAcceptingWordsSlot) << QStringLiteral(" ПИСЬМО ") << known;
+    QTest::newRow("170, known") << int(kIgnoredBracketsSlot) << QStringLiteral("письмо") << known;
 }
 
 void ListWindowsTest::refusesEmptyOrKnownEntry() {
@@ -154,18 +154,18 @@ void ListWindowsTest::refusesEmptyOrKnownEntry() {
 
 void ListWindowsTest::uncheckedWindowsOfferTheNominatives_data() {
     QTest::addColumn<int>("slot");
-    QTest::newRow("150 unchecked kinds") << int(kExeptionDocSlot);
-    QTest::newRow("151 unchecked bodies") << int(kExeptionOrganSlot);
+    QTest::newRow("150 unchecked kinds") << int(kUncheckedKindsSlot);
+    QTest::newRow("151 unchecked bodies") << int(kUncheckedBodiesSlot);
 }
 
 void ListWindowsTest::uncheckedWindowsOfferTheNominatives() {
     QFETCH(int, slot);
     DocFixture f;
     for (std::string_view name : {"ПРИКАЗ"_cp, "АКТ"_cp, "УКАЗ"_cp}) {
-        f.doc.Kinds().Add(CaseRecord<CDocRec>(Forms({{1, name}})));
+        f.doc.Kinds().Add(CaseRecord<DocumentKindRecord>(Forms({{1, name}})));
     }
     for (std::string_view name : {"СУД"_cp, "ГОСДУМА"_cp}) {
-        f.doc.Bodies().Add(CaseRecord<COrganRec>(Forms({{1, name}})));
+        f.doc.Bodies().Add(CaseRecord<IssuingBodyRecord>(Forms({{1, name}})));
     }
     const std::string path = InstallWords(f, static_cast<DictSlot>(slot));
     OnModal("dictionaryWindow", [&](QDialog* window) {
@@ -174,7 +174,7 @@ void ListWindowsTest::uncheckedWindowsOfferTheNominatives() {
         for (int i = 0; i < combo->count(); ++i) {
             items << combo->itemText(i);
         }
-        const QStringList expected = slot == kExeptionDocSlot
+        const QStringList expected = slot == kUncheckedKindsSlot
                                          ? QStringList{Q("АКТ"_cp), Q("ПРИКАЗ"_cp), Q("УКАЗ"_cp)}
                                          : QStringList{Q("ГОСДУМА"_cp), Q("СУД"_cp)};
         QCOMPARE(items, expected);
@@ -190,7 +190,7 @@ void ListWindowsTest::uncheckedWindowsOfferTheNominatives() {
 
 void ListWindowsTest::ignoredBracketsEntryNeedsText() {
     DocFixture f;
-    InstallWords(f, kIgnoreBracketSlot);
+    InstallWords(f, kIgnoredBracketsSlot);
     OnModal("dictionaryWindow", [&](QDialog* window) {
         QVERIFY(!IsEnabled(window, "addButton"));
         EntryField(window)->setText(QStringLiteral("ред."));
@@ -199,12 +199,12 @@ void ListWindowsTest::ignoredBracketsEntryNeedsText() {
         QVERIFY(!IsEnabled(window, "addButton"));
         Click(window, "cancelButton");
     });
-    ui::EditDictionary(f.doc, kIgnoreBracketSlot, nullptr);
+    ui::EditDictionary(f.doc, kIgnoredBracketsSlot, nullptr);
 }
 
 void ListWindowsTest::correctRecordsShowTheirErrors() {
     DocFixture f;
-    CRightNumDict dict;
+    CorrectRecordList dict;
     dict.AddRecord(12345, 1, std::string("ПРИКАЗ"_cp), OleDate::FromDateTime(2002, 2, 14));
     dict.AddRecord(777, 5, "", OleDate::FromDateTime(2002, 2, 14, 10, 3, 2));
     dict.AddRecord(98, 11, "45-3", OleDate::FromDateTime(2002, 2, 14));
@@ -216,12 +216,12 @@ void ListWindowsTest::correctRecordsShowTheirErrors() {
                               QStringLiteral("3|98|")}));
         Click(window, "cancelButton");
     });
-    ui::EditDictionary(f.doc, kRightNumSlot, nullptr);
+    ui::EditDictionary(f.doc, kCorrectRecordsSlot, nullptr);
 }
 
 void ListWindowsTest::universalWindowAddsCaseForms() {
     DocFixture f;
-    CUniDict dict;
+    CaseFormDictionary dict;
     dict.Add(Forms({{1, "СУД"_cp}, {2, "СУДА"_cp}, {5, "СУДОМ"_cp}}));
     const std::string path = f.Install(f.doc.Universal(), dict, "default.udc");
     OnModal("dictionaryWindow", [&](QDialog* window) {
@@ -241,7 +241,7 @@ void ListWindowsTest::universalWindowAddsCaseForms() {
         QVERIFY(Find<QLineEdit>(window, "form5Edit")->text().isEmpty());
         Click(window, "okButton");
     });
-    ui::EditDictionary(f.doc, kUniSlot, nullptr);
+    ui::EditDictionary(f.doc, kCaseFormsSlot, nullptr);
     dict.Add(Forms({{1, "ПАЛАТА"_cp},
                     {2, "ПАЛАТЫ"_cp},
                     {3, "ПАЛАТЕ"_cp},
@@ -249,7 +249,7 @@ void ListWindowsTest::universalWindowAddsCaseForms() {
                     {6, "ПАЛАТЕ"_cp}}));
     QCOMPARE(ReadBytes(path), StoredBytes(dict));
     // The new forms are what the kinds' alias window proposes from now on.
-    QCOMPARE(f.doc.Universal().DeclinePhrase("ПАЛАТА"_cp, CCases::kGenitive),
+    QCOMPARE(f.doc.Universal().DeclinePhrase("ПАЛАТА"_cp, CaseForms::kGenitive),
              std::string("ПАЛАТЫ"_cp));
 }
 
@@ -266,7 +266,7 @@ void ListWindowsTest::universalWindowRefusesMissingOrKnownNominative() {
     QFETCH(QString, nominative);
     QFETCH(QString, message);
     DocFixture f;
-    CUniDict dict;
+    CaseFormDictionary dict;
     dict.Add(Forms({{1, "СУД"_cp}}));
     const std::string path = f.Install(f.doc.Universal(), dict, "default.udc");
     OnModal("dictionaryWindow", [&](QDialog* window) {
@@ -277,7 +277,7 @@ void ListWindowsTest::universalWindowRefusesMissingOrKnownNominative() {
         QCOMPARE(Find<QLineEdit>(window, "form2Edit")->text(), QStringLiteral("суда"));
         Click(window, "okButton");
     });
-    ui::EditDictionary(f.doc, kUniSlot, nullptr);
+    ui::EditDictionary(f.doc, kCaseFormsSlot, nullptr);
     QCOMPARE(f.prompts.Texts(), std::vector<std::string>{ui::FromQt(message)});
     QCOMPARE(ReadBytes(path), std::string(kUntouched));
 }
@@ -285,10 +285,10 @@ void ListWindowsTest::universalWindowRefusesMissingOrKnownNominative() {
 void ListWindowsTest::exportsDictionaryText_data() {
     QTest::addColumn<int>("slot");
     QTest::addColumn<bool>("has_report");
-    QTest::newRow("accepting words") << int(kAcceptWordSlot) << true;
-    QTest::newRow("non-displayed errors") << int(kHiddenErrorSlot) << true;
-    QTest::newRow("unchecked kinds: no report") << int(kExeptionDocSlot) << false;
-    QTest::newRow("ignored brackets: no report") << int(kIgnoreBracketSlot) << false;
+    QTest::newRow("accepting words") << int(kAcceptingWordsSlot) << true;
+    QTest::newRow("non-displayed errors") << int(kHiddenErrorsSlot) << true;
+    QTest::newRow("unchecked kinds: no report") << int(kUncheckedKindsSlot) << false;
+    QTest::newRow("ignored brackets: no report") << int(kIgnoredBracketsSlot) << false;
 }
 
 void ListWindowsTest::exportsDictionaryText() {

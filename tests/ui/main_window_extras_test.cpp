@@ -16,11 +16,11 @@
 #include "support/modal_windows.h"
 #include "ui/main/command_ids.h"
 #include "ui/main/command_table.h"
-#include "ui/main/main_frame.h"
+#include "ui/main/main_window.h"
 #include "ui/main/recent_exports.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_list_model.h"
-#include "ui/results/lorvane_view.h"
+#include "ui/results/error_list_view.h"
 
 using namespace lorvane;
 using namespace lorvane::ui;
@@ -36,7 +36,7 @@ std::string WriteExport(const std::filesystem::path& path, int first_number) {
     return path.string();
 }
 
-QStringList RecentTexts(CMainFrame* frame) {
+QStringList RecentTexts(MainWindow* frame) {
     QStringList texts;
     for (QAction* item : frame->RecentMenu()->actions()) {
         texts << item->text();
@@ -55,7 +55,7 @@ class MainWindowExtrasTest : public QObject {
 private:
     std::unique_ptr<TempDir> dir_;
     std::unique_ptr<AppUnderTest> app_;
-    CMainFrame* frame_ = nullptr;
+    MainWindow* frame_ = nullptr;
 
     void Start() {
         app_ = std::make_unique<AppUnderTest>(dir_->Path().string());
@@ -171,7 +171,7 @@ private slots:
     void marksAreShownAndCanBeUndone() {
         const std::string a = WriteExport(dir_->Path() / "a.otk", 1);
         app_->OpenFiles({a});
-        CLorvaneView* view = frame_->View();
+        ErrorListView* view = frame_->View();
         QVERIFY(view->RowCount() >= 2);
         QAction* undo = frame_->Action(ID_EDIT_UNDO_MARK);
         QVERIFY(!undo->isEnabled());

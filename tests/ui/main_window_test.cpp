@@ -17,14 +17,14 @@
 #include "ui/app/help_window.h"
 #include "ui/app/qt_user_prompts.h"
 #include "ui/list/find_dialog.h"
-#include "ui/list/sort_header_ctrl.h"
+#include "ui/list/sort_indicator_header.h"
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
 #include "ui/main/command_table.h"
-#include "ui/progress/check_progress_dlg.h"
+#include "ui/progress/check_progress_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_list_model.h"
-#include "ui/results/lorvane_view.h"
+#include "ui/results/error_list_view.h"
 #include "ui/widgets/screen_fit.h"
 
 using namespace lorvane;
@@ -42,9 +42,9 @@ namespace {
 
 const std::string kSample = LORVANE_SOURCE_DIR "/examples/sample.otk";
 
-CCheckProgressDlg* VisibleProgressWindow() {
+CheckProgressDialog* VisibleProgressWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* progress = qobject_cast<CCheckProgressDlg*>(widget);
+        if (auto* progress = qobject_cast<CheckProgressDialog*>(widget);
             progress && progress->isVisible()) {
             return progress;
         }
@@ -52,7 +52,7 @@ CCheckProgressDlg* VisibleProgressWindow() {
     return nullptr;
 }
 
-QString Cell(CMainFrame* frame, int row, int column) {
+QString Cell(MainWindow* frame, int row, int column) {
     return ToQt(frame->View()->Model()->CellText(row, column));
 }
 
@@ -83,7 +83,7 @@ private slots:
     void startUpShowsDefaultsAndRestartRestoresPlaceAndSide() {
         {
             AppUnderTest app(Dir());
-            CMainFrame* frame = app.Start();
+            MainWindow* frame = app.Start();
             QVERIFY(QTest::qWaitForWindowExposed(frame));
             QCOMPARE(frame->windowTitle(), QStringLiteral("Lorvane 1.0"));
             QCOMPARE(frame->frameGeometry(), QRect(100, 100, 550, 450));
@@ -107,7 +107,7 @@ private slots:
         }
         QVERIFY(std::filesystem::exists(dir_->File("lorvane.ini")));
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         QCOMPARE(frame->SideFilterCombo()->currentIndex(), 1);
         QCOMPARE(frame->frameGeometry().topLeft(), QPoint(140, 160));
@@ -116,11 +116,11 @@ private slots:
 
     void checkOfSampleExportFillsListAndPanes() {
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         app.OpenFiles({kSample});
 
         const CheckResults& results = app.Doc().Results();
-        CLorvaneView* view = frame->View();
+        ErrorListView* view = frame->View();
         QVERIFY(results.TotalCount() > 0);
         QCOMPARE(view->RowCount(), results.ShownCount());
         QCOMPARE(frame->PaneText(1), QStringLiteral("Всего: %1").arg(results.TotalCount()));
@@ -145,7 +145,7 @@ private slots:
     // described widths.
     void countPanesShowWholeNumbers() {
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         auto pane = [&](const char* name) {
             auto* label = frame->findChild<QLabel*>(QLatin1String(name));
@@ -195,13 +195,13 @@ private slots:
     void windowsOpenWithinASmallScreen() {
         {
             RecordingPrompts prompts;
-            CLorvaneDoc doc(prompts, {Dir()});
+            CheckWorkspace doc(prompts, {Dir()});
             doc.Startup();
             doc.GetSettings().main_window = {2400, 1400, 300, 200};
             doc.Shutdown();
         }
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         const QRect screen = frame->screen()->availableGeometry();
         QVERIFY(screen.width() < 2400 && screen.height() < 1400);
@@ -283,7 +283,7 @@ private slots:
 
     void sideFilterListShowsOneSide() {
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         app.OpenFiles({kSample});
         const CheckResults& results = app.Doc().Results();
         SortListCtrl* list = frame->View()->List();
@@ -316,7 +316,7 @@ private slots:
 
     void displayFlagsHideTheirKinds() {
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         app.OpenFiles({kSample});
         const CheckResults& results = app.Doc().Results();
         const int total = results.TotalCount();
@@ -346,7 +346,7 @@ private slots:
 
     void commandsAreEnabledByTheirRules() {
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         auto enabled = [&](int id) { return frame->Action(id)->isEnabled(); };
         std::set<int> always = {
             ID_FILE_OPEN,       ID_FILE_OPEN_ALL,  ID_APP_EXIT,   ID_VIEW_TOOLBAR,
@@ -425,7 +425,7 @@ private slots:
         QFETCH(QKeySequence, key);
         QFETCH(int, command);
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
         // Disabled commands do not answer their key: enable the target for the press alone.
@@ -454,7 +454,7 @@ private slots:
 
     void ctrlJBelongsToTheDateFormatsAndTextsSplit() {
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         QCOMPARE(frame->Action(ID_DICT_DATE_FORMATS)->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_J));
         QVERIFY(frame->Action(ID_DICT_BODIES)->shortcut().isEmpty());
@@ -480,10 +480,10 @@ private slots:
         const std::string first = WriteExport("first.otk", NumberedDocs(40, 1));
         const std::string second = WriteExport("second.otk", NumberedDocs(40, 100));
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         bool seen = false;
         QTimer::singleShot(0, frame, [&] {
-            CCheckProgressDlg* progress = VisibleProgressWindow();
+            CheckProgressDialog* progress = VisibleProgressWindow();
             seen = progress != nullptr;
             if (!progress) {
                 return;
@@ -516,7 +516,7 @@ private slots:
     void reopenKeepsTheSelectedRow() {
         const std::string path = WriteExport("docs.otk", NumberedDocs(3));
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         app.OpenFiles({path});
         QVERIFY(frame->View()->RowCount() > 6);
         frame->View()->SelectRow(5);
@@ -530,7 +530,7 @@ private slots:
 
     void fileOnTheCommandLineIsCheckedOnceShown() {
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start({QStringLiteral("lorvane"), QString::fromStdString(kSample)});
+        MainWindow* frame = app.Start({QStringLiteral("lorvane"), QString::fromStdString(kSample)});
         QTRY_VERIFY(frame->View()->RowCount() > 0);
         QCOMPARE(app.Doc().FileList(), std::vector<std::string>{kSample});
         QVERIFY(app.prompts.messages.empty());
@@ -538,7 +538,7 @@ private slots:
 
     void aboutAndHelpWindows() {
         AppUnderTest app(Dir());
-        CMainFrame* frame = app.Start();
+        MainWindow* frame = app.Start();
         QString title;
         QString text;
         QTimer::singleShot(0, frame, [&] {

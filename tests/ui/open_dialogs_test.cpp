@@ -10,10 +10,10 @@
 #include "support/modal_windows.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
+#include "ui/open/export_folder_dialog.h"
+#include "ui/open/export_open_dialog.h"
 #include "ui/open/file_choosers.h"
-#include "ui/open/folder_dialog.h"
 #include "ui/open/folder_files.h"
-#include "ui/open/open_dialog_ex.h"
 #include "ui/open/source_filters.h"
 #include "ui/qt_text.h"
 
@@ -40,7 +40,7 @@ class OpenDialogsTest : public QObject {
 private slots:
     void openDialogStartsWithDosAndPreview() {
         for (int time = 0; time < 2; ++time) {
-            COpenDialogEx dialog(true, true);
+            ExportOpenDialog dialog(true, true);
             QVERIFY(dialog.IsDos());
             QVERIFY(dialog.findChild<QRadioButton*>("dosRadio")->isChecked());
             QVERIFY(dialog.IsPreviewOn());
@@ -59,7 +59,7 @@ private slots:
         TempDir dir;
         const std::string path = dir.File("export.otk");
         WriteBytes(path, DosLines(200));
-        COpenDialogEx dialog(true, true);
+        ExportOpenDialog dialog(true, true);
         dialog.setDirectory(QString::fromStdString(dir.Path().string()));
         dialog.PreviewFile(QString::fromStdString(path));
 
@@ -88,7 +88,7 @@ private slots:
         TempDir dir;
         const std::string path = dir.File("export.otk");
         WriteBytes(path, DosLines(3));
-        COpenDialogEx dialog(true, true);
+        ExportOpenDialog dialog(true, true);
         dialog.setDirectory(QString::fromStdString(dir.Path().string()));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -102,7 +102,7 @@ private slots:
     void folderDialogTakesTheFolderShown() {
         TempDir dir;
         std::filesystem::create_directories(dir.Path() / "inner");
-        CFolderDialog dialog(true);
+        ExportFolderDialog dialog(true);
         dialog.setDirectory(QString::fromStdString((dir.Path() / "inner").string()));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -131,7 +131,7 @@ private slots:
     }
     void fileListKeepsHalfTheHeight() {
         QFETCH(int, height);
-        COpenDialogEx dialog(true, true);
+        ExportOpenDialog dialog(true, true);
         if (height > 0) {
             dialog.resize(dialog.width(), height);
         }
@@ -156,7 +156,7 @@ private slots:
     void typedFileNameIsPreviewed() {
         TempDir dir;
         WriteBytes(dir.File("typed.otk"), DosLines(2));
-        COpenDialogEx dialog(true, true);
+        ExportOpenDialog dialog(true, true);
         dialog.setDirectory(QString::fromStdString(dir.Path().string()));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -173,7 +173,7 @@ private slots:
         std::filesystem::create_directories(dir.Path() / "shown");
         std::filesystem::create_directories(dir.Path() / "typed");
         WriteBytes(dir.File("file.otk"), DosLines(1));
-        CFolderDialog dialog(true);
+        ExportFolderDialog dialog(true);
         dialog.setDirectory(QString::fromStdString((dir.Path() / "shown").string()));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -9,33 +9,34 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "dict/date_formats_dict.h"
-#include "dict/dict_frase.h"
+#include "dict/bracket_phrase_dictionary.h"
+#include "dict/date_format_dictionary.h"
 #include "ui/dict_test_fixture.h"
-#include "ui/dicts/dictionary_windows.h"
+#include "ui/dicts/edit_dictionary.h"
 
 using namespace lorvane;
 using namespace lorvane::testing;
 
 namespace {
 
-CDateFormatsDict ThreeFormats() {
-    CDateFormatsDict dict;
-    dict.Add(CDateFormatRec("DD.MM.YYYY", kYearWordG | kYearWordGoda));
-    dict.Add(CDateFormatRec("DD.MM.YY", 0));
-    dict.Add(CDateFormatRec("D MMMM YYYY", kYearWordGDot));
+DateFormatDictionary ThreeFormats() {
+    DateFormatDictionary dict;
+    dict.Add(DateFormatRecord("DD.MM.YYYY", kYearWordG | kYearWordGoda));
+    dict.Add(DateFormatRecord("DD.MM.YY", 0));
+    dict.Add(DateFormatRecord("D MMMM YYYY", kYearWordGDot));
     return dict;
 }
 
-CFraseRec Phrase(std::string_view phrase, std::vector<std::string> formats, std::int32_t flags) {
-    CFraseRec record{std::string(phrase)};
+BracketPhrase Phrase(std::string_view phrase, std::vector<std::string> formats,
+                     std::int32_t flags) {
+    BracketPhrase record{std::string(phrase)};
     record.SetDateFormats(std::move(formats));
     record.SetYearFlags(flags);
     return record;
 }
 
-CDictFrase TwoPhrases() {
-    CDictFrase dict;
+BracketPhraseDictionary TwoPhrases() {
+    BracketPhraseDictionary dict;
     dict.Add(Phrase("С ИЗМЕНЕНИЯМИ"_cp, {"DD.MM.YYYY", "DD.MM.YY"}, kYearWordG | kYearWordGoda));
     dict.Add(Phrase("ОТ"_cp, {}, 0));
     return dict;
@@ -111,7 +112,7 @@ void PhraseWindowsTest::yearWordBoxesFollowTheirRules() {
         Click(window, "okButton");
     });
     ui::EditDictionary(f.doc, kDateFormatsSlot, nullptr);
-    CDateFormatsDict expected = ThreeFormats();
+    DateFormatDictionary expected = ThreeFormats();
     expected.GetAt(0).SetYearFlags(0);
     expected.GetAt(1).SetYearFlags(kYearWordG | kYearWordGDot);
     expected.GetAt(2).SetYearFlags(kYearWordGDot | kYearWordGoda);
@@ -155,8 +156,8 @@ void PhraseWindowsTest::dateFormatsWindowAddsFormats() {
     QCOMPARE(f.prompts.Texts(),
              (std::vector<std::string>{std::string("Формат даты DD.MM.YY уже есть в словаре!"_cp),
                                        std::string("Вы должны ввести непустой формат даты!"_cp)}));
-    CDateFormatsDict expected = ThreeFormats();
-    expected.Add(CDateFormatRec("D.M.YYYY", 0));
+    DateFormatDictionary expected = ThreeFormats();
+    expected.Add(DateFormatRecord("D.M.YYYY", 0));
     QCOMPARE(ReadBytes(path), StoredBytes(expected));
 }
 
@@ -184,7 +185,7 @@ void PhraseWindowsTest::phraseEntryNeedsTextAndAFile() {
         QVERIFY(window->isVisible());
         Click(window, "cancelButton");
     });
-    ui::EditDictionary(f.doc, kFraseSlot, nullptr);
+    ui::EditDictionary(f.doc, kPhrasesSlot, nullptr);
 }
 
 void PhraseWindowsTest::addsPhraseThroughPhraseWindow() {
@@ -223,10 +224,10 @@ void PhraseWindowsTest::addsPhraseThroughPhraseWindow() {
         QVERIFY(!IsEnabled(window, "addButton"));
         Click(window, "okButton");
     });
-    ui::EditDictionary(f.doc, kFraseSlot, nullptr);
+    ui::EditDictionary(f.doc, kPhrasesSlot, nullptr);
     QCOMPARE(f.prompts.Texts(),
              std::vector<std::string>{std::string("Формат даты DD.MM.YYYY уже введён!"_cp)});
-    CDictFrase expected = TwoPhrases();
+    BracketPhraseDictionary expected = TwoPhrases();
     expected.Add(Phrase("В РЕДАКЦИИ"_cp, {"D MMMM YYYY"}, kYearWordGoda));
     expected.SortByPhrase();
     QCOMPARE(ReadBytes(path), StoredBytes(expected));
@@ -242,7 +243,7 @@ void PhraseWindowsTest::phraseWindowCancelAddsNothing() {
         QCOMPARE(Rows(Find<QTableView>(window, "list")).size(), 2);
         Click(window, "okButton");
     });
-    ui::EditDictionary(f.doc, kFraseSlot, nullptr);
+    ui::EditDictionary(f.doc, kPhrasesSlot, nullptr);
     QCOMPARE(ReadBytes(path), std::string(kUntouched));
 }
 
@@ -266,7 +267,7 @@ void PhraseWindowsTest::refusesEmptyOrKnownPhrase() {
         QCOMPARE(Find<QLineEdit>(window, "phraseEdit")->text(), typed);
         Click(window, "cancelButton");
     });
-    ui::EditDictionary(f.doc, kFraseSlot, nullptr);
+    ui::EditDictionary(f.doc, kPhrasesSlot, nullptr);
     QCOMPARE(f.prompts.Texts(), std::vector<std::string>{ui::FromQt(message)});
 }
 
@@ -297,12 +298,12 @@ void PhraseWindowsTest::editsPhraseOnlyWhenSomethingChanged() {
         DoubleClickRow(Find<QTableView>(window, "list"), 0);
         Click(window, "okButton");
     });
-    ui::EditDictionary(f.doc, kFraseSlot, nullptr);
+    ui::EditDictionary(f.doc, kPhrasesSlot, nullptr);
     if (!change || !ok) {
         QCOMPARE(ReadBytes(path), std::string(kUntouched));
         return;
     }
-    CDictFrase expected = TwoPhrases();
+    BracketPhraseDictionary expected = TwoPhrases();
     expected.GetAt(0).RemoveDateFormat(1);
     QCOMPARE(ReadBytes(path), StoredBytes(expected));
 }

@@ -2,9 +2,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/progress/check_progress_dlg.h"
-#include "ui/widgets/ellipsis_static.h"
-#include "ui/widgets/text_progress_ctrl.h"
+#include "ui/progress/check_progress_dialog.h"
+#include "ui/widgets/path_elided_label.h"
+#include "ui/widgets/text_progress_bar.h"
 
 using namespace lorvane::ui;
 
@@ -39,7 +39,7 @@ private slots:
         QFETCH(qint64, done);
         QFETCH(QString, elapsed_text);
         QFETCH(QString, remaining_text);
-        CCheckProgressDlg dialog;
+        CheckProgressDialog dialog;
         QCOMPARE(dialog.findChild<QLabel*>("elapsedTime")->text(), QStringLiteral("00:00"));
         QCOMPARE(dialog.findChild<QLabel*>("remainingTime")->text(), QStringLiteral("00:00"));
         dialog.SetTotalSize(total);
@@ -50,10 +50,10 @@ private slots:
     }
 
     void barsShowTheirPercentage() {
-        CCheckProgressDlg dialog;
+        CheckProgressDialog dialog;
         dialog.show();
-        auto* file = dialog.findChild<CTextProgressCtrl*>("fileProgress");
-        auto* total = dialog.findChild<CTextProgressCtrl*>("totalProgress");
+        auto* file = dialog.findChild<TextProgressBar*>("fileProgress");
+        auto* total = dialog.findChild<TextProgressBar*>("totalProgress");
         QCOMPARE(file->ShownText(), QStringLiteral("0%"));
         dialog.SetFileSize(0);
         dialog.SetFilePos(10);
@@ -73,13 +73,13 @@ private slots:
     }
 
     void longPathIsShortenedInTheMiddle() {
-        CCheckProgressDlg dialog;
+        CheckProgressDialog dialog;
         dialog.resize(300, dialog.height());
         dialog.show();
         const QString path = QStringLiteral("/home/editor/exports/") +
                              QString(60, QLatin1Char('x')) + QStringLiteral("/part-17.otk");
         dialog.SetFileName(path.toStdString());
-        auto* name = dialog.findChild<CEllipsisStatic*>("fileName");
+        auto* name = dialog.findChild<PathElidedLabel*>("fileName");
         QCOMPARE(name->Text(), path);
         const QString shown = name->ShownText();
         QVERIFY(shown.size() < path.size());
@@ -95,7 +95,7 @@ private slots:
     }
     void cancelSetsTheFlag() {
         QFETCH(QString, how);
-        CCheckProgressDlg dialog;
+        CheckProgressDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Проверка"));

@@ -1,5 +1,3 @@
-#include "ui/stats/statistic_sheet.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +13,9 @@
 #include "support/modal_windows.h"
 #include "ui/qt_text.h"
 #include "ui/results/result_windows.h"
-#include "ui/stats/page_statistic.h"
 #include "ui/stats/statistic_chart.h"
+#include "ui/stats/statistics_counters_page.h"
+#include "ui/stats/statistics_sheet.h"
 #include "ui/stats/stats_list.h"
 
 using namespace lorvane;
@@ -100,7 +99,7 @@ private slots:
             }
             statistic = Rows(List(sheet, "statisticList"));
             documents = List(sheet, "documentsList")->rowCount();
-            organs = List(sheet, "organsList")->rowCount();
+            organs = List(sheet, "bodiesList")->rowCount();
             auto* close = sheet->findChild<QPushButton*>(QStringLiteral("closeButton"));
             QCOMPARE(close->text(), QStringLiteral("Закрыть"));
             // The only button: no OK, apply or help.
@@ -131,7 +130,7 @@ private slots:
         Add(results, MissingDate, QStringLiteral("Недостающая дата: 01.02.2003"), 2);
 
         {
-            ui::CStatisticSheet sheet(results);
+            ui::StatisticsSheet sheet(results);
             const QStringList rows = Rows(List(&sheet, "statisticList"));
             QCOMPARE(rows[1], QStringLiteral("Лишних видов документов|3|0|+3"));
             QCOMPARE(rows[4], QStringLiteral("Недостающих дат|2|0|+2"));
@@ -147,7 +146,7 @@ private slots:
         Add(results, MissingDate, QStringLiteral("Недостающая дата: 01.02.2003"), 2);
         Add(results, SuspiciousNumber, QStringLiteral("Подозрительный номер: 1-3"), 1);
 
-        ui::CStatisticSheet sheet(results);
+        ui::StatisticsSheet sheet(results);
         auto* list = List(&sheet, "statisticList");
         QCOMPARE(
             Headers(list),
@@ -190,14 +189,14 @@ private slots:
         };
         CheckResults results;
         {
-            ui::CStatisticSheet sheet(results);
+            ui::StatisticsSheet sheet(results);
             QCOMPARE(bar_pixels(sheet.StatisticPage()->Chart()), (std::pair{0, 0}));
         }
         Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 4);
         results.StartNewCheck();
         Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 2);
         Add(results, SuspiciousNumber, QStringLiteral("Подозрительный номер: 1-3"), 2);
-        ui::CStatisticSheet sheet(results);
+        ui::StatisticsSheet sheet(results);
         ui::StatisticChart* chart = sheet.StatisticPage()->Chart();
         QCOMPARE(chart->BarLength(4, 300), 300);
         QCOMPARE(chart->BarLength(2, 300), 150);
@@ -222,12 +221,12 @@ private slots:
         for (const char* name : {"two.otk", "two.otk", "one.otk", "two.otk"}) {
             results.AddError(name, nullptr, nullptr, ExtraKind, 1, "a", "x", OleDate{});
         }
-        ui::CStatisticSheet sheet(results);
+        ui::StatisticsSheet sheet(results);
         QCOMPARE(Rows(sheet.StatisticPage()->FileList()),
                  (QStringList{"one.otk|1|1|0", "two.otk|3|0|+3", "пусто.otk|0|0|0"}));
         // Before any check the table is empty, not missing.
         CheckResults none;
-        ui::CStatisticSheet empty(none);
+        ui::StatisticsSheet empty(none);
         QCOMPARE(Rows(empty.StatisticPage()->FileList()), QStringList{});
     }
 
@@ -246,7 +245,7 @@ private slots:
         Add(results, MissingBody, QStringLiteral("Недостающий принявший орган: ГОСДУМА"), 1);
         Add(results, UnknownBody, QStringLiteral("Недостающий принявший орган: ГОСДУМА"), 7);
 
-        ui::CStatisticSheet sheet(results);
+        ui::StatisticsSheet sheet(results);
         auto* documents = List(&sheet, "documentsList");
         QCOMPARE(Headers(documents),
                  (QStringList{QStringLiteral("#"), QStringLiteral("Описание ошибки"),
@@ -257,7 +256,7 @@ private slots:
                                       "2|Недостающий вид документа: ЗАКОН|1|0|+1",
                                       "3|Лишний вид документа: УКАЗ|0|1|-1",
                                   }));
-        QCOMPARE(Rows(List(&sheet, "organsList")),
+        QCOMPARE(Rows(List(&sheet, "bodiesList")),
                  (QStringList{
                      "1|Недостающий принявший орган: ГОСДУМА|1|0|+1",
                      "2|Лишний принявший орган: МИНФИН|0|2|-2",
@@ -296,7 +295,7 @@ private slots:
             << Qt::AscendingOrder;
         // Code page 1251 order puts "№" (0xB9) before the letters, unlike Unicode order.
         QTest::newRow("text by code page bytes")
-            << "organsList" << QList<int>{1, 1} << 1
+            << "bodiesList" << QList<int>{1, 1} << 1
             << QStringList{"Орган Б", "Орган А", "Орган №1"} << Qt::DescendingOrder;
     }
 
@@ -327,7 +326,7 @@ private slots:
         Add(results, ExtraBody, QStringLiteral("Орган Б"), 1);
         Add(results, ExtraBody, QStringLiteral("Орган А"), 1);
 
-        ui::CStatisticSheet sheet(results);
+        ui::StatisticsSheet sheet(results);
         sheet.show();
         QTableWidget* table = List(&sheet, list.toLatin1().constData());
         table->window()
@@ -351,7 +350,7 @@ private slots:
 
     void cutCellsShowTheirWholeText() {
         CheckResults results;
-        ui::CStatisticSheet sheet(results);
+        ui::StatisticsSheet sheet(results);
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
         auto* list = List(&sheet, "statisticList");
@@ -382,11 +381,11 @@ private slots:
         results.AddCheckedFile("/data/batch/export-2024-01.otk");
         Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 3);
         Add(results, ExtraBody, QStringLiteral("Лишний принявший орган: МИНФИН"), 2);
-        ui::CStatisticSheet sheet(results);
+        ui::StatisticsSheet sheet(results);
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
         auto* pages = sheet.findChild<QTabWidget*>(QStringLiteral("pages"));
-        const char* names[] = {"statisticList", "documentsList", "organsList"};
+        const char* names[] = {"statisticList", "documentsList", "bodiesList"};
         for (int page = 0; page < 3; ++page) {
             pages->setCurrentIndex(page);
             auto* list = List(&sheet, names[page]);

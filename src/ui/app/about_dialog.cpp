@@ -9,7 +9,7 @@
 
 namespace lorvane::ui {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("О программе"));
     auto* icon = new QLabel(this);

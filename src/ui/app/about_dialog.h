@@ -5,10 +5,10 @@
 namespace lorvane::ui {
 
 // "О программе": the application icon, its name and version, and "OK".
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 }  // namespace lorvane::ui

@@ -15,13 +15,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "check/error_entry.h"
 #include "text/format.h"
 #include "text/normalize.h"
 #include "ui/dicts/case_record_dialog.h"
 #include "ui/dicts/clipboard_list.h"
-#include "ui/dicts/dict_window.h"
+#include "ui/dicts/dictionary_window.h"
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
@@ -34,7 +34,7 @@ bool IsBodyError(std::int32_t kind) {
 template <class Dict>
 int FindNominative(const Dict& dict, const std::string& nominative) {
     for (int i = 0; i < dict.GetCount(); ++i) {
-        if (dict.GetAt(i).GetCases().GetForm(CCases::kNominative) == nominative) {
+        if (dict.GetAt(i).GetCases().GetForm(CaseForms::kNominative) == nominative) {
             return i;
         }
     }
@@ -131,7 +131,7 @@ private:
 };
 
 template <class Dict>
-bool AddNewRecord(CLorvaneDoc& doc, Dict& dict, bool bodies, const std::string& item,
+bool AddNewRecord(CheckWorkspace& doc, Dict& dict, bool bodies, const std::string& item,
                   QWidget* parent) {
     const std::string nominative = NormalizedCopy(item);
     if (nominative.empty()) {
@@ -147,10 +147,10 @@ bool AddNewRecord(CLorvaneDoc& doc, Dict& dict, bool bodies, const std::string& 
         return false;
     }
     typename Dict::RecordType record;
-    record.SetForm(nominative, CCases::kNominative);
-    record.SetForm(ProposedInstrumental(doc.Universal(), nominative), CCases::kInstrumental);
+    record.SetForm(nominative, CaseForms::kNominative);
+    record.SetForm(ProposedInstrumental(doc.Universal(), nominative), CaseForms::kInstrumental);
     if (bodies) {
-        record.SetForm(ProposedGenitive(doc.Universal(), nominative), CCases::kGenitive);
+        record.SetForm(ProposedGenitive(doc.Universal(), nominative), CaseForms::kGenitive);
     }
     CaseRecordDialog dialog(record, bodies, doc.Universal(), prompts, parent);
     if (dialog.exec() != QDialog::Accepted) {
@@ -163,7 +163,7 @@ bool AddNewRecord(CLorvaneDoc& doc, Dict& dict, bool bodies, const std::string& 
 }
 
 template <class Dict>
-bool AddAliasToRecord(CLorvaneDoc& doc, Dict& dict, bool bodies, const ErrorEntry& error,
+bool AddAliasToRecord(CheckWorkspace& doc, Dict& dict, bool bodies, const ErrorEntry& error,
                       const QString& title_selection, QWidget* parent) {
     QString alias = title_selection.simplified();
     if (alias.isEmpty() && (error.Kind == MissingKind || error.Kind == MissingBody)) {
@@ -172,7 +172,7 @@ bool AddAliasToRecord(CLorvaneDoc& doc, Dict& dict, bool bodies, const ErrorEntr
     std::vector<std::string> nominatives;
     nominatives.reserve(static_cast<std::size_t>(dict.GetCount()));
     for (int i = 0; i < dict.GetCount(); ++i) {
-        nominatives.push_back(dict.GetAt(i).GetCases().GetForm(CCases::kNominative));
+        nominatives.push_back(dict.GetAt(i).GetCases().GetForm(CaseForms::kNominative));
     }
     AliasTargetDialog choice(bodies, alias, std::move(nominatives), ProposedTarget(error, bodies),
                              parent);
@@ -183,7 +183,7 @@ bool AddAliasToRecord(CLorvaneDoc& doc, Dict& dict, bool bodies, const ErrorEntr
     if (index < 0) {
         return false;
     }
-    std::vector<CCases> aliases = dict.GetAt(index).GetAliases();
+    std::vector<CaseForms> aliases = dict.GetAt(index).GetAliases();
     if (!AskAndAddAlias(aliases, bodies, choice.Alias(), doc.Universal(), doc.Prompts(), parent)) {
         return false;
     }
@@ -209,7 +209,7 @@ DictionaryFix FixForKind(std::int32_t error_kind) {
     }
 }
 
-bool AddToDictionary(CLorvaneDoc& doc, const ErrorEntry& error, const QString& title_selection,
+bool AddToDictionary(CheckWorkspace& doc, const ErrorEntry& error, const QString& title_selection,
                      QWidget* parent) {
     const bool bodies = IsBodyError(error.Kind);
     switch (FixForKind(error.Kind)) {

@@ -10,7 +10,7 @@
 class QWidget;
 
 namespace lorvane {
-class CLorvaneDoc;
+class CheckWorkspace;
 struct ErrorEntry;
 }  // namespace lorvane
 
@@ -32,7 +32,7 @@ DictionaryFix FixForKind(std::int32_t error_kind);
 // the text selected in the title box, is proposed as the alias. The dictionary is saved like
 // after its editing window; a failed save is reported and the change stays in memory, so the
 // exit saves it again. True when the dictionary changed.
-bool AddToDictionary(CLorvaneDoc& doc, const ErrorEntry& error, const QString& title_selection,
+bool AddToDictionary(CheckWorkspace& doc, const ErrorEntry& error, const QString& title_selection,
                      QWidget* parent);
 
 }  // namespace lorvane::ui

@@ -21,7 +21,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "check/error_entry.h"
 #include "text/normalize.h"
 #include "ui/detail/add_to_dictionary.h"
@@ -98,7 +98,7 @@ bool AskYesNoQuestion(QWidget* parent, const QString& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
-ErrorDetailDialog::ErrorDetailDialog(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
+ErrorDetailDialog::ErrorDetailDialog(CheckWorkspace& doc, ErrorRows& rows, int start_row,
                                      QList<QAction*> dictionary_actions, QWidget* parent,
                                      ClipboardSink clipboard_sink)
     : QDialog(parent),

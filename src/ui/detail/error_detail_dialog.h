@@ -19,7 +19,7 @@ class QPushButton;
 class QTableWidget;
 
 namespace lorvane {
-class CLorvaneDoc;
+class CheckWorkspace;
 struct ErrorEntry;
 }  // namespace lorvane
 
@@ -39,7 +39,7 @@ public:
     static constexpr int kMinimumHeight = 450;
 
     // `clipboard_sink` is given here so that it receives the item of the first row shown too.
-    ErrorDetailDialog(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
+    ErrorDetailDialog(CheckWorkspace& doc, ErrorRows& rows, int start_row,
                       QList<QAction*> dictionary_actions, QWidget* parent = nullptr,
                       ClipboardSink clipboard_sink = {});
 
@@ -68,7 +68,7 @@ private:
     ErrorEntry CurrentError() const;
     void OnAddToDictionary();
 
-    CLorvaneDoc& doc_;
+    CheckWorkspace& doc_;
     ErrorRows& rows_;
     QList<QAction*> dictionary_actions_;
     const int row_count_;

@@ -15,12 +15,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "dict/doc_dict.h"
+#include "dict/document_kind_dictionary.h"
 #include "text/cp1251_literal.h"
 #include "text/format.h"
 #include "text/normalize.h"
 #include "ui/dicts/clipboard_list.h"
-#include "ui/dicts/dict_window.h"
+#include "ui/dicts/dictionary_window.h"
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
@@ -191,7 +191,8 @@ std::optional<std::string> NounInstrumental(std::string_view word) {
 // noun a name stands on are declined with it ("ТЕСТОВЫЙ ВИД" -> "ТЕСТОВЫМ ВИДОМ"), the words
 // after it stay (they depend on it: "МИНИСТЕРСТВОМ ФИНАНСОВ"). Forms of the universal dictionary
 // win. A name it cannot decline gets no proposal: the user types the form.
-std::string ProposedInstrumental(const CUniDict& universal, const std::string& nominative) {
+std::string ProposedInstrumental(const CaseFormDictionary& universal,
+                                 const std::string& nominative) {
     std::vector<std::string_view> words;
     for (std::size_t start = 0; start < nominative.size();) {
         const std::size_t end = std::min(nominative.find(' ', start), nominative.size());
@@ -207,7 +208,7 @@ std::string ProposedInstrumental(const CUniDict& universal, const std::string& n
         if (!head_done) {
             const std::optional<std::string> adjective = AdjectiveInstrumental(word);
             head_done = !adjective;
-            form = universal.FindForm(word, CCases::kInstrumental);
+            form = universal.FindForm(word, CaseForms::kInstrumental);
             if (!form || form->empty()) {
                 form = adjective ? adjective : NounInstrumental(word);
             }
@@ -223,13 +224,14 @@ std::string ProposedInstrumental(const CUniDict& universal, const std::string& n
     return out;
 }
 
-std::string ProposedGenitive(const CUniDict& universal, const std::string& nominative) {
-    std::string genitive = universal.DeclinePhrase(nominative, CCases::kGenitive);
+std::string ProposedGenitive(const CaseFormDictionary& universal, const std::string& nominative) {
+    std::string genitive = universal.DeclinePhrase(nominative, CaseForms::kGenitive);
     return genitive == nominative ? std::string() : genitive;
 }
 
-CaseRecordDialog::CaseRecordDialog(const CCaseRec& record, bool bodies, const CUniDict& universal,
-                                   UserPrompts& prompts, QWidget* parent)
+CaseRecordDialog::CaseRecordDialog(const InflectedNameRecord& record, bool bodies,
+                                   const CaseFormDictionary& universal, UserPrompts& prompts,
+                                   QWidget* parent)
     : QDialog(parent),
       bodies_(bodies),
       universal_(universal),
@@ -239,22 +241,22 @@ CaseRecordDialog::CaseRecordDialog(const CCaseRec& record, bool bodies, const CU
     // The issuing-body record window carries the caption "Отмена" (sic), as it always has.
     setWindowTitle(bodies ? QStringLiteral("Отмена") : QStringLiteral("Дополнительно"));
     setSizeGripEnabled(true);
-    const CCases& main = record.GetCases();
+    const CaseForms& main = record.GetCases();
 
     auto* fields = new QGridLayout;
     int row = 0;
     fields->addWidget(new QLabel(QStringLiteral("Иминительный падеж:"), this), row, 0);
-    fields->addWidget(
-        MakeEdit(QStringLiteral("nominativeEdit"), main.GetForm(CCases::kNominative), true, this),
-        row++, 1);
+    fields->addWidget(MakeEdit(QStringLiteral("nominativeEdit"),
+                               main.GetForm(CaseForms::kNominative), true, this),
+                      row++, 1);
     if (bodies_) {
-        genitive_ =
-            MakeEdit(QStringLiteral("genitiveEdit"), main.GetForm(CCases::kGenitive), false, this);
+        genitive_ = MakeEdit(QStringLiteral("genitiveEdit"), main.GetForm(CaseForms::kGenitive),
+                             false, this);
         fields->addWidget(new QLabel(QStringLiteral("Родительный падеж:"), this), row, 0);
         fields->addWidget(genitive_, row++, 1);
     }
     instrumental_ = MakeEdit(QStringLiteral("instrumentalEdit"),
-                             main.GetForm(CCases::kInstrumental), false, this);
+                             main.GetForm(CaseForms::kInstrumental), false, this);
     fields->addWidget(new QLabel(QStringLiteral("Творительный падеж:"), this), row, 0);
     fields->addWidget(instrumental_, row++, 1);
 
@@ -329,14 +331,15 @@ void CaseRecordDialog::FillAliases() {
     for (std::size_t i = 0; i < aliases_.size(); ++i) {
         int column = 0;
         const int row = static_cast<int>(i);
-        alias_list_->setItem(row, column++,
-                             new QTableWidgetItem(ToQt(aliases_[i].GetForm(CCases::kNominative))));
+        alias_list_->setItem(
+            row, column++, new QTableWidgetItem(ToQt(aliases_[i].GetForm(CaseForms::kNominative))));
         if (bodies_) {
             alias_list_->setItem(
-                row, column++, new QTableWidgetItem(ToQt(aliases_[i].GetForm(CCases::kGenitive))));
+                row, column++,
+                new QTableWidgetItem(ToQt(aliases_[i].GetForm(CaseForms::kGenitive))));
         }
         alias_list_->setItem(
-            row, column, new QTableWidgetItem(ToQt(aliases_[i].GetForm(CCases::kInstrumental))));
+            row, column, new QTableWidgetItem(ToQt(aliases_[i].GetForm(CaseForms::kInstrumental))));
     }
     alias_list_->clearSelection();
     UpdateButtons();
@@ -366,10 +369,10 @@ void CaseRecordDialog::AddAlias() {
     }
 }
 
-bool AskAndAddAlias(std::vector<CCases>& aliases, bool bodies, const std::string& text,
-                    const CUniDict& universal, UserPrompts& prompts, QWidget* parent) {
+bool AskAndAddAlias(std::vector<CaseForms>& aliases, bool bodies, const std::string& text,
+                    const CaseFormDictionary& universal, UserPrompts& prompts, QWidget* parent) {
     if (!bodies) {
-        CDocRec record;
+        DocumentKindRecord record;
         record.SetAliases(aliases);
         const auto ask = [parent](const std::string& nominative, const std::string& suggestion) {
             std::optional<NameForms> forms =
@@ -398,8 +401,8 @@ bool AskAndAddAlias(std::vector<CCases>& aliases, bool bodies, const std::string
         prompts.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));
         return false;
     }
-    for (const CCases& alias : aliases) {
-        if (alias.GetForm(CCases::kNominative) == nominative) {
+    for (const CaseForms& alias : aliases) {
+        if (alias.GetForm(CaseForms::kNominative) == nominative) {
             prompts.Warn(
                 FormatText(Message(QStringLiteral("Псевдоним %s уже введён!")), nominative));
             return false;
@@ -412,20 +415,21 @@ bool AskAndAddAlias(std::vector<CCases>& aliases, bool bodies, const std::string
     if (!forms) {
         return false;
     }
-    CCases alias;
-    alias.SetForm(nominative, CCases::kNominative);
-    alias.SetForm(NormalizedCopy(forms->genitive), CCases::kGenitive);
-    alias.SetForm(NormalizedCopy(forms->instrumental), CCases::kInstrumental);
+    CaseForms alias;
+    alias.SetForm(nominative, CaseForms::kNominative);
+    alias.SetForm(NormalizedCopy(forms->genitive), CaseForms::kGenitive);
+    alias.SetForm(NormalizedCopy(forms->instrumental), CaseForms::kInstrumental);
     aliases.push_back(std::move(alias));
     return true;
 }
 
-void CaseRecordDialog::ApplyTo(CCaseRec& record) const {
+void CaseRecordDialog::ApplyTo(InflectedNameRecord& record) const {
     std::vector<AliasRow> rows;
     rows.reserve(aliases_.size());
-    for (const CCases& alias : aliases_) {
-        rows.push_back({alias.GetForm(CCases::kNominative), alias.GetForm(CCases::kInstrumental),
-                        alias.GetForm(CCases::kGenitive)});
+    for (const CaseForms& alias : aliases_) {
+        rows.push_back({alias.GetForm(CaseForms::kNominative),
+                        alias.GetForm(CaseForms::kInstrumental),
+                        alias.GetForm(CaseForms::kGenitive)});
     }
     std::optional<std::string> genitive;
     if (bodies_) {

@@ -10,8 +10,8 @@
 #include <QDialog>
 
 #include "base/user_prompts.h"
-#include "dict/case_dict.h"
-#include "dict/uni_dict.h"
+#include "dict/case_form_dictionary.h"
+#include "dict/inflected_name_dictionary.h"
 
 class QLineEdit;
 class QPushButton;
@@ -35,22 +35,23 @@ std::optional<NameForms> AskNameForms(const QString& caption, const std::string&
 // rules for adjectives and nouns (empty when the name's ending does not tell); the genitive only
 // where the universal dictionary knows every word, since the ending rules give no genitive and the
 // nominative in its place would be wrong.
-std::string ProposedInstrumental(const CUniDict& universal, const std::string& nominative);
-std::string ProposedGenitive(const CUniDict& universal, const std::string& nominative);
+std::string ProposedInstrumental(const CaseFormDictionary& universal,
+                                 const std::string& nominative);
+std::string ProposedGenitive(const CaseFormDictionary& universal, const std::string& nominative);
 
 // Asks for the forms of a new alias of a kind or body (window 107) and appends it to `aliases`;
 // warns about an empty text or an alias given already. True when an alias was added.
-bool AskAndAddAlias(std::vector<CCases>& aliases, bool bodies, const std::string& text,
-                    const CUniDict& universal, UserPrompts& prompts, QWidget* parent);
+bool AskAndAddAlias(std::vector<CaseForms>& aliases, bool bodies, const std::string& text,
+                    const CaseFormDictionary& universal, UserPrompts& prompts, QWidget* parent);
 
 // Windows 102 (document kinds) and 103 (issuing bodies, with the genitive).
 class CaseRecordDialog : public QDialog {
 public:
-    CaseRecordDialog(const CCaseRec& record, bool bodies, const CUniDict& universal,
-                     UserPrompts& prompts, QWidget* parent);
+    CaseRecordDialog(const InflectedNameRecord& record, bool bodies,
+                     const CaseFormDictionary& universal, UserPrompts& prompts, QWidget* parent);
 
     // Writes the fields and the remaining aliases into `record` (call after OK).
-    void ApplyTo(CCaseRec& record) const;
+    void ApplyTo(InflectedNameRecord& record) const;
 
 private:
     void FillAliases();
@@ -59,9 +60,9 @@ private:
     void AddAlias();
 
     bool bodies_;
-    const CUniDict& universal_;
+    const CaseFormDictionary& universal_;
     UserPrompts& prompts_;
-    std::vector<CCases> aliases_;
+    std::vector<CaseForms> aliases_;
     QLineEdit* genitive_ = nullptr;
     QLineEdit* instrumental_ = nullptr;
     QLineEdit* new_alias_ = nullptr;

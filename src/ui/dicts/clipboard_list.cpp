@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "text/normalize.h"
-#include "ui/dicts/dict_window.h"
+#include "ui/dicts/dictionary_window.h"
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
-#include "dict/date_formats_dict.h"
+#include "dict/date_format_dictionary.h"
 
 namespace lorvane::ui {
 namespace {

@@ -13,8 +13,9 @@
 
 namespace lorvane::ui {
 
-DateFormatsWindow::DateFormatsWindow(CDateFormatsDict& copy, UserPrompts& prompts, QWidget* parent)
-    : DictWindow(copy, prompts, parent), dict_(copy) {
+DateFormatsWindow::DateFormatsWindow(DateFormatDictionary& copy, UserPrompts& prompts,
+                                     QWidget* parent)
+    : DictionaryWindow(copy, prompts, parent), dict_(copy) {
     auto* inputs = new QWidget(this);
     years_ = new YearWordBoxes(inputs);
     years_->OnClicked([this](std::int32_t flags) {
@@ -55,7 +56,7 @@ std::string DateFormatsWindow::CellText(int row, int column) const {
 }
 
 void DateFormatsWindow::UpdateControls() {
-    DictWindow::UpdateControls();
+    DictionaryWindow::UpdateControls();
     const std::vector<int> rows = SelectedRows();
     years_->setEnabled(rows.size() == 1);
     if (rows.size() == 1) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "dict/date_formats_dict.h"
-#include "ui/dicts/dict_window.h"
+#include "dict/date_format_dictionary.h"
+#include "ui/dicts/dictionary_window.h"
 
 class QComboBox;
 
@@ -13,9 +13,9 @@ namespace lorvane::ui {
 
 class YearWordBoxes;
 
-class DateFormatsWindow : public DictWindow {
+class DateFormatsWindow : public DictionaryWindow {
 public:
-    DateFormatsWindow(CDateFormatsDict& copy, UserPrompts& prompts, QWidget* parent);
+    DateFormatsWindow(DateFormatDictionary& copy, UserPrompts& prompts, QWidget* parent);
 
 protected:
     std::string CellText(int row, int column) const override;
@@ -24,7 +24,7 @@ protected:
 private:
     void Add();
 
-    CDateFormatsDict& dict_;
+    DateFormatDictionary& dict_;
     YearWordBoxes* years_ = nullptr;
     QComboBox* new_format_ = nullptr;
 };

@@ -17,7 +17,7 @@
 namespace lorvane::ui {
 namespace {
 
-constexpr int kFormCount = CCases::kCaseCount;
+constexpr int kFormCount = CaseForms::kCaseCount;
 
 const QString& CaseTitle(int form) {
     static const QString titles[kFormCount] = {
@@ -37,9 +37,9 @@ int PositionOf(const Records& records, const Key& key) {
 
 }  // namespace
 
-TextListWindow::TextListWindow(CTextListDict& copy, const TextListSetup& setup,
+TextListWindow::TextListWindow(TextListDictionary& copy, const TextListSetup& setup,
                                std::function<bool()> load, UserPrompts& prompts, QWidget* parent)
-    : DictWindow(copy, prompts, parent),
+    : DictionaryWindow(copy, prompts, parent),
       dict_(copy),
       numbered_(setup.number_width > 0),
       sort_after_add_(setup.sort_after_add),
@@ -86,7 +86,7 @@ std::string TextListWindow::CellText(int row, int column) const {
 }
 
 void TextListWindow::UpdateControls() {
-    DictWindow::UpdateControls();
+    DictionaryWindow::UpdateControls();
     if (add_ != nullptr && add_needs_text_) {
         add_->setEnabled(!InputText().isEmpty());
     }
@@ -118,8 +118,9 @@ void TextListWindow::Add() {
     SelectRow(PositionOf(dict_.Records(), added));
 }
 
-RightNumWindow::RightNumWindow(CRightNumDict& copy, UserPrompts& prompts, QWidget* parent)
-    : DictWindow(copy, prompts, parent), dict_(copy) {
+CorrectRecordWindow::CorrectRecordWindow(CorrectRecordList& copy, UserPrompts& prompts,
+                                         QWidget* parent)
+    : DictionaryWindow(copy, prompts, parent), dict_(copy) {
     Layout layout;
     layout.caption = QStringLiteral("Словарь правильных записей");
     layout.columns = {{QStringLiteral("#"), 40, true},
@@ -130,8 +131,8 @@ RightNumWindow::RightNumWindow(CRightNumDict& copy, UserPrompts& prompts, QWidge
     Build(layout);
 }
 
-std::string RightNumWindow::CellText(int row, int column) const {
-    const CRightNumRec& record = dict_.GetAt(row);
+std::string CorrectRecordWindow::CellText(int row, int column) const {
+    const CorrectRecord& record = dict_.GetAt(row);
     switch (column) {
         case 0:
             return RowNumber(row);
@@ -142,8 +143,8 @@ std::string RightNumWindow::CellText(int row, int column) const {
     }
 }
 
-UniDictWindow::UniDictWindow(CUniDict& copy, UserPrompts& prompts, QWidget* parent)
-    : DictWindow(copy, prompts, parent), dict_(copy) {
+CaseFormWindow::CaseFormWindow(CaseFormDictionary& copy, UserPrompts& prompts, QWidget* parent)
+    : DictionaryWindow(copy, prompts, parent), dict_(copy) {
     auto* inputs = new QWidget(this);
     auto* grid = new QGridLayout(inputs);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -173,24 +174,24 @@ UniDictWindow::UniDictWindow(CUniDict& copy, UserPrompts& prompts, QWidget* pare
     Build(layout, inputs);
 }
 
-std::string UniDictWindow::CellText(int row, int column) const {
+std::string CaseFormWindow::CellText(int row, int column) const {
     return column == 0 ? RowNumber(row) : dict_.GetAt(row).GetForm(column);
 }
 
 // The nominative is the key that FindForm looks up, so it must be given and be new; the other
 // forms may stay empty (an empty form proposes nothing).
-void UniDictWindow::Add() {
-    CCases cases;
+void CaseFormWindow::Add() {
+    CaseForms cases;
     for (int form = 1; form <= kFormCount; ++form) {
         cases.SetForm(NormalizedCopy(FieldText(forms_[static_cast<std::size_t>(form - 1)]->text())),
                       form);
     }
-    const std::string& nominative = cases.GetForm(CCases::kNominative);
+    const std::string& nominative = cases.GetForm(CaseForms::kNominative);
     if (nominative.empty()) {
         prompts_.Warn(FromQt(QStringLiteral("Вы должны ввести непустое слово!")));
         return;
     }
-    if (dict_.FindForm(nominative, CCases::kNominative)) {
+    if (dict_.FindForm(nominative, CaseForms::kNominative)) {
         prompts_.Warn(
             FormatText(FromQt(QStringLiteral("Слово %s уже есть в словаре!")), nominative));
         return;

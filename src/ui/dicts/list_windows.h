@@ -12,10 +12,10 @@
 
 #include <QString>
 
-#include "dict/right_num_dict.h"
-#include "dict/text_list_dict.h"
-#include "dict/uni_dict.h"
-#include "ui/dicts/dict_window.h"
+#include "dict/case_form_dictionary.h"
+#include "dict/correct_record_list.h"
+#include "dict/text_list_dictionary.h"
+#include "ui/dicts/dictionary_window.h"
 
 class QComboBox;
 class QLineEdit;
@@ -35,10 +35,10 @@ struct TextListSetup {
     bool add_needs_text = false;  // "Внести" only while the field holds text
 };
 
-class TextListWindow : public DictWindow {
+class TextListWindow : public DictionaryWindow {
 public:
     // `load` is "Загрузить" on the working copy.
-    TextListWindow(CTextListDict& copy, const TextListSetup& setup, std::function<bool()> load,
+    TextListWindow(TextListDictionary& copy, const TextListSetup& setup, std::function<bool()> load,
                    UserPrompts& prompts, QWidget* parent);
 
 protected:
@@ -50,7 +50,7 @@ private:
     void ClearInput();
     void Add();
 
-    CTextListDict& dict_;
+    TextListDictionary& dict_;
     bool numbered_;
     bool sort_after_add_;
     bool add_needs_text_;
@@ -60,21 +60,21 @@ private:
 };
 
 // Window 152.
-class RightNumWindow : public DictWindow {
+class CorrectRecordWindow : public DictionaryWindow {
 public:
-    RightNumWindow(CRightNumDict& copy, UserPrompts& prompts, QWidget* parent);
+    CorrectRecordWindow(CorrectRecordList& copy, UserPrompts& prompts, QWidget* parent);
 
 protected:
     std::string CellText(int row, int column) const override;
 
 private:
-    CRightNumDict& dict_;
+    CorrectRecordList& dict_;
 };
 
 // The universal dictionary: the six case forms of each word or phrase.
-class UniDictWindow : public DictWindow {
+class CaseFormWindow : public DictionaryWindow {
 public:
-    UniDictWindow(CUniDict& copy, UserPrompts& prompts, QWidget* parent);
+    CaseFormWindow(CaseFormDictionary& copy, UserPrompts& prompts, QWidget* parent);
 
 protected:
     std::string CellText(int row, int column) const override;
@@ -82,7 +82,7 @@ protected:
 private:
     void Add();
 
-    CUniDict& dict_;
+    CaseFormDictionary& dict_;
     std::array<QLineEdit*, 6> forms_{};
 };
 

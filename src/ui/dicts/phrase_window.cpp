@@ -35,7 +35,7 @@ std::string Joined(const std::vector<std::string>& items) {
 
 }  // namespace
 
-PhraseDialog::PhraseDialog(const CFraseRec& record, UserPrompts& prompts, QWidget* parent)
+PhraseDialog::PhraseDialog(const BracketPhrase& record, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), record_(record), prompts_(prompts) {
     setObjectName(QStringLiteral("phraseWindow"));
     setWindowTitle(QStringLiteral("Дополнительно"));
@@ -152,8 +152,8 @@ void PhraseDialog::AddFormat() {
     FillFormats();
 }
 
-PhraseWindow::PhraseWindow(CDictFrase& copy, UserPrompts& prompts, QWidget* parent)
-    : DictWindow(copy, prompts, parent), dict_(copy) {
+PhraseWindow::PhraseWindow(BracketPhraseDictionary& copy, UserPrompts& prompts, QWidget* parent)
+    : DictionaryWindow(copy, prompts, parent), dict_(copy) {
     auto* inputs = new QWidget(this);
     phrase_ = new QLineEdit(inputs);
     phrase_->setObjectName(QStringLiteral("phraseEdit"));
@@ -181,7 +181,7 @@ PhraseWindow::PhraseWindow(CDictFrase& copy, UserPrompts& prompts, QWidget* pare
 }
 
 std::string PhraseWindow::CellText(int row, int column) const {
-    const CFraseRec& record = dict_.GetAt(row);
+    const BracketPhrase& record = dict_.GetAt(row);
     switch (column) {
         case 0:
             return RowNumber(row);
@@ -195,7 +195,7 @@ std::string PhraseWindow::CellText(int row, int column) const {
 }
 
 void PhraseWindow::UpdateControls() {
-    DictWindow::UpdateControls();
+    DictionaryWindow::UpdateControls();
     if (add_ != nullptr) {
         add_->setEnabled(!phrase_->text().isEmpty() && !dict_.GetPath().empty());
     }
@@ -206,14 +206,14 @@ bool PhraseWindow::EditRow(int row) {
     if (dialog.exec() != QDialog::Accepted || !dialog.Changed()) {
         return false;
     }
-    CFraseRec& record = dict_.GetAt(row);
+    BracketPhrase& record = dict_.GetAt(row);
     record.SetYearFlags(dialog.Record().GetYearFlags());
     record.SetDateFormats(dialog.Record().GetDateFormats());
     return true;
 }
 
 void PhraseWindow::Add() {
-    const auto edit = [this](const CFraseRec& record) -> std::optional<CFraseRec> {
+    const auto edit = [this](const BracketPhrase& record) -> std::optional<BracketPhrase> {
         PhraseDialog dialog(record, prompts_, this);
         if (dialog.exec() != QDialog::Accepted) {
             return std::nullopt;

@@ -7,8 +7,8 @@
 
 #include <QDialog>
 
-#include "dict/dict_frase.h"
-#include "ui/dicts/dict_window.h"
+#include "dict/bracket_phrase_dictionary.h"
+#include "ui/dicts/dictionary_window.h"
 
 class QComboBox;
 class QLineEdit;
@@ -22,9 +22,9 @@ class YearWordBoxes;
 // Window 116 on a copy of a phrase record.
 class PhraseDialog : public QDialog {
 public:
-    PhraseDialog(const CFraseRec& record, UserPrompts& prompts, QWidget* parent);
+    PhraseDialog(const BracketPhrase& record, UserPrompts& prompts, QWidget* parent);
 
-    const CFraseRec& Record() const { return record_; }
+    const BracketPhrase& Record() const { return record_; }
     // True after a format was removed or added or a year-word box was clicked.
     bool Changed() const { return changed_; }
 
@@ -33,7 +33,7 @@ private:
     void RemoveSelected();
     void AddFormat();
 
-    CFraseRec record_;
+    BracketPhrase record_;
     UserPrompts& prompts_;
     bool changed_ = false;
     QTableWidget* formats_ = nullptr;
@@ -42,9 +42,9 @@ private:
     QComboBox* new_format_ = nullptr;
 };
 
-class PhraseWindow : public DictWindow {
+class PhraseWindow : public DictionaryWindow {
 public:
-    PhraseWindow(CDictFrase& copy, UserPrompts& prompts, QWidget* parent);
+    PhraseWindow(BracketPhraseDictionary& copy, UserPrompts& prompts, QWidget* parent);
 
 protected:
     std::string CellText(int row, int column) const override;
@@ -54,7 +54,7 @@ protected:
 private:
     void Add();
 
-    CDictFrase& dict_;
+    BracketPhraseDictionary& dict_;
     QLineEdit* phrase_ = nullptr;
     QPushButton* add_ = nullptr;
 };

@@ -2,12 +2,13 @@
 
 #include <QApplication>
 
-#include "ui/list/sort_header_ctrl.h"
+#include "ui/list/sort_indicator_header.h"
 #include "ui/list/sortable_list_model.h"
 
 namespace lorvane::ui {
 
-SortListCtrl::SortListCtrl(QWidget* parent) : FindListCtrl(parent), header_(new CSortHeaderCtrl) {
+SortListCtrl::SortListCtrl(QWidget* parent)
+    : FindListCtrl(parent), header_(new SortIndicatorHeader) {
     setHorizontalHeader(header_);
     header_->SetSortMark(sort_column_, ascending_);
     connect(header_, &QHeaderView::sectionClicked, this, &SortListCtrl::SortByColumnClick);

@@ -4,7 +4,7 @@
 
 namespace lorvane::ui {
 
-class CSortHeaderCtrl;
+class SortIndicatorHeader;
 
 // Adds sorting by a left click on a column header, with the sorted column marked. The first
 // click on a column sorts it ascending, the next one reverses it.
@@ -13,7 +13,7 @@ class SortListCtrl : public FindListCtrl {
 public:
     explicit SortListCtrl(QWidget* parent = nullptr);
 
-    CSortHeaderCtrl* SortHeader() const { return header_; }
+    SortIndicatorHeader* SortHeader() const { return header_; }
     int SortColumn() const { return sort_column_; }
     bool IsAscending() const { return ascending_; }
 
@@ -29,7 +29,7 @@ signals:
     void sorted();
 
 private:
-    CSortHeaderCtrl* header_;
+    SortIndicatorHeader* header_;
     int sort_column_ = 0;
     bool ascending_ = true;
     bool sorting_enabled_ = true;

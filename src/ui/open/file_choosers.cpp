@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "ui/app/ui_state.h"
-#include "ui/open/folder_dialog.h"
-#include "ui/open/open_dialog_ex.h"
+#include "ui/open/export_folder_dialog.h"
+#include "ui/open/export_open_dialog.h"
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
@@ -35,7 +35,7 @@ void KeepDialog(const QFileDialog& dialog, const QString& size_key, const QStrin
 
 std::optional<SourceFilesChoice> DialogFileChoosers::ChooseSourceFiles(QWidget* parent) {
     // Every time DOS and the preview start on, whatever was chosen before.
-    COpenDialogEx dialog(true, true, parent);
+    ExportOpenDialog dialog(true, true, parent);
     const QString size_key = QStringLiteral("openDialog/size");
     RestoreDialog(dialog, size_key);
     const int result = dialog.exec();
@@ -53,7 +53,7 @@ std::optional<SourceFilesChoice> DialogFileChoosers::ChooseSourceFiles(QWidget* 
 }
 
 std::optional<SourceFolderChoice> DialogFileChoosers::ChooseSourceFolder(QWidget* parent) {
-    CFolderDialog dialog(true, parent);
+    ExportFolderDialog dialog(true, parent);
     dialog.setWindowTitle(QStringLiteral("Открыть все"));
     const QString size_key = QStringLiteral("folderDialog/size");
     RestoreDialog(dialog, size_key);

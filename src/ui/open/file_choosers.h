@@ -46,7 +46,7 @@ public:
     virtual std::optional<ReportFileChoice> ChooseReportFile(QWidget* parent) = 0;
 };
 
-// The real dialogs: COpenDialogEx, CFolderDialog and the report's save dialog.
+// The real dialogs: ExportOpenDialog, ExportFolderDialog and the report's save dialog.
 class DialogFileChoosers : public FileChoosers {
 public:
     std::optional<SourceFilesChoice> ChooseSourceFiles(QWidget* parent) override;

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QWidget>
 
-#include "app/lorvane_doc.h"
+#include "app/check_workspace.h"
 #include "ui/detail/error_detail_dialog.h"
 #include "ui/results/error_rows.h"
 #include "ui/settings/attribute_names_dialog.h"
 #include "ui/settings/display_filter_dialog.h"
 #include "ui/settings/recognition_options_dialog.h"
-#include "ui/stats/statistic_sheet.h"
+#include "ui/stats/statistics_sheet.h"
 
 namespace lorvane::ui {
 namespace {
@@ -25,7 +25,7 @@ void SetDetailClipboardSink(ClipboardSink sink) {
     DetailClipboardSink() = std::move(sink);
 }
 
-bool ShowErrorDetail(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
+bool ShowErrorDetail(CheckWorkspace& doc, ErrorRows& rows, int start_row,
                      const QList<QAction*>& dictionary_actions, QWidget* parent,
                      std::vector<int>* added) {
     if (start_row < 0 || start_row >= rows.RowCount()) {
@@ -54,7 +54,7 @@ bool ShowErrorDetail(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
 }
 
 void ShowStatistics(const CheckResults& results, QWidget* parent) {
-    CStatisticSheet sheet(results, parent);
+    StatisticsSheet sheet(results, parent);
     sheet.exec();
 }
 

@@ -15,7 +15,7 @@ class QAction;
 class QWidget;
 
 namespace lorvane {
-class CLorvaneDoc;
+class CheckWorkspace;
 class CheckResults;
 struct AttributeNames;
 struct DisplayFilter;
@@ -44,7 +44,7 @@ void SetDetailClipboardSink(ClipboardSink sink);
 // non-displayed errors, accepting words, date formats, ignored brackets); missing ones are
 // shown disabled in the context menu.
 // `added`, when given, receives the positions in AllErrors of the errors made correct records.
-bool ShowErrorDetail(CLorvaneDoc& doc, ErrorRows& rows, int start_row,
+bool ShowErrorDetail(CheckWorkspace& doc, ErrorRows& rows, int start_row,
                      const QList<QAction*>& dictionary_actions, QWidget* parent,
                      std::vector<int>* added = nullptr);
 

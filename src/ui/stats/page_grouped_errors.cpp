@@ -79,14 +79,14 @@ GroupedErrorsPage::GroupedErrorsPage(const ErrorList& current, const ErrorList& 
     list_->MarkSorted(0, Qt::AscendingOrder);
 }
 
-CPageDocuments::CPageDocuments(const ErrorList& current, const ErrorList& previous, QWidget* parent)
+KindErrorsPage::KindErrorsPage(const ErrorList& current, const ErrorList& previous, QWidget* parent)
     : GroupedErrorsPage(current, previous, MissingKind, ExtraKind, parent) {
     List()->setObjectName(QStringLiteral("documentsList"));
 }
 
-CPageOrgans::CPageOrgans(const ErrorList& current, const ErrorList& previous, QWidget* parent)
+BodyErrorsPage::BodyErrorsPage(const ErrorList& current, const ErrorList& previous, QWidget* parent)
     : GroupedErrorsPage(current, previous, MissingBody, ExtraBody, parent) {
-    List()->setObjectName(QStringLiteral("organsList"));
+    List()->setObjectName(QStringLiteral("bodiesList"));
 }
 
 }  // namespace lorvane::ui

@@ -27,16 +27,16 @@ private:
     StatsList* list_;
 };
 
-class CPageDocuments : public GroupedErrorsPage {
+class KindErrorsPage : public GroupedErrorsPage {
     Q_OBJECT
 public:
-    CPageDocuments(const ErrorList& current, const ErrorList& previous, QWidget* parent = nullptr);
+    KindErrorsPage(const ErrorList& current, const ErrorList& previous, QWidget* parent = nullptr);
 };
 
-class CPageOrgans : public GroupedErrorsPage {
+class BodyErrorsPage : public GroupedErrorsPage {
     Q_OBJECT
 public:
-    CPageOrgans(const ErrorList& current, const ErrorList& previous, QWidget* parent = nullptr);
+    BodyErrorsPage(const ErrorList& current, const ErrorList& previous, QWidget* parent = nullptr);
 };
 
 }  // namespace lorvane::ui

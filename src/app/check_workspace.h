@@ -1,0 +1,160 @@
+#pragma once
+
+// The single document: owns the thirteen dictionaries, the settings, the source reader, the
+// file list of the current check and its results, and runs checks.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/user_prompts.h"
+#include "check/check_progress.h"
+#include "check/check_results.h"
+#include "check/record_parser.h"
+#include "check/source_reader.h"
+#include "dict/bracket_phrase_dictionary.h"
+#include "dict/case_form_dictionary.h"
+#include "dict/correct_record_list.h"
+#include "dict/date_format_dictionary.h"
+#include "dict/default_body_dictionary.h"
+#include "dict/document_kind_dictionary.h"
+#include "dict/issuing_body_dictionary.h"
+#include "dict/kind_combination_dictionary.h"
+#include "dict/unchecked_lists.h"
+#include "dict/word_lists.h"
+#include "settings/settings_file.h"
+
+namespace lorvane {
+
+class ComparisonTables;
+class RecognizerTables;
+
+class CheckWorkspace {
+public:
+    struct Options {
+        // Where lorvane.ini lives; the default dictionaries are looked for here too.
+        std::string settings_dir;
+        // Reads the settings and dictionaries but never writes a file (the command-line check).
+        bool read_only = false;
+    };
+
+    CheckWorkspace(UserPrompts& prompts, Options options);
+    CheckWorkspace(const CheckWorkspace&) = delete;
+    CheckWorkspace& operator=(const CheckWorkspace&) = delete;
+
+    // Reads lorvane.ini (or applies and writes the defaults), then opens every dictionary.
+    void Startup();
+    // Writes lorvane.ini and saves every dictionary; nothing in read-only mode.
+    void Shutdown();
+
+    bool ReadSettings();
+    void ApplyDefaultSettings();
+    bool SaveSettings();
+    void OpenDictionaries();
+    void SaveDictionaries();
+    const std::string& SettingsPath() const { return settings_path_; }
+
+    // The check run.
+    void SetSourceFormat(bool rla);
+    bool IsRlaLayout() const { return rla_layout_; }
+    void SetDosEncoding(bool dos);
+    bool GetDosEncoding() const { return dos_encoding_; }
+    // Replaces the file list; sizes of the files that can be opened add up to FileListSize.
+    void SetFileList(std::vector<std::string> paths);
+    const std::vector<std::string>& FileList() const { return file_list_; }
+    std::int64_t FileListSize() const { return file_list_size_; }
+    void RunCheck(CheckProgress& progress);
+    // RunCheck for a list an open command has just made: the error list keeps no selected row.
+    void RunCheckOfNewList(CheckProgress& progress);
+    void CheckSingleFile(const std::string& path, CheckProgress& progress);
+    // False when the run is to end.
+    bool CheckFile(const std::string& path, CheckProgress& progress);
+    bool ParseRecord(const SourceRecord& record, AttributeSet& set) const;
+    // Each file the last run read, with the number of its records that held all six attributes:
+    // a file with none was not checked at all, whatever the error list says.
+    struct FileDocuments {
+        std::string path;
+        int documents = 0;
+    };
+    const std::vector<FileDocuments>& LastRunFiles() const { return last_run_files_; }
+    // How many threads recognise titles; 1 reads every record on the calling thread. The errors,
+    // their order, the questions and the progress are the same for any number.
+    void SetJobs(int jobs) { jobs_ = jobs < 1 ? 1 : jobs; }
+    int Jobs() const { return jobs_; }
+    static int DefaultJobs();
+    // Brings the kind and body tables up to date with the dictionaries, rebuilding them only
+    // when the kinds or bodies changed since the last file.
+    void PrepareTables();
+
+    CheckResults& Results() { return results_; }
+    const CheckResults& Results() const { return results_; }
+    void SetListener(CheckResultsListener* listener);
+    UserPrompts& Prompts() { return prompts_; }
+
+    Settings& GetSettings() { return settings_; }
+    const Settings& GetSettings() const { return settings_; }
+
+    Dictionary& DictAt(DictSlot slot);
+    DocumentKindDictionary& Kinds() { return kinds_; }
+    IssuingBodyDictionary& Bodies() { return bodies_; }
+    CorrectRecordList& CorrectRecords() { return correct_records_; }
+    KindCombinationDictionary& Combinations() { return combinations_; }
+    UncheckedKindList& UncheckedKinds() { return unchecked_kinds_; }
+    UncheckedBodyList& UncheckedBodies() { return unchecked_bodies_; }
+    BracketPhraseDictionary& Phrases() { return phrases_; }
+    CaseFormDictionary& Universal() { return universal_; }
+    DefaultBodyDictionary& DefaultBodies() { return default_bodies_; }
+    HiddenErrorList& HiddenErrors() { return hidden_errors_; }
+    AcceptingWordList& AcceptingWords() { return accepting_words_; }
+    DateFormatDictionary& DateFormats() { return date_formats_; }
+    IgnoredBracketList& IgnoredBrackets() { return ignored_brackets_; }
+
+private:
+    UserPrompts& prompts_;
+    Options options_;
+    std::string settings_path_;
+    Settings settings_;
+
+    DocumentKindDictionary kinds_;
+    IssuingBodyDictionary bodies_;
+    CorrectRecordList correct_records_;
+    KindCombinationDictionary combinations_;
+    UncheckedKindList unchecked_kinds_;
+    UncheckedBodyList unchecked_bodies_;
+    BracketPhraseDictionary phrases_;
+    CaseFormDictionary universal_;
+    DefaultBodyDictionary default_bodies_;
+    HiddenErrorList hidden_errors_;
+    AcceptingWordList accepting_words_;
+    DateFormatDictionary date_formats_;
+    IgnoredBracketList ignored_brackets_;
+
+    // The kind and body tables of the last checked file, kept while the kinds and bodies are
+    // byte for byte what they were then: building them costs more than checking a small file.
+    int jobs_ = DefaultJobs();
+    std::string prepared_dicts_;
+    std::shared_ptr<const RecognizerTables> recognizer_tables_;
+    std::shared_ptr<const ComparisonTables> comparison_tables_;
+
+    SourceReader reader_;
+    SourceFormat source_format_;
+    bool rla_layout_ = false;
+    bool dos_encoding_ = true;
+    std::vector<std::string> file_list_;
+    std::int64_t file_list_size_ = 0;
+    std::int64_t bytes_done_ = 0;
+    bool keep_selection_ = true;
+    std::vector<FileDocuments> last_run_files_;
+    CheckResults results_;
+};
+
+// The question about a record that lacks an attribute, with the file's path (code page 1251) and
+// the record it is about: its place in the file from 1, and its number in base when it has one.
+std::string IncompleteRecordQuestion(const std::string& path, int ordinal,
+                                     std::int32_t number_in_base);
+
+// The part of a path after its last separator.
+std::string FileNameOf(const std::string& path);
+
+}  // namespace lorvane

@@ -1,0 +1,38 @@
+#pragma once
+
+// The universal dictionary (.udc): case forms of single words, from which the instrumental form
+// of a new document-kind alias is proposed.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dict/inflected_name_dictionary.h"
+
+namespace lorvane {
+
+class CaseFormDictionary : public RecordDictionary<CaseForms> {
+public:
+    void CopyFrom(const CaseFormDictionary& other) { *this = other; }
+
+    // The form for `case_number` of the first record whose nominative is exactly `word`
+    // (possibly empty); nothing when no record has that nominative.
+    std::optional<std::string> FindForm(std::string_view word, int case_number) const;
+
+    // The phrase in the given case, word by word. Only the instrumental (5) of the first word is
+    // derived by ending rules; other words come from the dictionary or stay as they are.
+    std::string DeclinePhrase(std::string_view phrase, int case_number) const;
+    // One word of a phrase at its 0-based position.
+    std::string DeclineWord(std::string_view word, int index, int case_number) const;
+
+    // One row per record: forms 1..6.
+    std::vector<TextRow> ToTextRows() const override;
+    void FromTextRows(const std::vector<TextRow>& rows) override;
+
+    std::optional<FileDialogRequest> CreateDialog() const override;
+    std::optional<FileDialogRequest> LoadDialog() const override;
+    std::string_view IoErrorMessage() const override;
+};
+
+}  // namespace lorvane

@@ -1,0 +1,117 @@
+#include "dict/correct_record_list.h"
+
+#include "text/cp1251_literal.h"
+#include "text/format.h"
+
+namespace lorvane {
+namespace {
+
+constexpr std::string_view kFilter = "Словарь правильных номеров записей (*.dcn)|*.dcn||"_cp;
+
+std::string Quoted(std::string_view lead, const std::string& item, std::string_view tail = "\"") {
+    std::string out(lead);
+    out += item;
+    out += tail;
+    return out;
+}
+
+}  // namespace
+
+std::string CorrectRecord::GetDescription() const {
+    switch (kind_) {
+        case 0:
+            return Quoted("Нехватает вида документа \""_cp, item_);
+        case 1:
+            return Quoted("Лишний вид документа \""_cp, item_);
+        case 2:
+            return Quoted("Нехватает принявшего органа \""_cp, item_);
+        case 3:
+            return Quoted("Лишний принявший орган \""_cp, item_);
+        case 4:
+            return std::string("В реквизитах нехватает даты - "_cp) + error_date_.Format();
+        case 5:
+            return std::string("В реквизитах лишняя дата - "_cp) + error_date_.Format();
+        case 6:
+            return std::string("В реквизитах нехватает номера - "_cp) + item_;
+        case 7:
+            return std::string("В реквизитах лишний номер - "_cp) + item_;
+        case 8:
+            return Quoted("В реквизитах нехватает вида документа \""_cp, item_,
+                          "\" из словаря правильных комбинаций"_cp);
+        default:
+            return {};
+    }
+}
+
+void CorrectRecord::Serialize(DictionaryArchive& archive) {
+    archive.Serialize(number_in_base_);
+    archive.Serialize(kind_);
+    archive.Serialize(item_);
+    archive.Serialize(error_date_);
+}
+
+void CorrectRecordList::AddRecord(std::int32_t number_in_base, std::int32_t kind, std::string item,
+                                  const OleDate& error_date) {
+    records_.emplace_back(number_in_base, kind, std::move(item), error_date);
+}
+
+std::optional<std::string> CorrectRecordList::BuildTextReport() {
+    std::string out = ReportFrame("\t\tСловарь правильных записей\n\n"_cp,
+                                  "\tПуть к словарю: %s\n\n"_cp, GetPath());
+    int number = 0;
+    for (const CorrectRecord& record : records_) {
+        out += FormatText(" %3d %5d  ", ++number, record.NumberInBase());
+        out += record.GetDescription();
+        out += '\n';
+    }
+    return out;
+}
+
+std::optional<TextReportSpec> CorrectRecordList::TextReport() const {
+    return TextReportSpec{"Словарь правильных записей"_cp, "Ошибка сохранения файла"_cp};
+}
+
+std::optional<FileDialogRequest> CorrectRecordList::CreateDialog() const {
+    FileDialogRequest request;
+    request.title = "Создать словарь правильных номеров записей"_cp;
+    request.filter = kFilter;
+    request.default_extension = "dcn";
+    return request;
+}
+
+std::optional<FileDialogRequest> CorrectRecordList::LoadDialog() const {
+    FileDialogRequest request = *CreateDialog();
+    request.title = "Открыть словарь правильных номеров записей"_cp;
+    return request;
+}
+
+std::string_view CorrectRecordList::IoErrorMessage() const {
+    return "Ошибка операции ввода/вывода словаря правильных записей!"_cp;
+}
+
+std::vector<TextRow> CorrectRecordList::ToTextRows() const {
+    std::vector<TextRow> rows;
+    rows.reserve(records_.size());
+    for (const CorrectRecord& record : records_) {
+        rows.push_back({IntField(record.NumberInBase()), IntField(record.Kind()), record.Item(),
+                        DateField(record.ErrorDate())});
+    }
+    return rows;
+}
+
+void CorrectRecordList::FromTextRows(const std::vector<TextRow>& rows) {
+    std::vector<CorrectRecord> records;
+    records.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TextRow& row = rows[i];
+        if (row.size() > 4) {
+            throw TextFormError(
+                i, "a correct record has four fields, found " + std::to_string(row.size()));
+        }
+        records.emplace_back(ParseIntField(FieldAt(row, 0), i), ParseIntField(FieldAt(row, 1), i),
+                             FieldAt(row, 2), ParseDateField(FieldAt(row, 3), i));
+    }
+    records_ = std::move(records);
+}
+
+}  // namespace lorvane

@@ -1,0 +1,84 @@
+#pragma once
+
+// Default issuing bodies (.ddo): rules that name the issuing body of a document whose title names
+// a certain body (in the genitive) and kind, when the document's date meets the rule's condition.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dict/record_dictionary.h"
+
+namespace lorvane {
+
+// A closed range of days, both ends included.
+struct DateRange {
+    OleDate start;
+    OleDate end;
+
+    void Serialize(DictionaryArchive& archive) {
+        archive.Serialize(start);
+        archive.Serialize(end);
+    }
+    friend bool operator==(const DateRange&, const DateRange&) = default;
+};
+
+struct DefaultBodyRule {
+    std::string replaced_body;   // looked for, in the genitive
+    std::string replacing_body;  // what the rule yields
+    std::string doc_kind;        // looked for as well
+    OleDate before_date;
+    OleDate after_date;
+    // The ranges of the "between" condition. The file stores each range's start and end side by
+    // side, so one list keeps them paired.
+    std::vector<DateRange> ranges;
+    std::int32_t check_before = 0;
+    std::int32_t check_after = 0;
+    // Kept on only while there is a range; a file may still hold it on without any.
+    std::int32_t check_between = 0;
+
+    // Texts, dates, ranges (none written as -1), then the three flags.
+    void Serialize(DictionaryArchive& archive);
+    friend bool operator==(const DefaultBodyRule&, const DefaultBodyRule&) = default;
+};
+
+// What the date-condition window sets on OK. `ranges` are the ranges left in its list, in list
+// order, so removing one there (or all) is simply leaving it out.
+struct DateConditionEdit {
+    bool check_before = false;
+    OleDate before_date;
+    bool check_after = false;
+    OleDate after_date;
+    bool check_between = false;
+    std::vector<DateRange> ranges;
+};
+
+// Takes over the edited condition; "between" stays off when no range is left.
+void ApplyDateConditionEdit(DefaultBodyRule& rule, const DateConditionEdit& edit);
+
+class DefaultBodyDictionary : public RecordDictionary<DefaultBodyRule> {
+public:
+    void CopyFrom(const DefaultBodyDictionary& other) { *this = other; }
+
+    // The replacing body of the first rule whose before, after or between test (tried in that
+    // order) accepts `date` while `text` contains both its replaced body and its kind; empty when
+    // no rule applies. Containment is a case-sensitive substring test; empty is always contained.
+    std::string FindDefaultBody(std::string_view text, const OleDate& date) const;
+    // Whether the before, after or between test of `rule` accepts `date`.
+    static bool DatesApply(const DefaultBodyRule& rule, const OleDate& date);
+
+    // 1 when a is on a later calendar day than b, -1 when earlier, 0 on the same day. A date that
+    // is not valid has -1 for its year, month and day, so it is earlier than any valid date.
+    static int CompareDates(const OleDate& a, const OleDate& b);
+
+    // One row per rule: replaced body, replacing body, kind, before date, after date, check
+    // before, check after, check between, then two fields (start, end) per range. An empty flag
+    // reads as 0 and an empty date as the day number 0.
+    std::vector<TextRow> ToTextRows() const override;
+    void FromTextRows(const std::vector<TextRow>& rows) override;
+
+    std::string_view IoErrorMessage() const override;
+};
+
+}  // namespace lorvane

@@ -1,0 +1,80 @@
+#include "dict/document_kind_dictionary.h"
+
+#include "text/cp1251_literal.h"
+#include "text/format.h"
+
+namespace lorvane {
+
+AddAliasResult DocumentKindRecord::AddAlias(std::string_view text,
+                                            const CaseFormDictionary& universal,
+                                            const InstrumentalEditor& edit) {
+    // The alias is stored normalised like every form the user enters, so that recognition
+    // compares it byte for byte.
+    const std::string nominative = NormalizedCopy(std::string(text));
+    if (nominative.empty()) {
+        return AddAliasResult::kEmpty;
+    }
+    for (const CaseForms& alias : aliases_) {
+        if (alias.GetForm(CaseForms::kNominative) == nominative) {
+            return AddAliasResult::kAlreadyAlias;
+        }
+    }
+    const std::string suggestion = universal.DeclinePhrase(nominative, CaseForms::kInstrumental);
+    std::optional<std::string> instrumental = edit(nominative, suggestion);
+    if (!instrumental) {
+        return AddAliasResult::kCancelled;
+    }
+    CaseForms alias;
+    alias.SetForm(nominative, CaseForms::kNominative);
+    alias.SetForm(NormalizedCopy(std::move(*instrumental)), CaseForms::kInstrumental);
+    aliases_.push_back(std::move(alias));
+    return AddAliasResult::kAdded;
+}
+
+std::optional<std::string> DocumentKindDictionary::BuildTextReport() {
+    SortByNominative();
+    std::string out =
+        ReportFrame(std::string(27, ' ') + std::string("Словарь видов документов\n\n"_cp),
+                    "  Путь к словарю: %s \n\n"_cp, GetPath());
+    int number = 0;
+    for (const DocumentKindRecord& record : records_) {
+        const CaseForms& main = record.GetCases();
+        out += FormatText(" %3i   Именительный падеж: %s\n       Творительный падеж: %s\n"_cp,
+                          ++number, main.GetForm(CaseForms::kNominative),
+                          main.GetForm(CaseForms::kInstrumental));
+        if (record.GetAliasCount() > 0) {
+            out += "\n           Псевдонимы"_cp;
+            for (const CaseForms& alias : record.GetAliases()) {
+                out += FormatText(
+                    "\n          Именительный падеж: %s\n          Творительный падеж: %s\n"_cp,
+                    alias.GetForm(CaseForms::kNominative), alias.GetForm(CaseForms::kInstrumental));
+            }
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::optional<TextReportSpec> DocumentKindDictionary::TextReport() const {
+    return TextReportSpec{"Отчёт"_cp, "Ошибка сохранения файла"_cp};
+}
+
+std::optional<FileDialogRequest> DocumentKindDictionary::CreateDialog() const {
+    return FileDialogRequest{std::string("Создать словарь видов документов"_cp),
+                             std::string("Словарь видов документов (*.dcd)|*.dcd||"_cp), "dcd", ""};
+}
+
+std::optional<FileDialogRequest> DocumentKindDictionary::LoadDialog() const {
+    return FileDialogRequest{std::string("Открыть словарь видов документов"_cp),
+                             std::string("Словарь видов документов (*.dcd)|*.dcd||"_cp), "dcd", ""};
+}
+
+std::string_view DocumentKindDictionary::IoErrorMessage() const {
+    return "Ошибка операции ввода/вывода словаря видов документов!"_cp;
+}
+
+std::string_view DocumentKindDictionary::SaveErrorMessage() const {
+    return "Ошибка сохранения словаря видов документов!"_cp;
+}
+
+}  // namespace lorvane

@@ -1,0 +1,57 @@
+#include "dict/issuing_body_dictionary.h"
+
+#include "text/cp1251_literal.h"
+#include "text/format.h"
+
+namespace lorvane {
+
+std::optional<std::string> IssuingBodyDictionary::BuildTextReport() {
+    SortByNominative();
+    std::string out =
+        ReportFrame(std::string(27, ' ') + std::string("Словарь принявших органов\n\n"_cp),
+                    "  Путь к словарю: %s \n\n"_cp, GetPath());
+    int number = 0;
+    for (const IssuingBodyRecord& record : records_) {
+        const CaseForms& main = record.GetCases();
+        out += FormatText(
+            " %3i   Именительный падеж: %s\n       Родительный падеж:  %s\n"
+            "       Творительный падеж: %s\n"_cp,
+            ++number, main.GetForm(CaseForms::kNominative), main.GetForm(CaseForms::kGenitive),
+            main.GetForm(CaseForms::kInstrumental));
+        if (record.GetAliasCount() > 0) {
+            out += "\n           Псевдонимы"_cp;
+            for (const CaseForms& alias : record.GetAliases()) {
+                out += FormatText(
+                    "\n          Именительный падеж: %s\n"
+                    "          Родительный падеж:  %s\n"
+                    "          Творительный падеж: %s\n"_cp,
+                    alias.GetForm(CaseForms::kNominative), alias.GetForm(CaseForms::kGenitive),
+                    alias.GetForm(CaseForms::kInstrumental));
+            }
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::optional<TextReportSpec> IssuingBodyDictionary::TextReport() const {
+    return TextReportSpec{"Отчёт"_cp, "Ошибка сохранения файла!"_cp};
+}
+
+std::optional<FileDialogRequest> IssuingBodyDictionary::CreateDialog() const {
+    return FileDialogRequest{std::string("Создать словарь принявших органов"_cp),
+                             std::string("Словарь принявших органов (*.dco)|*.dco||"_cp), "dco",
+                             ""};
+}
+
+std::optional<FileDialogRequest> IssuingBodyDictionary::LoadDialog() const {
+    return FileDialogRequest{std::string("Открыть словарь принявших органов"_cp),
+                             std::string("Словарь принявших органов (*.dco)|*.dco||"_cp), "dco",
+                             ""};
+}
+
+std::string_view IssuingBodyDictionary::IoErrorMessage() const {
+    return "Ошибка операции ввода/вывода словаря принявших органов!"_cp;
+}
+
+}  // namespace lorvane

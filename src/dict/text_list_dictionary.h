@@ -1,0 +1,41 @@
+#pragma once
+
+// The dictionaries that are plain lists of texts: the unchecked kinds and bodies, the accepting
+// words, the ignored brackets and the non-displayed errors. Entries are compared exactly as
+// stored; the add operation stores them normalised.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/user_prompts.h"
+#include "dict/record_dictionary.h"
+
+namespace lorvane {
+
+class TextListDictionary : public RecordDictionary<std::string> {
+public:
+    // True when an entry equals the text byte for byte.
+    bool Contains(std::string_view text) const;
+
+    // What "Внести" of the list windows does: stores the normalised text at the end. An empty
+    // text or one already present is refused with a message and changes nothing.
+    bool AddEntry(std::string_view text, UserPrompts& prompts);
+
+    // Byte order, by the selection sort every list of the system uses.
+    void SortEntries();
+
+    // One row per entry, one field: the entry.
+    std::vector<TextRow> ToTextRows() const override;
+    void FromTextRows(const std::vector<TextRow>& rows) override;
+
+protected:
+    TextListDictionary() = default;
+    TextListDictionary(const TextListDictionary&) = default;
+    TextListDictionary& operator=(const TextListDictionary&) = default;
+
+    // Heading, path line, then " %3d  %s\n" per entry.
+    std::string ListReport(std::string_view heading) const;
+};
+
+}  // namespace lorvane

@@ -1,0 +1,52 @@
+#pragma once
+
+// Word-list dictionaries: the accepting words (.daw), the ignored brackets (.dib) and the
+// non-displayed errors (.dns).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dict/text_list_dictionary.h"
+
+namespace lorvane {
+
+class AcceptingWordList : public TextListDictionary {
+public:
+    void CopyFrom(const AcceptingWordList& other) { *this = other; }
+
+    std::optional<std::string> BuildTextReport() override;
+    std::optional<TextReportSpec> TextReport() const override;
+    std::optional<FileDialogRequest> CreateDialog() const override;
+    std::optional<FileDialogRequest> LoadDialog() const override;
+    std::string_view IoErrorMessage() const override;
+};
+
+class IgnoredBracketList : public TextListDictionary {
+public:
+    void CopyFrom(const IgnoredBracketList& other) { *this = other; }
+
+    // Reads while the remaining count is not zero, so a negative count reads strings until the
+    // file ends and then fails like any short file.
+    void Serialize(DictionaryArchive& archive) override;
+
+    std::optional<FileDialogRequest> CreateDialog() const override;
+    std::optional<FileDialogRequest> LoadDialog() const override;
+    std::string_view IoErrorMessage() const override;
+};
+
+class HiddenErrorList : public TextListDictionary {
+public:
+    void CopyFrom(const HiddenErrorList& other) { *this = other; }
+
+    // True when errors about this item are left out of the error list.
+    bool IsNonDisplayed(std::string_view item) const { return Contains(item); }
+
+    std::optional<std::string> BuildTextReport() override;
+    std::optional<TextReportSpec> TextReport() const override;
+    std::optional<FileDialogRequest> CreateDialog() const override;
+    std::optional<FileDialogRequest> LoadDialog() const override;
+    std::string_view IoErrorMessage() const override;
+};
+
+}  // namespace lorvane

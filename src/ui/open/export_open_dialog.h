@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFileDialog>
+
+class QGroupBox;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace lorvane::ui {
+
+// The open dialog of the source files, extended below by the encoding choice and a preview of
+// the first lines of the file under the cursor, decoded with the chosen encoding.
+class ExportOpenDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    ExportOpenDialog(bool dos, bool preview, QWidget* parent = nullptr);
+
+    bool IsDos() const;
+    bool IsPreviewOn() const;
+    int SelectedFilterIndex() const;
+
+    // Shows the preview of `path` as if the cursor had moved onto it.
+    void PreviewFile(const QString& path);
+    QString PreviewText() const;
+
+    // The first `max_lines` lines of a text file, each followed by a line feed, converted from
+    // code page 866 when `dos`; empty when the path is not a readable file.
+    static QString ReadPreview(const QString& path, bool dos, int max_lines = 50);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void RefreshPreview();
+    // A file name typed into the name field is previewed as soon as it names a file.
+    void PreviewTypedName(const QString& text);
+
+    QRadioButton* dos_;
+    QRadioButton* windows_;
+    QGroupBox* preview_group_;
+    QPlainTextEdit* preview_;
+    QString current_path_;
+};
+
+}  // namespace lorvane::ui

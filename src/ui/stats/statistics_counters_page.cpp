@@ -1,0 +1,129 @@
+#include "ui/stats/statistics_counters_page.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "check/statistics_labels.h"
+#include "text/code_page.h"
+#include "ui/qt_text.h"
+#include "ui/stats/statistic_chart.h"
+#include "ui/stats/stats_list.h"
+
+namespace lorvane::ui {
+namespace {
+
+constexpr int kTotalRow = kErrorKindCount;
+constexpr int kFirstFileRow = kErrorKindCount + 1;
+constexpr int kLastColumn = 1;
+constexpr int kPreviousColumn = 2;
+constexpr int kChangeColumn = 3;
+
+}  // namespace
+
+StatisticsCountersPage::StatisticsCountersPage(const CheckStatistics& current,
+                                               const CheckStatistics& previous, QWidget* parent,
+                                               const ErrorList* current_errors,
+                                               const ErrorList* previous_errors)
+    : QWidget(parent) {
+    list_ = new StatsList({{QStringLiteral("Вид ошибки"), 310},
+                           {QStringLiteral("Последняя проверка"), 170},
+                           {QStringLiteral("Предпоследняя проверка"), 170},
+                           {QStringLiteral("Изменения"), 100, SortKey::kNumber}},
+                          false, this);
+    list_->setObjectName(QStringLiteral("statisticList"));
+    // The numbers stay as they were; the bars below show the same counters at a glance.
+    chart_ = new StatisticChart(current, previous, this);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("statisticSplit"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(list_);
+    split->addWidget(chart_);
+    if (current_errors != nullptr && previous_errors != nullptr) {
+        files_ = new StatsList({{QStringLiteral("Файл"), 310},
+                                {QStringLiteral("Последняя проверка"), 170, SortKey::kNumber},
+                                {QStringLiteral("Предпоследняя проверка"), 170, SortKey::kNumber},
+                                {QStringLiteral("Изменения"), 100, SortKey::kNumber}},
+                               true, this);
+        files_->setObjectName(QStringLiteral("fileCountList"));
+        // Files in the order checked, then those only the previous check read; a file
+        // without errors counts 0.
+        std::vector<std::string> names;
+        std::map<std::string, std::pair<int, int>> counts;
+        auto add_name = [&](const std::string& cp1251_name) {
+            if (counts.try_emplace(cp1251_name, 0, 0).second) {
+                names.push_back(cp1251_name);
+            }
+        };
+        for (const auto* statistics : {&current, &previous}) {
+            for (const std::string& path : statistics->CheckedFiles) {
+                add_name(Utf8ToCp1251(std::filesystem::path(path).filename().string()));
+            }
+        }
+        for (std::size_t i = 0; i < current_errors->size(); ++i) {
+            add_name(current_errors->FileName(i));
+            ++counts[current_errors->FileName(i)].first;
+        }
+        for (std::size_t i = 0; i < previous_errors->size(); ++i) {
+            add_name(previous_errors->FileName(i));
+            ++counts[previous_errors->FileName(i)].second;
+        }
+        int row = 0;
+        for (const std::string& name : names) {
+            const auto [last, before] = counts[name];
+            files_->SetCell(row, 0, ToQt(name));
+            files_->SetCell(row, 1, QString::number(last));
+            files_->SetCell(row, 2, QString::number(before));
+            files_->SetCell(row, 3, ChangeText(last, before));
+            ++row;
+        }
+        split->addWidget(files_);
+    }
+    // The described counters come first; the chart keeps its height, the files take the rest.
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 0);
+    split->setStretchFactor(split->count() - 1, split->count() > 2 ? 1 : 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(split);
+
+    const std::size_t files = std::max(current.CheckedFiles.size(), previous.CheckedFiles.size());
+    const int rows = kFirstFileRow + std::max(1, static_cast<int>(files));
+    list_->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < list_->columnCount(); ++column) {
+            list_->SetCell(row, column, QString());
+        }
+    }
+    for (int kind = 0; kind < kErrorKindCount; ++kind) {
+        list_->SetCell(kind, 0, ToQt(kErrorKindCountLabels[static_cast<std::size_t>(kind)]));
+    }
+    list_->SetCell(kTotalRow, 0, ToQt(kTotalErrorsLabel));
+    list_->SetCell(kFirstFileRow, 0, ToQt(kCheckedFilesLabel));
+
+    auto fill = [this](const CheckStatistics& statistics, int column) {
+        for (int kind = 0; kind < kErrorKindCount; ++kind) {
+            list_->SetCell(kind, column,
+                           QString::number(statistics.Counts[static_cast<std::size_t>(kind)]));
+        }
+        list_->SetCell(kTotalRow, column, QString::number(statistics.Total()));
+        int row = kFirstFileRow;
+        for (const std::string& path : statistics.CheckedFiles) {
+            list_->SetPathCell(row++, column, PathToQt(path));
+        }
+    };
+    fill(current, kLastColumn);
+    fill(previous, kPreviousColumn);
+
+    for (int kind = 0; kind < kErrorKindCount; ++kind) {
+        const auto k = static_cast<std::size_t>(kind);
+        list_->SetCell(kind, kChangeColumn, ChangeText(current.Counts[k], previous.Counts[k]));
+    }
+    list_->SetCell(kTotalRow, kChangeColumn, ChangeText(current.Total(), previous.Total()));
+}
+
+}  // namespace lorvane::ui

@@ -1,0 +1,129 @@
+#include "app/check_workspace.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "support/recording_prompts.h"
+#include "support/temp_dir.h"
+#include "text/cp1251_literal.h"
+
+namespace lorvane {
+namespace {
+
+using testing::ReadBytes;
+using testing::RecordingPrompts;
+using testing::TempDir;
+using testing::WriteBytes;
+
+std::string Int32(std::int32_t value) {
+    std::string bytes;
+    for (int i = 0; i < 4; ++i) {
+        bytes += static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
+std::string String(std::string_view text) {
+    return static_cast<char>(text.size()) + std::string(text);
+}
+
+// The settings file as a first start writes it, for the folder `dir` (ending in "/").
+std::string DefaultSettingsBytes(const std::string& dir) {
+    std::string bytes;
+    for (const char* name : kDefaultDictFileNames) {
+        bytes += String(dir + name);
+    }
+    for (int value : {550, 450, 590, 450, 100, 100, 200, 200}) {
+        bytes += Int32(value);
+    }
+    for (std::string_view name : {"Номер в базе"_cp, "Вид документа"_cp, "Принявший орган"_cp,
+                                  "Дата принятия"_cp, "Номер"_cp, "Название документа"_cp}) {
+        bytes += String(name);
+    }
+    for (int value : {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0}) {
+        bytes += Int32(value);
+    }
+    return bytes;
+}
+
+TEST(CheckWorkspaceStartup, FirstStartWritesDefaultsAndCreatesEveryDictionary) {
+    TempDir dir;
+    const std::string folder = dir.Path().string() + "/";
+    RecordingPrompts prompts;
+    CheckWorkspace doc(prompts, {folder, false});
+    doc.Startup();
+    EXPECT_EQ(ReadBytes(folder + "lorvane.ini"), DefaultSettingsBytes(folder));
+    // Every dictionary reported its missing file once and was then created empty.
+    EXPECT_EQ(prompts.messages.size(), std::size_t{kDictSlotCount});
+    for (const char* name : kDefaultDictFileNames) {
+        EXPECT_EQ(ReadBytes(folder + name), std::string(4, '\0')) << name;
+    }
+}
+
+TEST(CheckWorkspaceStartup, ReadOnlyWritesNothing) {
+    TempDir dir;
+    RecordingPrompts prompts;
+    CheckWorkspace doc(prompts, {dir.Path().string(), true});
+    doc.Startup();
+    doc.Shutdown();
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+TEST(CheckWorkspaceStartup, DamagedSettingsFallBackToDefaults) {
+    TempDir dir;
+    const std::string folder = dir.Path().string() + "/";
+    const std::string defaults = DefaultSettingsBytes(folder);
+    // Cut right after the attribute names: the options fail first, then the whole file.
+    const std::size_t options_at = defaults.size() - 13 * 4;
+    std::string damaged = defaults.substr(0, options_at);
+    damaged.replace(damaged.find("default.dcd"), 11, "changed.dcd");
+    WriteBytes(folder + "lorvane.ini", damaged);
+    {
+        RecordingPrompts prompts;
+        CheckWorkspace doc(prompts, {folder, false});
+        doc.Startup();
+        ASSERT_GE(prompts.messages.size(), 2u);
+        EXPECT_EQ(prompts.messages[0].text, "Ошибка операции ввода/вывода параметров проверки!"_cp);
+        EXPECT_EQ(prompts.Heads()[1], "Ошибка чтения файла настроек!"_cp);
+        EXPECT_EQ(doc.Kinds().GetPath(), folder + "default.dcd");
+        EXPECT_EQ(ReadBytes(folder + "lorvane.ini"), defaults);
+    }
+    // Extra bytes after the last field change nothing.
+    WriteBytes(folder + "lorvane.ini", defaults + "garbage");
+    RecordingPrompts prompts;
+    CheckWorkspace doc(prompts, {folder, false});
+    doc.Startup();
+    EXPECT_TRUE(prompts.messages.empty());
+    doc.Shutdown();
+    EXPECT_EQ(ReadBytes(folder + "lorvane.ini"), defaults);
+}
+
+TEST(CheckWorkspaceStartup, SettingsSurviveARestart) {
+    TempDir dir;
+    const std::string folder = dir.Path().string() + "/";
+    {
+        RecordingPrompts prompts;
+        CheckWorkspace doc(prompts, {folder, false});
+        doc.Startup();
+        doc.GetSettings().recognition.SearchQuotedAttributes = 1;
+        doc.GetSettings().main_window = {800, 600, 10, 20};
+        DisplayFilter filter;
+        filter.flags[DisplayFilter::ShowDateErrors] = 0;
+        filter.side = 2;
+        doc.Results().SetDisplayFilter(filter);
+        doc.Kinds().SetPath(folder + "other.dcd");
+        doc.Shutdown();
+    }
+    RecordingPrompts prompts;
+    CheckWorkspace doc(prompts, {folder, false});
+    doc.Startup();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(doc.GetSettings().recognition.SearchQuotedAttributes, 1);
+    EXPECT_EQ(doc.GetSettings().main_window, (WindowRect{800, 600, 10, 20}));
+    EXPECT_EQ(doc.Results().GetDisplayFilter().side, 2);
+    EXPECT_EQ(doc.Results().GetDisplayFilter().flags[DisplayFilter::ShowDateErrors], 0);
+    EXPECT_EQ(doc.Kinds().GetPath(), folder + "other.dcd");
+}
+
+}  // namespace
+}  // namespace lorvane

@@ -1,0 +1,182 @@
+#include "dict/kind_combination_dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include "dict_test_util.h"
+#include "text/cp1251_literal.h"
+
+namespace lorvane {
+namespace {
+
+using testing::I32;
+using testing::RecordingPrompts;
+using testing::Str;
+using testing::TempDir;
+
+std::string Cp(std::string_view text) {
+    return std::string(text);
+}
+
+KindCombination Record(std::string phrase, std::vector<CombPair> pairs) {
+    KindCombination record(std::move(phrase));
+    record.SetPairs(std::move(pairs));
+    return record;
+}
+
+KindCombinationDictionary Sample() {
+    KindCombinationDictionary dict;
+    dict.Add(Record("AB", {{"K1", "E1"}, {"K2", ""}}));
+    dict.Add(Record("C", {}));
+    dict.Add(Record("D", {{"K3", "E3"}}));
+    return dict;
+}
+
+TEST(KindCombinationDictionary, FileLayoutWritesZeroForNoPairs) {
+    const std::string expected = I32(3) + Str("AB") + I32(2) + Str("K1") + Str("E1") + Str("K2") +
+                                 Str("") + Str("C") + I32(0) + Str("D") + I32(1) + Str("K3") +
+                                 Str("E3");
+    EXPECT_EQ(testing::Stored(Sample()), expected);
+
+    TempDir dir;
+    RecordingPrompts prompts;
+    KindCombinationDictionary loaded;
+    ASSERT_TRUE(testing::LoadFromBytes(loaded, expected + "trailing", prompts, dir));
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(loaded.Records(), Sample().Records());
+}
+
+TEST(KindCombinationDictionary, NegativePairCountReadsAsNoPairs) {
+    TempDir dir;
+    RecordingPrompts prompts;
+    KindCombinationDictionary loaded;
+    ASSERT_TRUE(testing::LoadFromBytes(loaded, I32(1) + Str("P") + I32(-1), prompts, dir));
+    ASSERT_EQ(loaded.GetCount(), 1);
+    EXPECT_EQ(loaded.GetAt(0).GetPairCount(), 0);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST(KindCombinationDictionary, TruncatedFileKeepsCompleteRecords) {
+    testing::ExpectTruncatedFileKeepsCompleteRecords(
+        Sample(), "Ошибка операции ввода/вывода словаря комбинаций видов документов!"_cp);
+}
+
+TEST(KindCombinationDictionary, AddCombinationNormalisesAndRefuses) {
+    const std::string empty_message = Cp("Вы должны ввести непустую фразу!"_cp);
+    KindCombinationDictionary dict;
+    RecordingPrompts prompts;
+
+    EXPECT_TRUE(dict.AddCombination("  о   порядке "_cp, " постановление "_cp, "ПОСТАНОВЛЕНИЕ"_cp,
+                                    prompts));
+    ASSERT_EQ(dict.GetCount(), 1);
+    EXPECT_EQ(dict.GetAt(0).GetPhrase(), Cp("О ПОРЯДКЕ"_cp));
+    EXPECT_EQ(dict.GetAt(0).GetKindInText(0), Cp("ПОСТАНОВЛЕНИЕ"_cp));
+
+    // The same phrase in lower case finds the record; the extracted kind is kept as given.
+    EXPECT_TRUE(dict.AddCombination("о порядке"_cp, "приказ"_cp, "Приказ"_cp, prompts));
+    ASSERT_EQ(dict.GetCount(), 1);
+    EXPECT_EQ(dict.GetAt(0).GetKindsInText(),
+              (std::vector<std::string>{Cp("ПОСТАНОВЛЕНИЕ"_cp), Cp("ПРИКАЗ"_cp)}));
+    EXPECT_EQ(dict.GetAt(0).GetExtractedKinds(),
+              (std::vector<std::string>{Cp("ПОСТАНОВЛЕНИЕ"_cp), Cp("Приказ"_cp)}));
+    EXPECT_TRUE(prompts.messages.empty());
+
+    EXPECT_FALSE(dict.AddCombination("О ПОРЯДКЕ"_cp, "Приказ"_cp, "", prompts));
+    // The same kind under another phrase is a new combination.
+    EXPECT_TRUE(dict.AddCombination("об утверждении"_cp, "приказ"_cp, "", prompts));
+    EXPECT_FALSE(dict.AddCombination("   ", "приказ"_cp, "", prompts));
+    EXPECT_FALSE(dict.AddCombination("о порядке"_cp, "   ", "X", prompts));
+    EXPECT_EQ(dict.GetAt(0).GetPairCount(), 2);
+
+    EXPECT_EQ(dict.GetCount(), 2);
+    EXPECT_EQ(dict.GetAt(1).GetPairCount(), 1);
+    EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{
+                                   Cp("Вид документа ПРИКАЗ уже введён!"_cp),
+                                   empty_message,
+                                   empty_message,
+                               }));
+    for (const auto& message : prompts.messages) {
+        EXPECT_EQ(message.icon, MessageIcon::kWarning);
+    }
+}
+
+TEST(KindCombination, AddPairAndRemovePair) {
+    KindCombination record("P");
+    RecordingPrompts prompts;
+    EXPECT_TRUE(record.AddPair("a", "X", prompts));
+    EXPECT_TRUE(record.AddPair("b", "Y", prompts));
+    EXPECT_FALSE(record.AddPair("   ", "Z", prompts));
+    EXPECT_EQ(prompts.Texts(),
+              (std::vector<std::string>{Cp("Вы должны ввести непустую фразу!"_cp)}));
+
+    record.RemovePair(2);
+    record.RemovePair(-1);
+    EXPECT_EQ(record.GetPairCount(), 2);
+    record.RemovePair(0);
+    ASSERT_EQ(record.GetPairCount(), 1);
+    EXPECT_EQ(record.GetKindInText(0), "B");
+    EXPECT_EQ(record.GetExtractedKind(0), "Y");
+}
+
+TEST(KindCombinationDictionary, FindPhraseNormalisesTheQuery) {
+    const KindCombinationDictionary dict = Sample();
+    EXPECT_EQ(dict.FindPhrase("  ab  "), 0);
+    EXPECT_EQ(dict.FindPhrase("d"), 2);
+    EXPECT_EQ(dict.FindPhrase("A B"), -1);
+    EXPECT_EQ(KindCombinationDictionary().FindPhrase("AB"), -1);
+}
+
+TEST(KindCombinationDictionary, SortByPhraseIsUnsignedSelectionSort) {
+    KindCombinationDictionary dict;
+    dict.Add(Record(Cp("Б"_cp), {{"first", ""}}));
+    dict.Add(Record(Cp("Б"_cp), {{"second", ""}}));
+    dict.Add(Record(Cp("А"_cp), {}));
+    dict.Add(Record("Z", {}));
+    dict.SortByPhrase();
+    // Latin before Cyrillic (bytes compared unsigned); the exchange with the smallest record
+    // moves the first Б behind the second.
+    ASSERT_EQ(dict.GetCount(), 4);
+    EXPECT_EQ(dict.GetAt(0).GetPhrase(), "Z");
+    EXPECT_EQ(dict.GetAt(1).GetPhrase(), Cp("А"_cp));
+    EXPECT_EQ(dict.GetAt(2).GetKindInText(0), "second");
+    EXPECT_EQ(dict.GetAt(3).GetKindInText(0), "first");
+}
+
+TEST(KindCombinationDictionary, ReportNumbersPairsPerRecord) {
+    TempDir dir;
+    RecordingPrompts prompts;
+    KindCombinationDictionary dict = Sample();
+    dict.SetPath("/d/x.dcc");
+    const std::string report = testing::ExportedReport(dict, prompts, dir);
+    EXPECT_EQ(report, Cp("\t\tСловарь комбинаций видов документов\r\n\r\n"
+                         "\tПуть к словарю: /d/x.dcc\r\n\r\n"
+                         "\r\n   1  AB\r\n"
+                         "        1  K1\r\n           заменяем на E1\r\n"
+                         "        2  K2\r\n           заменяем на \r\n"
+                         "\r\n   2  C\r\n"
+                         "\r\n   3  D\r\n"
+                         "        1  K3\r\n           заменяем на E3\r\n"_cp));
+    ASSERT_EQ(prompts.save_requests.size(), 1u);
+    EXPECT_EQ(prompts.save_requests[0].default_name, Cp("Комбинации видов документов"_cp));
+    EXPECT_TRUE(prompts.messages.empty());
+
+    KindCombinationDictionary empty;
+    EXPECT_EQ(testing::ExportedReport(empty, prompts, dir),
+              Cp("\t\tСловарь комбинаций видов документов\r\n\r\n"
+                 "\tПуть к словарю: \r\n\r\n"_cp));
+}
+
+TEST(KindCombinationDictionary, TextRowsRoundTrip) {
+    KindCombinationDictionary dict = Sample();
+    const std::vector<TextRow> rows = dict.ToTextRows();
+    EXPECT_EQ(rows[0], (TextRow{"AB", "K1", "E1", "K2", ""}));
+    EXPECT_EQ(rows[1], (TextRow{"C"}));
+    testing::ExpectTextRowsRoundTrip(dict);
+
+    // A spreadsheet drops the empty last cell; the pair still reads back.
+    KindCombinationDictionary read;
+    read.FromTextRows({{"AB", "K1", "E1", "K2"}, {"C"}, {"D", "K3", "E3"}});
+    EXPECT_EQ(testing::Stored(read), testing::Stored(dict));
+}
+
+}  // namespace
+}  // namespace lorvane
