@@ -5,6 +5,7 @@
 #include "app/check_workspace.h"
 #include "app/ordered_pipeline.h"
 #include "base/file_io.h"
+#include "base/local_date.h"
 #include "base/run_concurrently.h"
 #include "check/compare_attributes.h"
 #include "dict/dictionary_archive.h"

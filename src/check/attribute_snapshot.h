@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "base/ole_date.h"
-#include "check/attribute_set.h"
+#include "document/attribute_set.h"
 
 namespace lorvane {
 

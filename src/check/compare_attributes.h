@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/ole_date.h"
-#include "check/attribute_set.h"
 #include "check/attribute_snapshot.h"
+#include "document/attribute_set.h"
 #include "text/text_set.h"
 
 namespace lorvane {
@@ -70,8 +70,5 @@ void CompareAttributes(const ComparisonTables& tables, CheckResults& results,
                        const AttributeSet& record, AttributeSet& title,
                        std::int32_t number_in_base, const std::string& file_name,
                        const OleDate& now);
-
-// The local date and time, as errors that are not about a date carry it.
-OleDate CurrentLocalDate();
 
 }  // namespace lorvane

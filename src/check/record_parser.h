@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "check/attribute_set.h"
 #include "check/source_reader.h"
+#include "document/attribute_set.h"
 #include "settings/attribute_names.h"
 
 namespace lorvane {

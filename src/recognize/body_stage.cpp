@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "check/compare_attributes.h"
+#include "base/local_date.h"
 
 namespace lorvane {
 

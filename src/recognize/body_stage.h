@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/ole_date.h"
-#include "check/attribute_set.h"
 #include "dict/default_body_dictionary.h"
+#include "document/attribute_set.h"
 #include "recognize/dictionary_search.h"
 #include "recognize/form_search.h"
 #include "recognize/substring_index.h"

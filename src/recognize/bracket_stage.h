@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "check/attribute_set.h"
 #include "dict/bracket_phrase_dictionary.h"
+#include "document/attribute_set.h"
 #include "recognize/date_stage.h"
 #include "recognize/dictionary_search.h"
 #include "recognize/first_word_index.h"

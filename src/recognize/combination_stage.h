@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "check/attribute_set.h"
+#include "document/attribute_set.h"
 #include "recognize/dictionary_search.h"
 #include "recognize/first_word_index.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/attribute_set.h"
+#include "document/attribute_set.h"
 #include "recognize/dictionary_search.h"
 #include "recognize/form_search.h"
 #include "recognize/substring_index.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/attribute_set.h"
+#include "document/attribute_set.h"
 
 namespace lorvane {
 

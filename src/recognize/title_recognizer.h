@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "check/attribute_set.h"
+#include "document/attribute_set.h"
 #include "recognize/body_stage.h"
 #include "recognize/bracket_stage.h"
 #include "recognize/combination_stage.h"

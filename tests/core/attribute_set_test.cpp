@@ -1,8 +1,7 @@
-#include "check/attribute_set.h"
-
-#include <gtest/gtest.h>
+#include "document/attribute_set.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

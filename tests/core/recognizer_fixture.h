@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "check/attribute_set.h"
 #include "dict/bracket_phrase_dictionary.h"
 #include "dict/date_format_dictionary.h"
 #include "dict/default_body_dictionary.h"
@@ -17,6 +16,7 @@
 #include "dict/issuing_body_dictionary.h"
 #include "dict/kind_combination_dictionary.h"
 #include "dict/word_lists.h"
+#include "document/attribute_set.h"
 #include "recognize/title_recognizer.h"
 #include "settings/check_options.h"
 #include "text/code_page.h"

@@ -20,10 +20,10 @@
 #include "support/modal_windows.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
-#include "ui/detail/middle_elided_label.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_rows.h"
 #include "ui/results/result_windows.h"
+#include "ui/widgets/middle_elided_label.h"
 
 using namespace lorvane;
 using lorvane::testing::OnNextModal;

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "ui/progress/check_progress_dialog.h"
-#include "ui/widgets/path_elided_label.h"
+#include "ui/widgets/middle_elided_label.h"
 #include "ui/widgets/text_progress_bar.h"
 
 using namespace lorvane::ui;
@@ -79,9 +79,9 @@ private slots:
         const QString path = QStringLiteral("/home/editor/exports/") +
                              QString(60, QLatin1Char('x')) + QStringLiteral("/part-17.otk");
         dialog.SetFileName(path.toStdString());
-        auto* name = dialog.findChild<PathElidedLabel*>("fileName");
-        QCOMPARE(name->Text(), path);
-        const QString shown = name->ShownText();
+        auto* name = dialog.findChild<MiddleElidedLabel*>("fileName");
+        QCOMPARE(name->text(), path);
+        const QString shown = name->DisplayedText();
         QVERIFY(shown.size() < path.size());
         QVERIFY(shown.startsWith(QStringLiteral("/home")));
         QVERIFY(shown.endsWith(QStringLiteral("part-17.otk")));

@@ -25,10 +25,10 @@
 #include "check/error_entry.h"
 #include "text/normalize.h"
 #include "ui/detail/add_to_dictionary.h"
-#include "ui/detail/middle_elided_label.h"
 #include "ui/detail/record_view.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_rows.h"
+#include "ui/widgets/middle_elided_label.h"
 #include "ui/widgets/screen_fit.h"
 
 namespace lorvane::ui {

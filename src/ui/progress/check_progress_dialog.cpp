@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt_text.h"
-#include "ui/widgets/path_elided_label.h"
+#include "ui/widgets/middle_elided_label.h"
 #include "ui/widgets/text_progress_bar.h"
 
 namespace lorvane::ui {
@@ -22,7 +22,7 @@ CheckProgressDialog::CheckProgressDialog(QWidget* parent, int dispatch_interval_
     setModal(false);
 
     auto* file_group = new QGroupBox(QStringLiteral("Текущий файл"), this);
-    file_name_ = new PathElidedLabel(PathElidedLabel::Cut::kPath, file_group);
+    file_name_ = new MiddleElidedLabel(file_group);
     file_name_->setObjectName(QStringLiteral("fileName"));
     file_progress_ = new TextProgressBar(file_group);
     file_progress_->setObjectName(QStringLiteral("fileProgress"));
@@ -107,7 +107,7 @@ void CheckProgressDialog::SetFileSize(std::int64_t bytes) {
 }
 
 void CheckProgressDialog::SetFileName(const std::string& path) {
-    file_name_->SetText(PathToQt(path));
+    file_name_->setText(PathToQt(path));
 }
 
 void CheckProgressDialog::SetFilePos(std::int64_t bytes) {

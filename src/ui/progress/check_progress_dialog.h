@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace lorvane::ui {
 
-class PathElidedLabel;
+class MiddleElidedLabel;
 class TextProgressBar;
 
 // The modeless "Проверка" window of a check run: progress in the current file and in the whole
@@ -50,7 +50,7 @@ protected:
 private:
     static int Percent(std::int64_t position, std::int64_t size);
 
-    PathElidedLabel* file_name_;
+    MiddleElidedLabel* file_name_;
     TextProgressBar* file_progress_;
     TextProgressBar* total_progress_;
     QLabel* elapsed_;

@@ -1,4 +1,4 @@
-#include "ui/detail/middle_elided_label.h"
+#include "ui/widgets/middle_elided_label.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "check/attribute_set.h"
+#include "document/attribute_set.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -9,7 +9,9 @@
 namespace lorvane {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 // NormalizeText leaves texts of one or two bytes untrimmed; an attribute value must not keep
 // the leading space of a plain-layout value line (" 7" would never equal the title's "7").
@@ -17,7 +19,8 @@ std::string NormalizedValue(std::string_view text) {
     std::string value(text);
     NormalizeText(value);
     const auto first = std::find_if_not(value.begin(), value.end(), IsBlank) - value.begin();
-    const auto last = std::find_if_not(value.rbegin(), value.rend(), IsBlank).base() - value.begin();
+    const auto last =
+        std::find_if_not(value.rbegin(), value.rend(), IsBlank).base() - value.begin();
     if (first >= last) {
         return {};
     }
@@ -26,7 +29,9 @@ std::string NormalizedValue(std::string_view text) {
     return value;
 }
 
-bool IsEmptyFieldMark(const std::string& value) { return value == "..."; }
+bool IsEmptyFieldMark(const std::string& value) {
+    return value == "...";
+}
 
 // Keeps the first entry of every key, in order; hashing keeps a record with a huge value section
 // linear.
