@@ -1,7 +1,7 @@
 // Any bytes as an export file, through the whole check run with the default dictionaries. The
-// first byte picks the layout (bit 0: .rla) and the code page (bit 1: DOS). The kind and body
-// tables are built once, as a run keeps them while the dictionaries stay the same; one job, as
-// threads would only blur what the fuzzer sees.
+// first byte picks the layout (bit 0: .rla) and the encoding (bits 1 and 2, fuzz_support.h). The
+// kind and body tables are built once, as a run keeps them while the dictionaries stay the same;
+// one job, as threads would only blur what the fuzzer sees.
 
 #include <cstddef>
 #include <cstdint>
@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Checker& checker = *checker_instance;
     CheckWorkspace& doc = checker.doc;
     doc.SetSourceFormat((data[0] & 1) != 0);
-    doc.SetDosEncoding((data[0] & 2) != 0);
+    const fuzz::EncodingChoice encoding = fuzz::ChooseEncoding(data[0]);
+    doc.SetSourceEncoding(encoding.encoding, encoding.detect_utf8);
     // A run starts a new check: what the last input left becomes the previous check.
     CheckProgress progress;
     doc.SetFileList({checker.file.Fill(data + 1, size - 1)});

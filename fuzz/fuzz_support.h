@@ -14,8 +14,28 @@
 #include "base/user_prompts.h"
 #include "dict/dictionary.h"
 #include "dict/dictionary_archive.h"
+#include "text/source_encoding.h"
 
 namespace lorvane::fuzz {
+
+// The encoding an export is read in, from bits 1 and 2 of the input's first byte: 1251, 866
+// (as bit 1 alone always meant), UTF-8, or UTF-8 detected over 866.
+struct EncodingChoice {
+    SourceEncoding encoding;
+    bool detect_utf8;
+};
+inline EncodingChoice ChooseEncoding(std::uint8_t first) {
+    switch ((first >> 1) & 3) {
+        case 0:
+            return {SourceEncoding::kWindows, false};
+        case 1:
+            return {SourceEncoding::kDos, false};
+        case 2:
+            return {SourceEncoding::kUtf8, false};
+        default:
+            return {SourceEncoding::kDos, true};
+    }
+}
 
 // A dictionary as its file would hold it: two dictionaries are equal when these bytes are.
 inline std::string StoredBytes(Dictionary& dict) {

@@ -59,11 +59,16 @@ def main():
             write("dict_file", f"{kind}.bin", bytes([index]) + binary.read_bytes())
     write("settings_file", "lorvane.ini", settings_file())
     write("settings_file", "short.ini", settings_file()[:120])
-    for name, first in [("sample.otk", 2), ("sample-win.txt", 0), ("sample.rla", 3)]:
-        write("export_check", name, bytes([first]) + (ROOT / "examples" / name).read_bytes())
+    # The first byte: bit 0 the .rla layout, bits 1 and 2 the encoding (1251, 866, UTF-8, UTF-8
+    # detected over 866).
+    for name, first in [("sample.otk", 2), ("sample-win.txt", 0), ("sample.rla", 3),
+                        ("utf8/sample.otk", 4), ("utf8/sample-win.txt", 6),
+                        ("utf8/sample.rla", 7)]:
+        seed = name.replace("/", "-")
+        write("export_check", seed, bytes([first]) + (ROOT / "examples" / name).read_bytes())
         # A buffer of 8 bytes (the size is the upper bits of the first byte, plus one).
-        write("source_reader", name,
-              bytes([first | 7 << 2]) + (ROOT / "examples" / name).read_bytes())
+        write("source_reader", seed,
+              bytes([first | 7 << 3]) + (ROOT / "examples" / name).read_bytes())
     titles = [
         "ПОСТАНОВЛЕНИЕ ПРАВИТЕЛЬСТВА РФ ОТ 14.02.2002 N 98 \"О ПОРЯДКЕ ВЕДЕНИЯ РЕЕСТРА\""
         " (ВМЕСТЕ С \"ПОЛОЖЕНИЕМ О РЕЕСТРЕ\")",

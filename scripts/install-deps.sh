@@ -3,9 +3,15 @@
 set -euo pipefail
 
 packages=(cmake g++ clang libclang-rt-14-dev make pkg-config libgtest-dev libgmock-dev python3 qt6-base-dev libqt6svg6 qt6-translations-l10n libjemalloc-dev)
-if [[ "${1:-}" == "--with-screenshots" ]]; then
-  packages+=(xvfb xauth x11-apps imagemagick xdotool)
-fi
+for option in "$@"; do
+  case "$option" in
+    --with-screenshots) packages+=(xvfb xauth x11-apps imagemagick xdotool) ;;
+    # The Debian package: manual pages from --help, the run-time dependencies from the linked
+    # libraries (dpkg-shlibdeps), and the checks of the package and its metadata.
+    --with-package) packages+=(help2man dpkg-dev file lintian appstream desktop-file-utils) ;;
+    *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -59,7 +59,11 @@ public:
     void SetSourceFormat(bool rla);
     bool IsRlaLayout() const { return rla_layout_; }
     void SetDosEncoding(bool dos);
-    bool GetDosEncoding() const { return dos_encoding_; }
+    bool GetDosEncoding() const { return encoding_ == SourceEncoding::kDos; }
+    // `detect_utf8`: a file that looks like UTF-8 is read as UTF-8, any other in `encoding`.
+    void SetSourceEncoding(SourceEncoding encoding, bool detect_utf8 = false);
+    SourceEncoding GetSourceEncoding() const { return encoding_; }
+    bool GetDetectUtf8() const { return detect_utf8_; }
     // Replaces the file list; sizes of the files that can be opened add up to FileListSize.
     void SetFileList(std::vector<std::string> paths);
     const std::vector<std::string>& FileList() const { return file_list_; }
@@ -76,6 +80,8 @@ public:
     struct FileDocuments {
         std::string path;
         int documents = 0;
+        // Not read: its bytes are not in the chosen encoding, which the user was told.
+        bool wrong_encoding = false;
     };
     const std::vector<FileDocuments>& LastRunFiles() const { return last_run_files_; }
     // How many threads recognise titles; 1 reads every record on the calling thread. The errors,
@@ -140,7 +146,8 @@ private:
     SourceReader reader_;
     SourceFormat source_format_;
     bool rla_layout_ = false;
-    bool dos_encoding_ = true;
+    SourceEncoding encoding_ = SourceEncoding::kDos;
+    bool detect_utf8_ = false;
     std::vector<std::string> file_list_;
     std::int64_t file_list_size_ = 0;
     std::int64_t bytes_done_ = 0;
@@ -153,6 +160,14 @@ private:
 // the record it is about: its place in the file from 1, and its number in base when it has one.
 std::string IncompleteRecordQuestion(const std::string& path, int ordinal,
                                      std::int32_t number_in_base);
+// The message about a file whose first bytes are in `looks_like` rather than in `chosen`.
+std::string WrongEncodingMessage(const std::string& path, SourceEncoding chosen,
+                                 SourceEncoding looks_like);
+// The message about a record of a UTF-8 file with a character that code page 1251 lacks or with
+// malformed bytes, checked as "?".
+std::string UnconvertedTextMessage(const std::string& path, int ordinal,
+                                   std::int32_t number_in_base,
+                                   const SourceReader::RecordProblem& problem);
 
 // The part of a path after its last separator.
 std::string FileNameOf(const std::string& path);

@@ -56,6 +56,36 @@ std::string IncompleteRecordQuestion(const std::string& path, int ordinal,
     return text;
 }
 
+std::string WrongEncodingMessage(const std::string& path, SourceEncoding chosen,
+                                 SourceEncoding looks_like) {
+    return FormatText(
+        "Файл %s не проверен: он не в кодировке %s, по его байтам это %s. Откройте его в кодировке %s."_cp,
+        path, SourceEncodingName(chosen), SourceEncodingName(looks_like),
+        SourceEncodingName(looks_like));
+}
+
+std::string UnconvertedTextMessage(const std::string& path, int ordinal,
+                                   std::int32_t number_in_base,
+                                   const SourceReader::RecordProblem& problem) {
+    std::string text;
+    if (problem.problem.kind == Utf8Problem::Kind::kUnmappable) {
+        text += FormatText("Символа U+%04X нет в кодовой странице 1251: он проверен как \"?\"."_cp,
+                           static_cast<unsigned>(problem.problem.value));
+    } else {
+        text +=
+            FormatText("Байты с 0x%02X не составляют символа UTF-8: они проверены как \"?\"."_cp,
+                       static_cast<unsigned>(problem.problem.value));
+    }
+    text += "\nФайл: "_cp;
+    text += path;
+    text += FormatText(", документ %d"_cp, ordinal);
+    if (number_in_base != 0) {
+        text += FormatText(" (номер в базе %d)"_cp, number_in_base);
+    }
+    text += FormatText(", строка %lld"_cp, static_cast<long long>(problem.line));
+    return text;
+}
+
 void CheckWorkspace::SetSourceFormat(bool rla) {
     rla_layout_ = rla;
     source_format_ = SourceFormat::ForLayout(rla);
@@ -63,8 +93,14 @@ void CheckWorkspace::SetSourceFormat(bool rla) {
 }
 
 void CheckWorkspace::SetDosEncoding(bool dos) {
-    dos_encoding_ = dos;
-    reader_.SetDosEncoding(dos);
+    SetSourceEncoding(dos ? SourceEncoding::kDos : SourceEncoding::kWindows);
+}
+
+void CheckWorkspace::SetSourceEncoding(SourceEncoding encoding, bool detect_utf8) {
+    encoding_ = encoding;
+    detect_utf8_ = detect_utf8;
+    reader_.SetEncoding(encoding);
+    reader_.SetDetectUtf8(detect_utf8);
 }
 
 void CheckWorkspace::SetFileList(std::vector<std::string> paths) {
@@ -81,7 +117,8 @@ bool CheckWorkspace::ParseRecord(const SourceRecord& record, AttributeSet& set) 
 
 void CheckWorkspace::CheckSingleFile(const std::string& path, CheckProgress& progress) {
     SetFileList({path});
-    reader_.SetDosEncoding(dos_encoding_);
+    reader_.SetEncoding(encoding_);
+    reader_.SetDetectUtf8(detect_utf8_);
     keep_selection_ = false;
     RunCheck(progress);
     keep_selection_ = true;
@@ -110,7 +147,15 @@ void CheckWorkspace::RunCheck(CheckProgress& progress) {
     for (const std::string& path : file_list_) {
         bool go_on = true;
         for (;;) {
-            if (reader_.Open(path, prompts_) == SourceReader::OpenResult::kOpened) {
+            const SourceReader::OpenResult opened = reader_.Open(path, prompts_);
+            if (opened == SourceReader::OpenResult::kOpened) {
+                break;
+            }
+            // One message for the file rather than one question per document read wrongly.
+            if (opened == SourceReader::OpenResult::kWrongEncoding) {
+                prompts_.Warn(WrongEncodingMessage(Utf8ToCp1251(path), reader_.GetEncoding(),
+                                                   reader_.LooksLike()));
+                last_run_files_.push_back({path, 0, true});
                 break;
             }
             const std::string message =
@@ -193,6 +238,7 @@ struct PendingRecord {
     std::vector<FoundError> found;
     std::int64_t ordinal = 0;
     std::int64_t first_line = 0;
+    SourceReader::RecordProblem problem;
     std::int64_t position_after = 0;  // the read position once the record is done with
 };
 
@@ -244,8 +290,8 @@ bool CheckWorkspace::CheckFile(const std::string& path, CheckProgress& progress)
     progress.SetFileName(path);
     progress.SetFilePos(position);
     const std::string file_name = Utf8ToCp1251(FileNameOf(path));
-    const auto checked_file = std::make_shared<const CheckedFile>(
-        CheckedFile{path, reader_.GetDosEncoding(), rla_layout_});
+    const auto checked_file =
+        std::make_shared<const CheckedFile>(CheckedFile{path, reader_.FileEncoding(), rla_layout_});
     std::int64_t ordinal = 0;
     bool first = true;
     const auto produce = [&](PendingRecord& item) {
@@ -256,6 +302,7 @@ bool CheckWorkspace::CheckFile(const std::string& path, CheckProgress& progress)
         CopyRecord(record, item);
         item.ordinal = ordinal++;
         item.first_line = reader_.RecordFirstLine();
+        item.problem = reader_.GetRecordProblem();
         more = reader_.ReadNextRecord(record, position);
         item.position_after = position;
         return true;
@@ -264,6 +311,11 @@ bool CheckWorkspace::CheckFile(const std::string& path, CheckProgress& progress)
     // before it; what the threads did past an answer that ends the file is dropped.
     bool go_on = true;
     const auto consume = [&](PendingRecord& item) {
+        if (item.problem.problem) {
+            prompts_.Warn(UnconvertedTextMessage(Utf8ToCp1251(path),
+                                                 static_cast<int>(item.ordinal) + 1,
+                                                 item.record_set.GetNumberInBase(), item.problem));
+        }
         if (!item.complete) {
             const Answer answer = prompts_.ShowMessage(
                 IncompleteRecordQuestion(Utf8ToCp1251(path), static_cast<int>(item.ordinal) + 1,

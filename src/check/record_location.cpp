@@ -29,7 +29,7 @@ RecordReadResult ReadRecordAt(const RecordLocation& where, std::vector<std::stri
     }
     SilentPrompts prompts;
     SourceReader reader;
-    reader.SetDosEncoding(where.file->dos);
+    reader.SetEncoding(where.file->encoding);
     reader.SetSeparator(where.file->rla);
     if (reader.Open(where.file->path, prompts) != SourceReader::OpenResult::kOpened) {
         return RecordReadResult::kCannotOpen;

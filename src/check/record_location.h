@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "text/source_encoding.h"
+
 namespace lorvane {
 
 // The file of a check as the run read it; one per checked file.
 struct CheckedFile {
     std::string path;  // UTF-8, as the file list holds it
-    bool dos = true;
+    // What the file was read in (UTF-8 when it was detected).
+    SourceEncoding encoding = SourceEncoding::kDos;
     bool rla = false;
 };
 

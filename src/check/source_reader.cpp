@@ -91,15 +91,67 @@ SourceReader::OpenResult SourceReader::Open(const std::string& path, UserPrompts
     }
     fd_ = file.release();
     prompts_ = &prompts;
+    file_encoding_ = encoding_;
+    looks_like_ = encoding_;
+    bool byte_order_mark = false;
+    if (const int fits = size_ > 0 ? ChooseEncoding(byte_order_mark) : 1; fits <= 0) {
+        if (fits < 0) {
+            return fail(errno);
+        }
+        ReleaseFile();
+        last_error_ = 0;
+        return OpenResult::kWrongEncoding;
+    }
+    // The byte order mark is no part of the first line: reading starts after it.
+    if (file_encoding_ == SourceEncoding::kUtf8 && byte_order_mark) {
+        position_ = kUtf8ByteOrderMark.size();
+        buffer_start_ = position_;
+        data_end_ = position_;
+    }
     // A failure to read the beginning is reported as the whole file's, as a read of it whole
     // would have done.
     SourceRecord none;
-    if (size_ > 0 && Fill(0, none) == FillResult::kFailed) {
+    if (size_ > position_ && Fill(position_, none) == FillResult::kFailed) {
         return fail(errno);
     }
     path_ = path;
     open_ = true;
     return OpenResult::kOpened;
+}
+
+int SourceReader::ChooseEncoding(bool& byte_order_mark) {
+    // A sample of its own, not the buffer: the decision must not depend on the buffer's size.
+    std::string sample(std::min(kEncodingSampleSize, size_), '\0');
+    std::size_t got = 0;
+    while (got < sample.size()) {
+        const ssize_t read =
+            ::pread(fd_, sample.data() + got, sample.size() - got, static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            return -1;
+        }
+        if (read == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    sample.resize(got);
+    const EncodingEvidence evidence = ExamineEncoding(sample, got == size_);
+    byte_order_mark = evidence.byte_order_mark;
+    if (evidence.LooksLikeUtf8()) {
+        looks_like_ = SourceEncoding::kUtf8;
+        if (detect_utf8_) {
+            file_encoding_ = SourceEncoding::kUtf8;
+        }
+        return file_encoding_ == SourceEncoding::kUtf8 ? 1 : 0;
+    }
+    if (evidence.LooksLikeCodePage()) {
+        looks_like_ = GuessCodePage(sample);
+        return file_encoding_ != SourceEncoding::kUtf8 ? 1 : 0;
+    }
+    return 1;
 }
 
 void SourceReader::ReleaseFile() {
@@ -108,6 +160,7 @@ void SourceReader::ReleaseFile() {
         fd_ = -1;
     }
     prompts_ = nullptr;
+    record_problem_ = {};
     buffer_.reset();
     capacity_ = 0;
     buffer_start_ = 0;
@@ -239,16 +292,22 @@ bool SourceReader::ReadLine(SourceRecord& record, std::string_view& line) {
     const std::size_t length = end - position_;
     position_ = next;
     ++line_;
-    // In place: every byte is converted once, as the reader never goes back.
-    if (dos_) {
+    // In place: every byte is converted once, as the reader never goes back. UTF-8 shrinks; the
+    // bytes left behind at the end of the line are no longer looked at.
+    std::size_t converted = length;
+    line_problem_ = {};
+    if (file_encoding_ == SourceEncoding::kDos) {
         Cp866ToCp1251InPlace(std::span<char>(begin, length));
+    } else if (file_encoding_ == SourceEncoding::kUtf8) {
+        converted = Utf8ToCp1251InPlace(std::span<char>(begin, length), line_problem_);
     }
-    line = {begin, length};
+    line = {begin, converted};
     return true;
 }
 
 bool SourceReader::ReadNextRecord(SourceRecord& record, std::int64_t& position) {
     record.clear();
+    record_problem_ = {};
     // A record that needed a larger buffer is done with: the memory goes back.
     if (capacity_ > buffer_size_) {
         ShrinkBuffer();
@@ -269,6 +328,7 @@ bool SourceReader::ReadNextRecord(SourceRecord& record, std::int64_t& position) 
                         record_first_line_ = line_;
                     }
                     record.push_back(line);
+                    NoteLineProblem();
                 }
                 continue;
             }
@@ -280,6 +340,7 @@ bool SourceReader::ReadNextRecord(SourceRecord& record, std::int64_t& position) 
                     record_first_line_ = line_;
                 }
                 record.push_back(line);
+                NoteLineProblem();
             }
         }
     } catch (const std::bad_alloc&) {

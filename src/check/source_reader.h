@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/user_prompts.h"
+#include "text/source_encoding.h"
 
 namespace lorvane {
 
@@ -28,6 +29,19 @@ public:
         // Opened but its beginning could not be read (an input error, or no memory for the
         // buffer); "Ошибка чтения файла!" was shown.
         kReadFailed,
+        // Its first bytes are not in the chosen encoding (LooksLike() says what they are in):
+        // UTF-8 for a code page, or a code page for UTF-8. Nothing was shown; the reader holds
+        // no file.
+        kWrongEncoding,
+    };
+
+    // The first bytes of a file that decide what encoding it is in.
+    static constexpr std::size_t kEncodingSampleSize = std::size_t{64} << 10;
+
+    // A line of the record that did not come through the conversion from UTF-8 whole.
+    struct RecordProblem {
+        Utf8Problem problem;
+        std::int64_t line = 0;  // line number in the file, from 1
     };
 
     // Read a quarter of a megabyte at a time: the bytes are still in the processor's cache when
@@ -56,9 +70,20 @@ public:
     std::int64_t GetSize() const { return static_cast<std::int64_t>(size_); }
     std::int64_t GetPosition() const { return static_cast<std::int64_t>(position_); }
 
-    // Lines are converted from code page 866 as they are read.
-    void SetDosEncoding(bool dos) { dos_ = dos; }
-    bool GetDosEncoding() const { return dos_; }
+    // Lines are converted from code page 866 or from UTF-8 as they are read.
+    void SetDosEncoding(bool dos) {
+        encoding_ = dos ? SourceEncoding::kDos : SourceEncoding::kWindows;
+    }
+    bool GetDosEncoding() const { return encoding_ == SourceEncoding::kDos; }
+    void SetEncoding(SourceEncoding encoding) { encoding_ = encoding; }
+    SourceEncoding GetEncoding() const { return encoding_; }
+    // When set, a file that begins with a byte order mark or whose first bytes are valid UTF-8
+    // holding Cyrillic letters is read as UTF-8, whatever encoding was set.
+    void SetDetectUtf8(bool detect) { detect_utf8_ = detect; }
+    bool GetDetectUtf8() const { return detect_utf8_; }
+    // The encoding the open file is read in; after kWrongEncoding, what its first bytes are in.
+    SourceEncoding FileEncoding() const { return file_encoding_; }
+    SourceEncoding LooksLike() const { return looks_like_; }
     // "$$" for the .rla layout, "-------" for the plain one (also before the first call).
     void SetSeparator(bool rla);
     const std::string& GetSeparator() const { return separator_; }
@@ -73,6 +98,9 @@ public:
     // The line number (from 1) of the first line of the record ReadNextRecord filled last;
     // the error detail window shows it beside the record.
     std::int64_t RecordFirstLine() const { return record_first_line_; }
+    // The first character of that record that code page 1251 lacks, or its first malformed
+    // UTF-8 sequence; each became "?".
+    const RecordProblem& GetRecordProblem() const { return record_problem_; }
 
     // The bytes the buffer holds now, to see that a large record's memory is given back.
     std::size_t BufferCapacity() const { return capacity_; }
@@ -80,7 +108,15 @@ public:
 private:
     enum class FillResult { kRead, kEnd, kFailed };
 
+    // 1 when the file's first bytes fit the encoding it is to be read in (chosen here when
+    // UTF-8 is detected), 0 when they do not, -1 when they cannot be read (errno says why).
+    int ChooseEncoding(bool& byte_order_mark);
     bool ReadLine(SourceRecord& record, std::string_view& line);
+    void NoteLineProblem() {
+        if (line_problem_ && !record_problem_.problem) {
+            record_problem_ = {line_problem_, line_};
+        }
+    }
     std::size_t FindLineEnd(std::size_t from);
     FillResult Fill(std::size_t keep, SourceRecord& record);
     void ShrinkBuffer();
@@ -107,7 +143,12 @@ private:
     std::int64_t line_ = 0;
     std::int64_t record_first_line_ = 0;
     bool open_ = false;
-    bool dos_ = true;
+    SourceEncoding encoding_ = SourceEncoding::kDos;
+    bool detect_utf8_ = false;
+    SourceEncoding file_encoding_ = SourceEncoding::kDos;
+    SourceEncoding looks_like_ = SourceEncoding::kDos;
+    Utf8Problem line_problem_;
+    RecordProblem record_problem_;
     int last_error_ = 0;
 };
 

@@ -9,9 +9,12 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/check_workspace.h"
+#include "base/version.h"
 #include "check/report.h"
 #include "check/statistics_labels.h"
 #include "console_prompts.h"
@@ -39,7 +42,15 @@ Options:
                                the file: the default settings and DIR/default.dcd and so on);
                                nothing is ever written there
   --layout plain|rla           layout of the files (default plain)
-  --encoding dos|win           code page of the files: 866 or 1251 (default dos)
+  --encoding dos|win|utf8|auto|auto-win
+                               encoding of the files: code page 866 or 1251, or UTF-8
+                               (default dos); auto reads a file as UTF-8 when it starts
+                               with a byte order mark or its first 64 KB are valid UTF-8
+                               holding Cyrillic letters, else in code page 866 (auto-win:
+                               1251). UTF-8 is checked in code page 1251: a character
+                               that 1251 lacks, or bytes that are not UTF-8, are checked
+                               as "?" and named once per document. A file whose bytes are
+                               not in the encoding chosen is named and not checked
   --report FILE                write the report to FILE (default standard output)
   --format text|csv|json       report format (default text); csv and json are UTF-8, one
                                row or object per error with its kind as an identifier
@@ -56,6 +67,7 @@ Options:
   --jobs N                     recognise titles on N threads (default: the number of cores);
                                the report is the same for any N
   --help                       show this help
+  --version                    show the version
 
 While standard error is a terminal, a progress line there shows the files, the share done,
 the documents per second and the time left; redirected, it shows nothing.
@@ -63,16 +75,17 @@ the documents per second and the time left; redirected, it shows nothing.
 Exit status: 0 when no error is listed, 1 when errors are listed, 2 on a failure:
 bad usage; a settings file or dictionary that cannot be read (nothing is checked);
 a report file that is one of the files read (nothing is checked or written); a file
-that cannot be read, a file with no complete document ("no documents") or a folder
-with no file (the check goes on with the other files). Messages and the questions
-about incomplete documents, with the file and document they concern, go to standard
-error. A report file that is a symbolic link is written through to its target.
+that cannot be read, a file not in the encoding chosen, a file with no complete
+document ("no documents") or a folder with no file (the check goes on with the other
+files). Messages and the questions about incomplete documents, with the file and
+document they concern, go to standard error. A report file that is a symbolic link is written through to its target.
 )";
 
 struct CheckOptions {
     std::optional<std::string> config_dir;
     bool rla = false;
-    bool dos = true;
+    SourceEncoding encoding = SourceEncoding::kDos;
+    bool detect_utf8 = false;
     std::optional<std::string> report_file;
     std::optional<ReportEncoding> report_encoding;
     ReportFormat format = ReportFormat::kText;
@@ -94,7 +107,7 @@ struct UsageError {
     std::string message;
 };
 
-CheckOptions ParseArguments(int argc, char** argv, bool& help) {
+CheckOptions ParseArguments(int argc, char** argv, bool& help, bool& version) {
     CheckOptions options;
     auto value = [&](int& i, const std::string& option) -> std::string {
         if (i + 1 >= argc) {
@@ -119,12 +132,21 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help) {
             only_paths = true;
         } else if (arg == "--help" || arg == "-h") {
             help = true;
+        } else if (arg == "--version") {
+            version = true;
         } else if (arg == "--config-dir") {
             options.config_dir = value(i, arg);
         } else if (arg == "--layout") {
             options.rla = choose(i, arg, std::map<std::string, bool>{{"plain", false}, {"rla", true}});
         } else if (arg == "--encoding") {
-            options.dos = choose(i, arg, std::map<std::string, bool>{{"dos", true}, {"win", false}});
+            using Choice = std::pair<SourceEncoding, bool>;  // the encoding, detect UTF-8
+            std::tie(options.encoding, options.detect_utf8) = choose(
+                i, arg,
+                std::map<std::string, Choice>{{"dos", {SourceEncoding::kDos, false}},
+                                              {"win", {SourceEncoding::kWindows, false}},
+                                              {"utf8", {SourceEncoding::kUtf8, false}},
+                                              {"auto", {SourceEncoding::kDos, true}},
+                                              {"auto-win", {SourceEncoding::kWindows, true}}});
         } else if (arg == "--report") {
             options.report_file = value(i, arg);
         } else if (arg == "--report-encoding") {
@@ -223,11 +245,12 @@ std::optional<std::string> ReportClash(const std::string& report,
     return std::nullopt;
 }
 
-// Files the run read without finding a single complete document: they were not checked.
-std::vector<std::string> FilesWithoutDocuments(const CheckWorkspace& doc) {
+// Files the run read without finding a single complete document: they were not checked. Those
+// not read for their encoding were named already.
+std::vector<std::string> FilesWithoutDocuments(const CheckWorkspace& doc, bool wrong_encoding) {
     std::vector<std::string> files;
     for (const CheckWorkspace::FileDocuments& file : doc.LastRunFiles()) {
-        if (file.documents == 0) {
+        if (file.documents == 0 && file.wrong_encoding == wrong_encoding) {
             files.push_back(file.path);
         }
     }
@@ -266,15 +289,20 @@ bool StartDocument(CheckWorkspace& doc, const cli::ConsolePrompts& prompts) {
 
 int Run(int argc, char** argv) {
     bool help = false;
+    bool version = false;
     CheckOptions options;
     try {
-        options = ParseArguments(argc, argv, help);
+        options = ParseArguments(argc, argv, help, version);
     } catch (const UsageError& error) {
         std::cerr << "lorvane-check: " << error.message << "\n\n" << kUsage;
         return 2;
     }
     if (help) {
         std::cout << kUsage;
+        return 0;
+    }
+    if (version) {
+        std::cout << "lorvane-check " << kVersion << '\n';
         return 0;
     }
     if (options.format != ReportFormat::kText && options.report_encoding) {
@@ -293,9 +321,12 @@ int Run(int argc, char** argv) {
             case MessageButtons::kAbortRetryIgnore:
                 failed = true;  // a file that cannot be read is skipped
                 return Answer::kIgnore;
-            case MessageButtons::kYesNoCancel: return options.incomplete_answer;
-            case MessageButtons::kYesNo: return Answer::kNo;
-            case MessageButtons::kOk: break;
+            case MessageButtons::kYesNoCancel:
+                return options.incomplete_answer;
+            case MessageButtons::kYesNo:
+                return Answer::kNo;
+            case MessageButtons::kOk:
+                break;
         }
         return Answer::kOk;
     });
@@ -332,7 +363,7 @@ int Run(int argc, char** argv) {
         doc.SetJobs(*options.jobs);
     }
     doc.SetSourceFormat(options.rla);
-    doc.SetDosEncoding(options.dos);
+    doc.SetSourceEncoding(options.encoding, options.detect_utf8);
     doc.SetFileList(input.files);
     // A progress line only on a terminal; it steps aside for messages and ends in a summary.
     const std::unique_ptr<CheckProgress> progress =
@@ -346,11 +377,14 @@ int Run(int argc, char** argv) {
         progress_line->Finish();
         prompts.SetBeforeMessage({});
     }
-    const std::vector<std::string> no_documents = FilesWithoutDocuments(doc);
+    const std::vector<std::string> no_documents = FilesWithoutDocuments(doc, false);
     for (const std::string& file : no_documents) {
         std::cerr << "lorvane-check: " << file << ": no documents\n";
         failed = true;
     }
+    std::vector<std::string> unchecked = FilesWithoutDocuments(doc, true);
+    failed |= !unchecked.empty();
+    unchecked.insert(unchecked.begin(), no_documents.begin(), no_documents.end());
 
     const CheckResults& results = doc.Results();
     // Each line is made from its error as the report is built: a large check lists too many
@@ -381,7 +415,7 @@ int Run(int argc, char** argv) {
         std::cout.flush();
     }
     if (options.stats) {
-        PrintStatistics(results.CurrentStatistics(), no_documents, std::cerr);
+        PrintStatistics(results.CurrentStatistics(), unchecked, std::cerr);
     }
     if (failed || !std::cout) {
         return 2;

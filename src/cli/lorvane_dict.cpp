@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/version.h"
 #include "console_prompts.h"
 #include "dict/dictionary_kinds.h"
 #include "text/code_page.h"
@@ -23,6 +24,7 @@ using namespace lorvane;
 constexpr const char* kUsage =
     R"(Usage: lorvane-dict export FILE
        lorvane-dict import [--lossy] TEXT_FILE OUT_FILE
+       lorvane-dict --help | --version
 
 export  prints the dictionary FILE as UTF-8 text: one record a line, fields separated
         by tabs, the columns named in the first (comment) line.
@@ -150,6 +152,10 @@ int main(int argc, char** argv) {
     }
     if (command == "--help" || command == "-h") {
         PrintUsage(std::cout);
+        return 0;
+    }
+    if (command == "--version" && argc == 2) {
+        std::cout << "lorvane-dict " << kVersion << '\n';
         return 0;
     }
     PrintUsage(std::cerr);

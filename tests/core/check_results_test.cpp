@@ -151,7 +151,8 @@ TEST_F(CheckResultsTest, RepeatsCountSameKindAndItem) {
 // The errors of a record carry its location, never that of a record before it without errors,
 // and a new check starts without one.
 TEST_F(CheckResultsTest, ErrorsOfOneRecordShareItsLocation) {
-    const auto file = std::make_shared<const CheckedFile>(CheckedFile{"/x/a.otk", true, false});
+    const auto file =
+        std::make_shared<const CheckedFile>(CheckedFile{"/x/a.otk", SourceEncoding::kDos, false});
     results_.SetRecordLocation({file, 0, 2});
     results_.SetRecordLocation({file, 3, 40});
     Add(ExtraKind, "A");

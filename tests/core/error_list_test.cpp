@@ -99,7 +99,8 @@ TEST(ErrorList, GivesBackEveryPartAsAdded) {
     title_set.AddDate(15, 2, 2002);
     const AttributeSnapshot record(record_set);
     const AttributeSnapshot title(title_set);
-    const auto file = std::make_shared<const CheckedFile>(CheckedFile{"/x/a.otk", true, false});
+    const auto file =
+        std::make_shared<const CheckedFile>(CheckedFile{"/x/a.otk", SourceEncoding::kDos, false});
     const RecordLocation where{file, 5, 61};
     const OleDate now = OleDate::FromDateTime(2024, 3, 1, 12, 30, 15);
     const OleDate day = OleDate::FromDateTime(2002, 2, 14, 10, 3, 2);

@@ -95,11 +95,73 @@ TEST_F(LorvaneCheckTool, ReadsEveryLayoutCodePageAndLineEnd) {
         {"cr.txt", PlainDocument("\r"), "--encoding win"},
         {"export.rla", RlaDocument(), "--layout rla --encoding win"},
         {"dos.rla", Cp1251ToCp866(RlaDocument()), "--layout rla"},
+        {"utf8.otk", Cp1251ToUtf8(PlainDocument("\r\n")), "--encoding utf8"},
+        {"lf-utf8.txt", Cp1251ToUtf8(PlainDocument("\n")), "--encoding auto-win"},
+        {"bom.rla", "\xEF\xBB\xBF" + Cp1251ToUtf8(RlaDocument()), "--layout rla --encoding auto"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Check(c.options + " " + Write(c.name, c.bytes));
         EXPECT_EQ(outcome.status, 1) << c.name << outcome.err;
         EXPECT_EQ(outcome.out, ExpectedReport(c.name)) << c.name;
+    }
+}
+
+// A character that code page 1251 lacks, and bytes that are no UTF-8, are checked as "?" and
+// named once per document, with its number in base, the character and the line.
+TEST_F(LorvaneCheckTool, Utf8TextThatCodePage1251CannotHold) {
+    std::string first = Cp1251ToUtf8(PlainDocument("\r\n"));
+    first.insert(first.find("О ПОРЯДКЕ") + std::string("О ПОРЯДКЕ").size(), " 中 文");
+    std::string second = Cp1251ToUtf8(PlainDocument("\r\n"));
+    second.replace(second.find(" 12\r\n"), 5, " 13\r\n");
+    second.insert(second.find("указ") + std::string("указ").size(), "\xFF\xFE");
+    const std::string source = Write("odd.txt", first + second);
+    const Outcome outcome = Check("--encoding utf8 " + source);
+    EXPECT_EQ(outcome.status, 1) << outcome.err;
+    EXPECT_EQ(outcome.err,
+              "lorvane: Символа U+4E2D нет в кодовой странице 1251: он проверен как \"?\". Файл: " +
+                  source +
+                  ", документ 1 (номер в базе 12), строка 11\n"
+                  "lorvane: Байты с 0xFF не составляют символа UTF-8: они проверены как \"?\". "
+                  "Файл: " +
+                  source + ", документ 2 (номер в базе 13), строка 16\n");
+    EXPECT_NE(outcome.out.find(" - 13 - odd.txt - Лишний вид документа: УКАЗ??\r\n"),
+              std::string::npos)
+        << outcome.out;
+}
+
+// A file whose bytes are not in the encoding chosen gets one message naming it and the encoding
+// it looks like, instead of a question for every document; it is not checked.
+TEST_F(LorvaneCheckTool, FileInAnotherEncodingIsNamedOnce) {
+    const std::string twice = PlainDocument("\r\n") + PlainDocument("\r\n");
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string encoding;
+        std::string looks_like;
+    };
+    const Case cases[] = {
+        {"utf8-as-dos.otk", Cp1251ToUtf8(twice), "dos", "UTF-8"},
+        {"utf8-as-win.txt", Cp1251ToUtf8(twice), "win", "UTF-8"},
+        {"bom-as-win.txt", "\xEF\xBB\xBF" + Cp1251ToUtf8(twice), "win", "UTF-8"},
+        {"win-as-utf8.txt", twice, "utf8", "Windows (1251)"},
+        {"dos-as-utf8.otk", Cp1251ToCp866(twice), "utf8", "DOS (866)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Write(c.name, c.bytes);
+        const Outcome outcome = Check("--encoding " + c.encoding + " --stats " + path);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.out, "");
+        const std::string message = outcome.err.substr(0, outcome.err.find('\n') + 1);
+        EXPECT_EQ(message, "lorvane: Файл " + path + " не проверен: он не в кодировке " +
+                               (c.encoding == "dos"   ? "DOS (866)"
+                                : c.encoding == "win" ? "Windows (1251)"
+                                                      : "UTF-8") +
+                               ", по его байтам это " + c.looks_like +
+                               ". Откройте его в кодировке " + c.looks_like + ".\n");
+        EXPECT_EQ(outcome.err.find("реквизитов"), std::string::npos);
+        EXPECT_EQ(outcome.err.find("no documents"), std::string::npos);
+        EXPECT_NE(outcome.err.find("Файлов без документов: 1"), std::string::npos) << outcome.err;
     }
 }
 

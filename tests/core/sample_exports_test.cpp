@@ -2,16 +2,16 @@
 // beside it: every deliberate mismatch that examples/README.md lists is reported, and nothing
 // else is.
 
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "text/code_page.h"
+#include "text/source_encoding.h"
 
 namespace lorvane {
 namespace {
@@ -98,6 +98,69 @@ TEST(SampleExports, ReportExactlyTheDeliberateMismatches) {
         // The default dictionaries load without a message.
         EXPECT_EQ(ReadBytes(err), "") << sample.file;
         EXPECT_EQ(ReportedErrors(ReadBytes(out), sample.file), sample.errors) << sample.file;
+    }
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome CheckExample(const TempDir& dir, const std::string& options, const std::string& file) {
+    const std::string out = dir.File("out");
+    const std::string err = dir.File("err");
+    const std::string command = std::string(LORVANE_BIN_DIR) + "/lorvane-check --config-dir " +
+                                LORVANE_BIN_DIR + " " + options + " " + LORVANE_SOURCE_DIR +
+                                "/examples/" + file + " >" + out + " 2>" + err;
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(out), ReadBytes(err)};
+}
+
+// examples/utf8/ holds each example converted to UTF-8 (one with a byte order mark): read as
+// UTF-8, or detected as such, each gives the report of its code-page original byte for byte.
+TEST(SampleExports, Utf8CopiesReportAsTheirOriginals) {
+    struct Copy {
+        std::string file;
+        std::string layout;
+        SourceEncoding original;
+    };
+    const Copy copies[] = {
+        {"sample.otk", "--layout plain", SourceEncoding::kDos},
+        {"sample.rla", "--layout rla", SourceEncoding::kDos},
+        {"sample-win.txt", "--layout plain", SourceEncoding::kWindows},
+    };
+    TempDir dir;
+    for (const Copy& copy : copies) {
+        SCOPED_TRACE(copy.file);
+        // The copy is the original's text and nothing else.
+        const std::string original_bytes =
+            ReadBytes(std::string(LORVANE_SOURCE_DIR) + "/examples/" + copy.file);
+        std::string utf8_bytes =
+            ReadBytes(std::string(LORVANE_SOURCE_DIR) + "/examples/utf8/" + copy.file);
+        if (utf8_bytes.starts_with(kUtf8ByteOrderMark)) {
+            utf8_bytes.erase(0, kUtf8ByteOrderMark.size());
+        }
+        EXPECT_EQ(utf8_bytes,
+                  Cp1251ToUtf8(copy.original == SourceEncoding::kDos ? Cp866ToCp1251(original_bytes)
+                                                                     : original_bytes));
+
+        const bool dos = copy.original == SourceEncoding::kDos;
+        const Outcome original = CheckExample(
+            dir, copy.layout + (dos ? " --encoding dos" : " --encoding win"), copy.file);
+        ASSERT_EQ(original.status, 1);
+        for (const char* encoding :
+             {" --encoding utf8", " --encoding auto", " --encoding auto-win"}) {
+            SCOPED_TRACE(encoding);
+            const Outcome utf8 = CheckExample(dir, copy.layout + encoding, "utf8/" + copy.file);
+            EXPECT_EQ(utf8.status, original.status);
+            EXPECT_EQ(utf8.err, "");
+            EXPECT_EQ(utf8.out, original.out);
+        }
+        // Detection leaves the originals in their code page.
+        const Outcome detected = CheckExample(
+            dir, copy.layout + (dos ? " --encoding auto" : " --encoding auto-win"), copy.file);
+        EXPECT_EQ(detected.out, original.out);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "support/temp_dir.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
+#include "text/source_encoding.h"
 
 namespace lorvane {
 namespace {
@@ -242,8 +243,19 @@ TEST_F(SourceReaderTest, BinaryFilesAreReadToTheEnd) {
 // reader must hand out the same records, results, positions and line numbers.
 class WholeFileReference {
 public:
-    WholeFileReference(std::string bytes, bool rla, bool dos)
-        : bytes_(std::move(bytes)), separator_(rla ? "$$" : "-------"), dos_(dos) {}
+    WholeFileReference(std::string bytes, bool rla, SourceEncoding encoding)
+        : bytes_(std::move(bytes)), separator_(rla ? "$$" : "-------"), encoding_(encoding) {
+        const std::string sample = bytes_.substr(0, SourceReader::kEncodingSampleSize);
+        const EncodingEvidence evidence = ExamineEncoding(sample, sample.size() == bytes_.size());
+        fits_ = encoding == SourceEncoding::kUtf8 ? !evidence.LooksLikeCodePage()
+                                                  : !evidence.LooksLikeUtf8();
+        if (encoding == SourceEncoding::kUtf8 && bytes_.starts_with(kUtf8ByteOrderMark)) {
+            position_ = kUtf8ByteOrderMark.size();
+        }
+    }
+
+    // Whether the file's first bytes are in the encoding it is read in.
+    bool Fits() const { return fits_; }
 
     bool ReadNextRecord(Lines& record, std::int64_t& position) {
         record.clear();
@@ -286,12 +298,18 @@ private:
             }
         }
         ++line_;
-        return dos_ ? Cp866ToCp1251(line) : line;
+        if (encoding_ == SourceEncoding::kUtf8) {
+            Utf8Problem problem;
+            line.resize(Utf8ToCp1251InPlace(line, problem));
+            return line;
+        }
+        return encoding_ == SourceEncoding::kDos ? Cp866ToCp1251(line) : line;
     }
 
     std::string bytes_;
     std::string separator_;
-    bool dos_;
+    SourceEncoding encoding_;
+    bool fits_ = true;
     std::size_t position_ = 0;
     std::int64_t line_ = 0;
     std::int64_t first_line_ = 0;
@@ -299,16 +317,22 @@ private:
 
 // Reads the file with a buffer of `buffer_size` bytes next to the reference and reports the
 // first call at which they differ; every call's lines are compared before the next call.
-void ExpectSameAsWholeFile(const std::string& path, const std::string& bytes, bool rla, bool dos,
-                           std::size_t buffer_size, const std::string& label) {
-    SCOPED_TRACE(label + ", buffer " + std::to_string(buffer_size) + (rla ? ", rla" : "") +
-                 (dos ? ", dos" : ""));
+void ExpectSameAsWholeFile(const std::string& path, const std::string& bytes, bool rla,
+                           SourceEncoding encoding, std::size_t buffer_size,
+                           const std::string& label) {
+    SCOPED_TRACE(label + ", buffer " + std::to_string(buffer_size) + (rla ? ", rla" : "") + ", " +
+                 std::string(SourceEncodingName(encoding)));
     RecordingPrompts prompts;
     SourceReader reader(buffer_size);
     reader.SetSeparator(rla);
-    reader.SetDosEncoding(dos);
+    reader.SetEncoding(encoding);
+    WholeFileReference reference(bytes, rla, encoding);
+    if (!reference.Fits()) {
+        ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kWrongEncoding);
+        EXPECT_FALSE(reader.IsOpen());
+        return;
+    }
     ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kOpened);
-    WholeFileReference reference(bytes, rla, dos);
     SourceRecord record;
     Lines expected;
     // Every call after the end of the file keeps saying so.
@@ -356,6 +380,9 @@ TEST(SourceReaderBufferTest, TrickyFilesReadAsWhole) {
         "$$\r\n$1 A\r\nB\r\nC$$D\r\nE\r\nF\r\nG\r\n$$",
         std::string(kWithNuls, sizeof kWithNuls - 1),
         "\x8f\xae\xe1\xe2\xa0\xad\xae\xa2\xab\xa5\xad\xa8\xa5\r\n\xf0\xab\xaa\xa0\r\n\xff\x80\r\n",
+        "\xEF\xBB\xBF\xD0\x9F\r\n\xD1\x8F\xE4\xB8\xAD\r\n-------\r\n\xF0\x9F\x98\x80\xD0",
+        "\xEF\xBB\xBF",
+        "\xEF\xBB",
         "-------\n" + long_line + "\n" + long_line + "\r" + long_line + "\r\n" + long_line,
         "A\nB\nC\n-------\n" + long_line + "-------" + long_line + "\nD\nE\n",
     };
@@ -364,12 +391,14 @@ TEST(SourceReaderBufferTest, TrickyFilesReadAsWhole) {
         const std::string path = dir.File("case" + std::to_string(i) + ".txt");
         WriteBytes(path, cases[i]);
         for (const bool rla : {false, true}) {
-            for (const bool dos : {false, true}) {
+            for (const SourceEncoding encoding :
+                 {SourceEncoding::kWindows, SourceEncoding::kDos, SourceEncoding::kUtf8}) {
                 for (const std::size_t size : kSmallBuffers) {
-                    ExpectSameAsWholeFile(path, cases[i], rla, dos, size,
+                    ExpectSameAsWholeFile(path, cases[i], rla, encoding, size,
                                           "case " + std::to_string(i));
                 }
-                ExpectSameAsWholeFile(path, cases[i], rla, dos, SourceReader::kDefaultBufferSize,
+                ExpectSameAsWholeFile(path, cases[i], rla, encoding,
+                                      SourceReader::kDefaultBufferSize,
                                       "case " + std::to_string(i));
             }
         }
@@ -378,20 +407,11 @@ TEST(SourceReaderBufferTest, TrickyFilesReadAsWhole) {
 
 TEST(SourceReaderBufferTest, RandomFilesReadAsWhole) {
     // Pieces that make line ends, separators and blocks fall on every buffer boundary.
-    const std::string pieces[] = {"A",
-                                  "BCD",
-                                  " ",
-                                  "-------",
-                                  "---",
-                                  "$$",
-                                  "$",
-                                  "\r",
-                                  "\n",
-                                  "\r\n",
-                                  std::string(1, '\0'),
-                                  "\x8f\xf0",
-                                  "-------\r\n",
-                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+    const std::string pieces[] = {"A", "BCD", " ", "-------", "---", "$$", "$", "\r", "\n", "\r\n",
+                                  std::string(1, '\0'), "\x8f\xf0", "-------\r\n",
+                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                                  // UTF-8: Cyrillic, a character 1251 lacks, a cut sequence.
+                                  "\xD0\x9F\xD1\x8F", "\xE4\xB8\xAD", "\xE2\x84"};
     std::mt19937 random(11);
     TempDir dir;
     const std::string path = dir.File("random.txt");
@@ -403,9 +423,10 @@ TEST(SourceReaderBufferTest, RandomFilesReadAsWhole) {
         }
         WriteBytes(path, bytes);
         const bool rla = round % 2 == 1;
-        const bool dos = round % 3 == 0;
+        const auto encoding = static_cast<SourceEncoding>(round % 3);
         for (const std::size_t size : kSmallBuffers) {
-            ExpectSameAsWholeFile(path, bytes, rla, dos, size, "round " + std::to_string(round));
+            ExpectSameAsWholeFile(path, bytes, rla, encoding, size,
+                                  "round " + std::to_string(round));
             if (HasFatalFailure()) {
                 return;
             }
@@ -518,6 +539,113 @@ TEST(SourceReaderBufferTest, RecordTooLargeForMemoryIsReportedAndEndsTheFile) {
         std::_Exit(reported && ended ? 0 : 6);
     };
     EXPECT_EXIT(read_with_little_memory(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace lorvane
+
+namespace lorvane {
+namespace {
+
+// The encoding a file is read in: the one chosen, UTF-8 when detection is on and the file looks
+// like it, and no file at all when its bytes are in another encoding than the one it would be
+// read in.
+TEST(SourceReaderEncodingTest, ChoosesOrRefusesTheEncoding) {
+    const std::string text =
+        std::string("-------\r\nНомер в базе\r\n 12\r\nВид документа\r\n указ\r\n"_cp);
+    const std::string utf8 = Cp1251ToUtf8(text);
+    const std::string dos = Cp1251ToCp866(text);
+    const std::string bom = std::string(kUtf8ByteOrderMark) + utf8;
+    using Result = SourceReader::OpenResult;
+    struct Case {
+        std::string name;
+        std::string bytes;
+        SourceEncoding chosen;
+        bool detect;
+        Result result;
+        SourceEncoding read_as;  // or, for kWrongEncoding, what the bytes look like
+    };
+    const Case cases[] = {
+        {"utf8 as utf8", utf8, SourceEncoding::kUtf8, false, Result::kOpened,
+         SourceEncoding::kUtf8},
+        {"mark as utf8", bom, SourceEncoding::kUtf8, false, Result::kOpened, SourceEncoding::kUtf8},
+        {"utf8 detected", utf8, SourceEncoding::kDos, true, Result::kOpened, SourceEncoding::kUtf8},
+        {"mark detected", bom, SourceEncoding::kWindows, true, Result::kOpened,
+         SourceEncoding::kUtf8},
+        {"866 not detected", dos, SourceEncoding::kDos, true, Result::kOpened,
+         SourceEncoding::kDos},
+        {"1251 not detected", text, SourceEncoding::kWindows, true, Result::kOpened,
+         SourceEncoding::kWindows},
+        {"utf8 as 866", utf8, SourceEncoding::kDos, false, Result::kWrongEncoding,
+         SourceEncoding::kUtf8},
+        {"mark as 1251", bom, SourceEncoding::kWindows, false, Result::kWrongEncoding,
+         SourceEncoding::kUtf8},
+        {"1251 as utf8", text, SourceEncoding::kUtf8, false, Result::kWrongEncoding,
+         SourceEncoding::kWindows},
+        {"866 as utf8", dos, SourceEncoding::kUtf8, true, Result::kWrongEncoding,
+         SourceEncoding::kDos},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File("export.txt");
+        WriteBytes(path, c.bytes);
+        RecordingPrompts prompts;
+        SourceReader reader;
+        reader.SetEncoding(c.chosen);
+        reader.SetDetectUtf8(c.detect);
+        ASSERT_EQ(reader.Open(path, prompts), c.result);
+        EXPECT_TRUE(prompts.messages.empty());
+        if (c.result != Result::kOpened) {
+            EXPECT_FALSE(reader.IsOpen());
+            EXPECT_EQ(reader.LooksLike(), c.read_as);
+            continue;
+        }
+        EXPECT_EQ(reader.FileEncoding(), c.read_as);
+        SourceRecord record;
+        std::int64_t position = 0;
+        reader.ReadNextRecord(record, position);
+        // The mark is no part of the first line; every encoding reads the same text.
+        EXPECT_EQ(Lines(record.begin(), record.end()),
+                  (Lines{std::string("Номер в базе"_cp), " 12", std::string("Вид документа"_cp),
+                         std::string(" указ"_cp)}));
+    }
+}
+
+// The first line of a record that code page 1251 cannot hold whole is named with the record,
+// and only in the record it belongs to.
+TEST(SourceReaderEncodingTest, NamesTheFirstUnconvertedLineOfEachRecord) {
+    // Mostly valid UTF-8, so that the file is taken for UTF-8.
+    const std::string bytes =
+        "АБВГ\r\nB 中\r\nC \xFF\r\n-------\r\nD\r\nE\r\nF\r\n-------\r\n"
+        "Ж\r\n\xE2\x82\r\nH\r\n";
+    TempDir dir;
+    const std::string path = dir.File("export.txt");
+    WriteBytes(path, bytes);
+    RecordingPrompts prompts;
+    SourceReader reader(4);
+    reader.SetEncoding(SourceEncoding::kUtf8);
+    ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kOpened);
+    SourceRecord record;
+    std::int64_t position = 0;
+    struct Expected {
+        Lines lines;
+        Utf8Problem::Kind kind;
+        char32_t value;
+        std::int64_t line;
+    };
+    const Expected records[] = {
+        {{std::string("АБВГ"_cp), "B ?", "C ?"}, Utf8Problem::Kind::kUnmappable, 0x4E2D, 2},
+        {{"D", "E", "F"}, Utf8Problem::Kind::kNone, 0, 0},
+        {{std::string("Ж"_cp), "?", "H"}, Utf8Problem::Kind::kMalformed, 0xE2, 10},
+    };
+    for (const Expected& expected : records) {
+        reader.ReadNextRecord(record, position);
+        EXPECT_EQ(Lines(record.begin(), record.end()), expected.lines);
+        EXPECT_EQ(reader.GetRecordProblem().problem.kind, expected.kind);
+        EXPECT_EQ(reader.GetRecordProblem().problem.value, expected.value);
+        EXPECT_EQ(reader.GetRecordProblem().line, expected.line);
+    }
 }
 
 }  // namespace

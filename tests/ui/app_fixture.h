@@ -152,7 +152,11 @@ public:
     // Checks `paths` as "Открыть.." would after the dialog.
     void OpenFiles(std::vector<std::string> paths, int filter_index = ui::kOtkFilter,
                    bool dos = true) {
-        choosers.files.push_back({std::move(paths), filter_index, dos});
+        OpenFiles(std::move(paths), filter_index,
+                  dos ? SourceEncoding::kDos : SourceEncoding::kWindows);
+    }
+    void OpenFiles(std::vector<std::string> paths, int filter_index, SourceEncoding encoding) {
+        choosers.files.push_back({std::move(paths), filter_index, encoding});
         frame_->OpenFiles();
     }
 

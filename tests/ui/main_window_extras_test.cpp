@@ -74,6 +74,37 @@ private slots:
         dir_.reset();
     }
 
+    // A UTF-8 export opened as DOS is named in one message and not checked; opened as UTF-8 it
+    // lists the errors of its code-page original, and "Последние файлы" keeps the encoding.
+    void utf8ExportIsCheckedAsUtf8() {
+        const std::string dos = WriteExport(dir_->Path() / "dos.otk", 1);
+        app_->OpenFiles({dos}, kOtkFilter, SourceEncoding::kDos);
+        const std::size_t errors = app_->Doc().Results().AllErrors().size();
+        QVERIFY(errors > 0);
+        const std::string utf8 = (dir_->Path() / "utf8.otk").string();
+        std::ofstream(utf8, std::ios::binary)
+            << Cp1251ToUtf8(Cp866ToCp1251(testing::MakeExport(testing::NumberedDocs(2, 1))));
+        app_->prompts.messages.clear();
+
+        app_->OpenFiles({utf8}, kOtkFilter, SourceEncoding::kDos);
+        QCOMPARE(app_->prompts.messages.size(), std::size_t{1});
+        QVERIFY(app_->prompts.messages[0].text.find(Utf8ToCp1251(utf8)) != std::string::npos);
+        QVERIFY(app_->prompts.messages[0].text.find("UTF-8") != std::string::npos);
+        QVERIFY(app_->Doc().Results().AllErrors().empty());
+
+        app_->prompts.messages.clear();
+        app_->OpenFiles({utf8}, kOtkFilter, SourceEncoding::kUtf8);
+        QVERIFY(app_->prompts.messages.empty());
+        QCOMPARE(app_->Doc().Results().AllErrors().size(), errors);
+        QVERIFY2(RecentTexts(frame_).at(0).endsWith(QStringLiteral("(UTF-8)")),
+                 qPrintable(RecentTexts(frame_).at(0)));
+        app_->Stop();
+        Start();
+        frame_->RecentMenu()->actions().at(0)->trigger();
+        QCOMPARE(app_->Doc().GetSourceEncoding(), SourceEncoding::kUtf8);
+        QCOMPARE(app_->Doc().Results().AllErrors().size(), errors);
+    }
+
     // Each open goes first in "Последние файлы" with its code page and file type, the title
     // names it, the list survives a restart, and choosing an entry checks it as it was opened.
     void recentExportsReopenAsOpened() {
@@ -106,7 +137,8 @@ private slots:
 
     void recentListKeepsEightDistinct() {
         for (int i = 0; i < 10; ++i) {
-            RememberRecentExport({{"/x/" + std::to_string(i % 9)}, false, kOtkFilter, true});
+            RememberRecentExport(
+                {{"/x/" + std::to_string(i % 9)}, false, kOtkFilter, SourceEncoding::kDos});
         }
         const std::vector<RecentExport> recent = LoadRecentExports();
         QCOMPARE(static_cast<int>(recent.size()), kRecentExportCount);
@@ -121,14 +153,15 @@ private slots:
         app_->OpenFiles({a});
         std::filesystem::remove(a);
         app_->prompts.messages.clear();
-        frame_->OpenRecent({{a}, false, kOtkFilter, true});
+        frame_->OpenRecent({{a}, false, kOtkFilter, SourceEncoding::kDos});
         QCOMPARE(static_cast<int>(app_->prompts.messages.size()), 1);
         QVERIFY(ToQt(app_->prompts.messages[0].text)
                     .startsWith(QStringLiteral("Ошибка открытия файла")));
         QCOMPARE(app_->Doc().Results().TotalCount(), 0);
 
         app_->prompts.messages.clear();
-        frame_->OpenRecent({{(dir_->Path() / "нет").string()}, true, kOtkFilter, true});
+        frame_->OpenRecent(
+            {{(dir_->Path() / "нет").string()}, true, kOtkFilter, SourceEncoding::kDos});
         QCOMPARE(static_cast<int>(app_->prompts.messages.size()), 1);
         QVERIFY(ToQt(app_->prompts.messages[0].text).contains(QStringLiteral("нет файлов")));
     }
@@ -138,7 +171,7 @@ private slots:
     void droppedFilesAreChecked() {
         const std::string a = WriteExport(dir_->Path() / "a.otk", 1);
         int asked = 0;
-        std::optional<bool> answer;
+        std::optional<SourceEncoding> answer;
         frame_->SetCodePageQuestion([&](QWidget*) {
             ++asked;
             return answer;
@@ -147,7 +180,7 @@ private slots:
         QCOMPARE(asked, 1);
         QVERIFY(app_->Doc().FileList().empty());
 
-        answer = false;
+        answer = SourceEncoding::kWindows;
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(QString::fromStdString(a))});
         QDragEnterEvent local(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});

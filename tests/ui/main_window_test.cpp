@@ -255,7 +255,7 @@ private slots:
         AppUnderTest app(Dir());
         app.Start();
         app.OpenFiles({earlier});
-        app.choosers.folders.push_back({folder.string(), filter, true});
+        app.choosers.folders.push_back({folder.string(), filter, SourceEncoding::kDos});
         app.Frame()->OpenFolder();
 
         std::vector<std::string> files;
@@ -272,7 +272,7 @@ private slots:
     void openFolderInsistsOnAFolder() {
         AppUnderTest app(Dir());
         app.Start();
-        app.choosers.folders.push_back({"", kAllFilesFilter, true});
+        app.choosers.folders.push_back({"", kAllFilesFilter, SourceEncoding::kDos});
         app.Frame()->OpenFolder();
         QCOMPARE(app.choosers.folders_asked, 2);
         QCOMPARE(app.prompts.Texts(),

@@ -74,6 +74,19 @@ private slots:
         QVERIFY(!dialog.PreviewText().startsWith(QStringLiteral("Строка")));
         dialog.findChild<QRadioButton*>("dosRadio")->click();
         QVERIFY(dialog.PreviewText().startsWith(QStringLiteral("Строка 1\n")));
+        QCOMPARE(dialog.Encoding(), SourceEncoding::kDos);
+
+        // A UTF-8 export (with a byte order mark) reads as Cyrillic once UTF-8 is chosen.
+        const std::string utf8 = dir.File("utf8.txt");
+        WriteBytes(utf8, "\xEF\xBB\xBF" + Cp1251ToUtf8(Cp866ToCp1251(DosLines(2))));
+        dialog.PreviewFile(QString::fromStdString(utf8));
+        QVERIFY(!dialog.PreviewText().startsWith(QStringLiteral("Строка")));
+        dialog.findChild<QRadioButton*>("utf8Radio")->click();
+        QCOMPARE(dialog.Encoding(), SourceEncoding::kUtf8);
+        QVERIFY(!dialog.IsDos());
+        QCOMPARE(dialog.PreviewText(), QStringLiteral("Строка 1\nСтрока 2\n"));
+        dialog.findChild<QRadioButton*>("dosRadio")->click();
+        dialog.PreviewFile(QString::fromStdString(path));
 
         dialog.findChild<QGroupBox*>("previewGroup")->setChecked(false);
         QVERIFY(dialog.PreviewText().isEmpty());
@@ -119,6 +132,9 @@ private slots:
         QCOMPARE(dialog.Folder(),
                  QString::fromStdString(std::filesystem::canonical(dir.Path() / "inner").string()));
         QVERIFY(!dialog.IsDos());
+        QCOMPARE(dialog.Encoding(), SourceEncoding::kWindows);
+        dialog.findChild<QRadioButton*>("utf8Radio")->click();
+        QCOMPARE(dialog.Encoding(), SourceEncoding::kUtf8);
         QCOMPARE(dialog.SelectedFilterIndex(), int(kTxtFilter));
     }
 

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "app/check_workspace.h"
+#include "base/version.h"
 #include "ui/app/qt_user_prompts.h"
 #include "ui/app/resources.h"
 #include "ui/app/ui_state.h"
@@ -28,7 +29,7 @@ void LorvaneApplication::InitInstance(const QStringList& arguments) {
     // The framework's own per-user settings; the application keeps nothing there.
     QCoreApplication::setOrganizationName(QStringLiteral("Lorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Lorvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication::setWindowIcon(AppIcon());
     // The program speaks Russian whatever the system locale: the standard dialogs and buttons
     // too, when Qt's translations are installed.

@@ -88,8 +88,7 @@ void DocumentRecordView::Load() {
     QString place = QStringLiteral("%1, строка %2, %3")
                         .arg(path)
                         .arg(where_->first_line)
-                        .arg(where_->file->dos ? QStringLiteral("DOS (866)")
-                                               : QStringLiteral("Windows (1251)"));
+                        .arg(QString::fromLatin1(SourceEncodingName(where_->file->encoding)));
     SourceRecord record(lines.begin(), lines.end());
     AttributeSet set;
     ParseRecord(record, SourceFormat::ForLayout(where_->file->rla), names_, set);

@@ -528,9 +528,9 @@ void MainWindow::OpenFiles() {
     // Each chosen path goes to the front of the list: the list holds them in reverse order.
     std::vector<std::string> list(choice->paths.rbegin(), choice->paths.rend());
     doc_.SetFileList(std::move(list));
-    doc_.SetDosEncoding(choice->dos);
+    doc_.SetSourceEncoding(choice->encoding);
     doc_.SetSourceFormat(choice->filter_index == kRlaFilter);
-    RememberOpened({choice->paths, false, choice->filter_index, choice->dos});
+    RememberOpened({choice->paths, false, choice->filter_index, choice->encoding});
     RunWithProgress([this](CheckProgress& progress) { doc_.RunCheckOfNewList(progress); });
 }
 
@@ -553,8 +553,8 @@ void MainWindow::OpenFolder() {
         return;
     }
     doc_.SetFileList(std::move(*files));
-    doc_.SetDosEncoding(choice->dos);
-    RememberOpened({{choice->folder}, true, choice->filter_index, choice->dos});
+    doc_.SetSourceEncoding(choice->encoding);
+    RememberOpened({{choice->folder}, true, choice->filter_index, choice->encoding});
     RunWithProgress([this](CheckProgress& progress) { doc_.RunCheckOfNewList(progress); });
 }
 
@@ -566,8 +566,10 @@ void MainWindow::Reopen() {
 }
 
 void MainWindow::CheckSingleFile(const std::string& path) {
-    RememberOpened(
-        {{path}, false, doc_.IsRlaLayout() ? kRlaFilter : kAllFilesFilter, doc_.GetDosEncoding()});
+    RememberOpened({{path},
+                    false,
+                    doc_.IsRlaLayout() ? kRlaFilter : kAllFilesFilter,
+                    doc_.GetSourceEncoding()});
     RunWithProgress(
         [this, path](CheckProgress& progress) { doc_.CheckSingleFile(path, progress); });
 }

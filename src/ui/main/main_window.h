@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "check/check_results_listener.h"
+#include "text/source_encoding.h"
 
 class QAction;
 class QComboBox;
@@ -76,7 +77,7 @@ public:
     // the question for the code page.
     void OpenDropped(const QStringList& paths);
     // The code page question of a drop: true for DOS, false for Windows, nothing to cancel.
-    using CodePageQuestion = std::function<std::optional<bool>(QWidget* parent)>;
+    using CodePageQuestion = std::function<std::optional<SourceEncoding>(QWidget* parent)>;
     void SetCodePageQuestion(CodePageQuestion ask) { ask_code_page_ = std::move(ask); }
     QMenu* RecentMenu() const { return recent_menu_; }
     bool IsChecking() const { return checking_; }

@@ -38,19 +38,23 @@ QString CheckedName(const RecentExport& entry) {
 }
 
 // The question box of the open dialogs' code page choice, for a drop.
-std::optional<bool> AskCodePage(QWidget* parent) {
+std::optional<SourceEncoding> AskCodePage(QWidget* parent) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Lorvane"),
                     QStringLiteral("Кодировка проверяемых файлов:"), QMessageBox::NoButton, parent);
     QPushButton* dos = box.addButton(QStringLiteral("DOS (866)"), QMessageBox::AcceptRole);
     QPushButton* windows = box.addButton(QStringLiteral("Windows (1251)"), QMessageBox::AcceptRole);
+    QPushButton* utf8 = box.addButton(QStringLiteral("UTF-8"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(dos);
     box.exec();
     if (box.clickedButton() == dos) {
-        return true;
+        return SourceEncoding::kDos;
     }
     if (box.clickedButton() == windows) {
-        return false;
+        return SourceEncoding::kWindows;
+    }
+    if (box.clickedButton() == utf8) {
+        return SourceEncoding::kUtf8;
     }
     return std::nullopt;
 }
@@ -111,7 +115,7 @@ void MainWindow::OpenRecent(const RecentExport& entry) {
         // As after the open dialog: the list holds the files in reverse order.
         doc_.SetFileList(std::vector<std::string>(entry.paths.rbegin(), entry.paths.rend()));
     }
-    doc_.SetDosEncoding(entry.dos);
+    doc_.SetSourceEncoding(entry.encoding);
     RememberOpened(entry);
     RunWithProgress([this](CheckProgress& progress) { doc_.RunCheckOfNewList(progress); });
 }
@@ -144,11 +148,12 @@ void MainWindow::OpenDropped(const QStringList& paths) {
         entry.filter_index =
             std::all_of(files.begin(), files.end(), IsRla) ? kRlaFilter : kAllFilesFilter;
     }
-    const std::optional<bool> dos = ask_code_page_ ? ask_code_page_(this) : AskCodePage(this);
-    if (!dos) {
+    const std::optional<SourceEncoding> encoding =
+        ask_code_page_ ? ask_code_page_(this) : AskCodePage(this);
+    if (!encoding) {
         return;
     }
-    entry.dos = *dos;
+    entry.encoding = *encoding;
     OpenRecent(entry);
 }
 

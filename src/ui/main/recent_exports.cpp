@@ -28,7 +28,15 @@ std::vector<RecentExport> LoadRecentExports() {
         }
         entry.folder = store.value(QStringLiteral("folder"), false).toBool();
         entry.filter_index = store.value(QStringLiteral("filter"), 1).toInt();
-        entry.dos = store.value(QStringLiteral("dos"), true).toBool();
+        // Lists written before UTF-8 was offered hold only "dos".
+        const int encoding = store.value(QStringLiteral("encoding"), -1).toInt();
+        if (encoding >= 0 && encoding <= static_cast<int>(SourceEncoding::kUtf8)) {
+            entry.encoding = static_cast<SourceEncoding>(encoding);
+        } else {
+            entry.encoding = store.value(QStringLiteral("dos"), true).toBool()
+                                 ? SourceEncoding::kDos
+                                 : SourceEncoding::kWindows;
+        }
         // A hand-edited file may hold anything; an entry without a path cannot be opened.
         if (!entry.paths.empty() && !entry.paths.front().empty()) {
             list.push_back(std::move(entry));
@@ -57,7 +65,7 @@ void RememberRecentExport(const RecentExport& opened) {
         store.setValue(QStringLiteral("paths"), paths);
         store.setValue(QStringLiteral("folder"), list[i].folder);
         store.setValue(QStringLiteral("filter"), list[i].filter_index);
-        store.setValue(QStringLiteral("dos"), list[i].dos);
+        store.setValue(QStringLiteral("encoding"), static_cast<int>(list[i].encoding));
     }
     store.endArray();
     store.sync();
@@ -73,7 +81,9 @@ QString RecentExportLabel(const RecentExport& entry, int position) {
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2 (%3)")
         .arg(position + 1)
-        .arg(name, entry.dos ? QStringLiteral("DOS") : QStringLiteral("Windows"));
+        .arg(name, entry.encoding == SourceEncoding::kUtf8  ? QStringLiteral("UTF-8")
+                   : entry.encoding == SourceEncoding::kDos ? QStringLiteral("DOS")
+                                                            : QStringLiteral("Windows"));
 }
 
 }  // namespace lorvane::ui

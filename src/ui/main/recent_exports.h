@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "text/source_encoding.h"
+
 namespace lorvane::ui {
 
 struct RecentExport {
@@ -16,7 +18,7 @@ struct RecentExport {
     std::vector<std::string> paths;
     bool folder = false;
     int filter_index = 1;
-    bool dos = true;
+    SourceEncoding encoding = SourceEncoding::kDos;
 
     friend bool operator==(const RecentExport&, const RecentExport&) = default;
 };

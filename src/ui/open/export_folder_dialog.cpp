@@ -36,12 +36,15 @@ ExportFolderDialog::ExportFolderDialog(bool dos, QWidget* parent) : QFileDialog(
     auto* encoding = new QGroupBox(QStringLiteral("Кодировка"), area);
     dos_ = new QRadioButton(QStringLiteral("DOS"), encoding);
     dos_->setObjectName(QStringLiteral("dosRadio"));
-    auto* windows = new QRadioButton(QStringLiteral("Windows"), encoding);
-    windows->setObjectName(QStringLiteral("windowsRadio"));
-    (dos ? dos_ : windows)->setChecked(true);
+    windows_ = new QRadioButton(QStringLiteral("Windows"), encoding);
+    windows_->setObjectName(QStringLiteral("windowsRadio"));
+    utf8_ = new QRadioButton(QStringLiteral("UTF-8"), encoding);
+    utf8_->setObjectName(QStringLiteral("utf8Radio"));
+    (dos ? dos_ : windows_)->setChecked(true);
     auto* encoding_layout = new QHBoxLayout(encoding);
     encoding_layout->addWidget(dos_);
-    encoding_layout->addWidget(windows);
+    encoding_layout->addWidget(windows_);
+    encoding_layout->addWidget(utf8_);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), area);
     ok->setObjectName(QStringLiteral("okButton"));
@@ -75,6 +78,12 @@ ExportFolderDialog::ExportFolderDialog(bool dos, QWidget* parent) : QFileDialog(
 
 bool ExportFolderDialog::IsDos() const {
     return dos_->isChecked();
+}
+
+SourceEncoding ExportFolderDialog::Encoding() const {
+    return utf8_->isChecked()      ? SourceEncoding::kUtf8
+           : windows_->isChecked() ? SourceEncoding::kWindows
+                                   : SourceEncoding::kDos;
 }
 
 int ExportFolderDialog::SelectedFilterIndex() const {

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "text/source_encoding.h"
+
 class QLineEdit;
 class QRadioButton;
 
@@ -16,6 +18,7 @@ public:
     ExportFolderDialog(bool dos, QWidget* parent = nullptr);
 
     bool IsDos() const;
+    SourceEncoding Encoding() const;
     int SelectedFilterIndex() const;
     // The folder taken by "OK".
     const QString& Folder() const { return folder_; }
@@ -29,6 +32,8 @@ public slots:
 
 private:
     QRadioButton* dos_;
+    QRadioButton* windows_;
+    QRadioButton* utf8_;
     // The folder shown, or one the user types (a path pasted from elsewhere).
     QLineEdit* folder_edit_;
     bool typed_ = false;

@@ -46,10 +46,13 @@ ExportOpenDialog::ExportOpenDialog(bool dos, bool preview, QWidget* parent) : QF
     dos_->setObjectName(QStringLiteral("dosRadio"));
     windows_ = new QRadioButton(QStringLiteral("Windows"), encoding);
     windows_->setObjectName(QStringLiteral("windowsRadio"));
+    utf8_ = new QRadioButton(QStringLiteral("UTF-8"), encoding);
+    utf8_->setObjectName(QStringLiteral("utf8Radio"));
     (dos ? dos_ : windows_)->setChecked(true);
     auto* encoding_layout = new QVBoxLayout(encoding);
     encoding_layout->addWidget(dos_);
     encoding_layout->addWidget(windows_);
+    encoding_layout->addWidget(utf8_);
     encoding_layout->addStretch();
 
     preview_group_ = new QGroupBox(QStringLiteral("Предварительный просмотр"), area);
@@ -75,11 +78,14 @@ ExportOpenDialog::ExportOpenDialog(bool dos, bool preview, QWidget* parent) : QF
         grid->addWidget(area, grid->rowCount(), 0, 1, grid->columnCount());
     }
 
-    connect(dos_, &QRadioButton::toggled, this, [this] {
-        if (IsPreviewOn()) {
-            RefreshPreview();
-        }
-    });
+    // Each change of the choice toggles two buttons; the preview follows the one turned on.
+    for (QRadioButton* button : {dos_, windows_, utf8_}) {
+        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && IsPreviewOn()) {
+                RefreshPreview();
+            }
+        });
+    }
     connect(preview_group_, &QGroupBox::toggled, this, [this](bool on) {
         if (on) {
             RefreshPreview();
@@ -119,6 +125,12 @@ bool ExportOpenDialog::IsDos() const {
     return dos_->isChecked();
 }
 
+SourceEncoding ExportOpenDialog::Encoding() const {
+    return utf8_->isChecked()      ? SourceEncoding::kUtf8
+           : windows_->isChecked() ? SourceEncoding::kWindows
+                                   : SourceEncoding::kDos;
+}
+
 bool ExportOpenDialog::IsPreviewOn() const {
     return preview_group_->isChecked();
 }
@@ -141,13 +153,13 @@ QString ExportOpenDialog::PreviewText() const {
 void ExportOpenDialog::RefreshPreview() {
     // Several selected files have no single preview.
     const QString text =
-        selectedFiles().size() > 1 ? QString() : ReadPreview(current_path_, IsDos());
+        selectedFiles().size() > 1 ? QString() : ReadPreview(current_path_, Encoding());
     preview_->setPlainText(text);
     preview_->moveCursor(QTextCursor::Start);
     preview_->ensureCursorVisible();
 }
 
-QString ExportOpenDialog::ReadPreview(const QString& path, bool dos, int max_lines) {
+QString ExportOpenDialog::ReadPreview(const QString& path, SourceEncoding encoding, int max_lines) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         return {};
     }
@@ -155,7 +167,10 @@ QString ExportOpenDialog::ReadPreview(const QString& path, bool dos, int max_lin
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    const QByteArray head = file.read(kPreviewByteLimit);
+    QByteArray head = file.read(kPreviewByteLimit);
+    if (encoding == SourceEncoding::kUtf8 && head.startsWith(kUtf8ByteOrderMark.data())) {
+        head.remove(0, static_cast<qsizetype>(kUtf8ByteOrderMark.size()));
+    }
     QString text;
     qsizetype start = 0;
     for (int line = 0; line < max_lines && start < head.size(); ++line) {
@@ -168,10 +183,12 @@ QString ExportOpenDialog::ReadPreview(const QString& path, bool dos, int max_lin
         if (!bytes.empty() && bytes.back() == '\r') {
             bytes.pop_back();
         }
-        if (dos) {
-            bytes = Cp866ToCp1251(bytes);
+        // UTF-8 is shown as it stands: the preview is for telling the encodings apart.
+        if (encoding == SourceEncoding::kUtf8) {
+            text += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        } else {
+            text += ToQt(encoding == SourceEncoding::kDos ? Cp866ToCp1251(bytes) : bytes);
         }
-        text += ToQt(bytes);
         text += QLatin1Char('\n');
         start = next;
     }

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "text/source_encoding.h"
+
 class QGroupBox;
 class QPlainTextEdit;
 class QRadioButton;
@@ -16,6 +18,7 @@ public:
     ExportOpenDialog(bool dos, bool preview, QWidget* parent = nullptr);
 
     bool IsDos() const;
+    SourceEncoding Encoding() const;
     bool IsPreviewOn() const;
     int SelectedFilterIndex() const;
 
@@ -23,9 +26,12 @@ public:
     void PreviewFile(const QString& path);
     QString PreviewText() const;
 
-    // The first `max_lines` lines of a text file, each followed by a line feed, converted from
-    // code page 866 when `dos`; empty when the path is not a readable file.
-    static QString ReadPreview(const QString& path, bool dos, int max_lines = 50);
+    // The first `max_lines` lines of a text file, each followed by a line feed, decoded from
+    // `encoding`; empty when the path is not a readable file.
+    static QString ReadPreview(const QString& path, SourceEncoding encoding, int max_lines = 50);
+    static QString ReadPreview(const QString& path, bool dos, int max_lines = 50) {
+        return ReadPreview(path, dos ? SourceEncoding::kDos : SourceEncoding::kWindows, max_lines);
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -37,6 +43,7 @@ private:
 
     QRadioButton* dos_;
     QRadioButton* windows_;
+    QRadioButton* utf8_;
     QGroupBox* preview_group_;
     QPlainTextEdit* preview_;
     QString current_path_;

@@ -48,7 +48,7 @@ std::optional<SourceFilesChoice> DialogFileChoosers::ChooseSourceFiles(QWidget* 
         choice.paths.push_back(PathFromQt(path));
     }
     choice.filter_index = dialog.SelectedFilterIndex();
-    choice.dos = dialog.IsDos();
+    choice.encoding = dialog.Encoding();
     return choice;
 }
 
@@ -66,7 +66,7 @@ std::optional<SourceFolderChoice> DialogFileChoosers::ChooseSourceFolder(QWidget
         return std::nullopt;
     }
     return SourceFolderChoice{PathFromQt(dialog.Folder()), dialog.SelectedFilterIndex(),
-                              dialog.IsDos()};
+                              dialog.Encoding()};
 }
 
 std::optional<ReportFileChoice> DialogFileChoosers::ChooseReportFile(QWidget* parent) {

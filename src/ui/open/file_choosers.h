@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check/report_export.h"
+#include "text/source_encoding.h"
 
 class QWidget;
 
@@ -21,13 +22,13 @@ struct SourceFilesChoice {
     // As the dialog returns them; UTF-8.
     std::vector<std::string> paths;
     int filter_index = kAllFilesFilter;
-    bool dos = true;
+    SourceEncoding encoding = SourceEncoding::kDos;
 };
 
 struct SourceFolderChoice {
     std::string folder;
     int filter_index = kAllFilesFilter;
-    bool dos = true;
+    SourceEncoding encoding = SourceEncoding::kDos;
 };
 
 struct ReportFileChoice {
