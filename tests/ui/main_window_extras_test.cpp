@@ -87,10 +87,11 @@ private slots:
         const QStringList texts = RecentTexts(frame_);
         QCOMPARE(texts.size(), 2);
         QVERIFY2(texts[0].startsWith(QStringLiteral("&1 ")) && texts[0].contains("второй.rla") &&
-                     texts[0].endsWith(QStringLiteral("(Windows)")),
+                     texts[0].endsWith(QStringLiteral("(*.*, Windows)")),
                  qPrintable(texts[0]));
-        QVERIFY2(texts[1].contains("первый.otk") && texts[1].endsWith(QStringLiteral("(DOS)")),
-                 qPrintable(texts[1]));
+        QVERIFY2(
+            texts[1].contains("первый.otk") && texts[1].endsWith(QStringLiteral("(*.otk, DOS)")),
+            qPrintable(texts[1]));
 
         app_->Stop();
         Start();
