@@ -130,7 +130,10 @@ void InflectedNameWindowsTest::showsEntriesSortedWithPathAndCount() {
         QCOMPARE(window->windowTitle(), caption);
         auto* list = Find<QTableView>(window, "list");
         QCOMPARE(Headers(list), (QStringList{"#", column, QStringLiteral("Псевдонимы")}));
-        QCOMPARE(list->horizontalHeader()->sectionSize(0), 40);
+        // "#" is wider than the described 40 pixels where six digits need it.
+        QCOMPARE(
+            list->horizontalHeader()->sectionSize(0),
+            std::max(40, list->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 16));
         QCOMPARE(list->horizontalHeader()->sectionSize(1), 450);
         QCOMPARE(Rows(list), expected);
         QCOMPARE(Find<QLabel>(window, "pathLabel")->text(), QString::fromStdString(path));
