@@ -1,5 +1,7 @@
 // Window 105 (document kinds, issuing bodies) with its record windows 102, 103 and 107.
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>

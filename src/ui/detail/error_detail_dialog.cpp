@@ -238,7 +238,7 @@ void ErrorDetailDialog::BuildControls() {
     // A whole record is longer than a title: while it is shown it takes the larger share.
     connect(pages, &QTabWidget::currentChanged, this, [this, layout, pages](int page) {
         const bool document = pages->widget(page) == record_view_;
-        layout->setStretchFactor(pages, document ? 3 : 2);
+        layout->setStretchFactor(pages, document ? 4 : 2);
         layout->setStretchFactor(comparison_, document ? 2 : 3);
     });
     // Ctrl+Tab turns the page wherever the focus is, not only inside the pages.
