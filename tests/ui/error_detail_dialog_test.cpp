@@ -462,7 +462,9 @@ private slots:
         QTest::keyClick(next, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(pages->currentIndex(), 1);
         pages->setCurrentIndex(0);
-        QTest::keyClick(next, static_cast<Qt::Key>(QChar(u'Д').unicode()), Qt::AltModifier);
+        // keyClick() knows Latin keys only.
+        QTest::sendKeyEvent(QTest::Click, next, static_cast<Qt::Key>(QChar(u'Д').unicode()),
+                            QStringLiteral("д"), Qt::AltModifier);
         QCOMPARE(pages->currentIndex(), 1);
 
         auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("documentText"));

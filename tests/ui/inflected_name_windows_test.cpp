@@ -32,6 +32,14 @@ DocumentKindRecord Kind(std::string_view nominative, std::string_view instrument
     return CaseRecord<DocumentKindRecord>(NomIns(nominative, instrumental), std::move(aliases));
 }
 
+// A kind as "Внести" and "Добавить" store it: with the proposed genitive, which its window
+// does not show.
+DocumentKindRecord NewKind(std::string_view nominative, std::string_view genitive,
+                           std::string_view instrumental, std::vector<CaseForms> aliases = {}) {
+    return CaseRecord<DocumentKindRecord>(
+        Forms({{1, nominative}, {2, genitive}, {5, instrumental}}), std::move(aliases));
+}
+
 IssuingBodyRecord Body(std::string_view nominative, std::string_view genitive,
                        std::string_view instrumental, std::vector<CaseForms> aliases = {}) {
     return CaseRecord<IssuingBodyRecord>(Forms({{1, nominative}, {2, genitive}, {5, instrumental}}),
@@ -426,7 +434,7 @@ void InflectedNameWindowsTest::enterAddsEntryWithConfirmedForms() {
         QCOMPARE(ReadBytes(path), StoredBytes(Sorted(expected)));
     } else {
         DocumentKindDictionary expected = ThreeKinds();
-        expected.Add(Kind("ПОСТАНОВЛЕНИЕ"_cp, "ПОСТАНОВЛЕНИЕМ"_cp));
+        expected.Add(NewKind("ПОСТАНОВЛЕНИЕ"_cp, "ПОСТАНОВЛЕНИЯ"_cp, "ПОСТАНОВЛЕНИЕМ"_cp));
         QCOMPARE(ReadBytes(path), StoredBytes(Sorted(expected)));
     }
 }
@@ -492,8 +500,8 @@ void InflectedNameWindowsTest::addOpensRecordWindowForNewEntry() {
     });
     ui::EditDictionary(f.doc, kKindsSlot, nullptr);
     DocumentKindDictionary expected = ThreeKinds();
-    expected.Add(
-        Kind("РАСПОРЯЖЕНИЕ"_cp, "РАСПОРЯЖЕНИЕМ"_cp, {NomIns("УКАЗАНИЕ"_cp, "УКАЗАНИЕМ"_cp)}));
+    expected.Add(NewKind("РАСПОРЯЖЕНИЕ"_cp, "РАСПОРЯЖЕНИЯ"_cp, "РАСПОРЯЖЕНИЕМ"_cp,
+                         {NomIns("УКАЗАНИЕ"_cp, "УКАЗАНИЕМ"_cp)}));
     QCOMPARE(ReadBytes(path), StoredBytes(Sorted(expected)));
 }
 

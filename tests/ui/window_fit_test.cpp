@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "app_fixture.h"
+#include "support/modal_driver.h"
 #include "support/modal_windows.h"
 #include "ui/app/help_window.h"
 #include "ui/main/command_ids.h"
@@ -111,9 +112,11 @@ private:
                     return;
                 }
                 auto* list = window->findChild<QTableView*>(QStringLiteral("list"));
-                if (list != nullptr && list->model()->rowCount() > 0) {
-                    list->selectRow(0);
+                if (list == nullptr || list->model()->rowCount() == 0) {
+                    problems_ << QStringLiteral("%1: no record to open").arg(window->objectName());
+                    return;
                 }
+                testing::ClickRow(list, 0);
                 auto* button = window->findChild<QPushButton*>(QLatin1String(inner_button));
                 if (button == nullptr || !button->isEnabled()) {
                     problems_ << QStringLiteral("%1: no enabled %2")
