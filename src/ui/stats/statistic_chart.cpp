@@ -41,7 +41,8 @@ int StatisticChart::LabelWidth() const {
     for (std::string_view label : kErrorKindCountLabels) {
         width = std::max(width, metrics.horizontalAdvance(ToQt(label)));
     }
-    return width;
+    // A few pixels over the measured advance: elidedText() cuts a text that only just fits.
+    return width + 4;
 }
 
 int StatisticChart::RowHeight() const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <QHeaderView>
 #include <QScrollArea>
@@ -33,7 +34,13 @@ StatisticsCountersPage::StatisticsCountersPage(const CheckStatistics& current,
                                                const ErrorList* current_errors,
                                                const ErrorList* previous_errors)
     : QWidget(parent) {
-    list_ = new StatsList({{QStringLiteral("Вид ошибки"), 310},
+    // The described 310 pixels cut the longest kind ("Нехватающих видов документов из словаря
+    // ко…") in most fonts.
+    int kind_width = 310;
+    for (std::string_view label : kErrorKindCountLabels) {
+        kind_width = std::max(kind_width, fontMetrics().horizontalAdvance(ToQt(label)) + 16);
+    }
+    list_ = new StatsList({{QStringLiteral("Вид ошибки"), kind_width},
                            {QStringLiteral("Последняя проверка"), 170},
                            {QStringLiteral("Предпоследняя проверка"), 170},
                            {QStringLiteral("Изменения"), 100, SortKey::kNumber}},
