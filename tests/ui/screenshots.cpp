@@ -134,10 +134,12 @@ int main(int argc, char** argv) {
     });
 
     // A row marked "Верно", and the recent exports over the list.
-    WithDetail(frame, 1, [&](QWidget* detail) {
+    // A row below the menus, and the selection away from it, so that its grey shows.
+    WithDetail(frame, 6, [&](QWidget* detail) {
         detail->findChild<QPushButton*>(QStringLiteral("correctButton"))->click();
         detail->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
+    frame->View()->SelectRow(frame->View()->RowCount() - 1);
     Settle();
     QMenu* file_menu = frame->RecentMenu()->parentWidget() != nullptr
                            ? qobject_cast<QMenu*>(frame->RecentMenu()->parentWidget())
