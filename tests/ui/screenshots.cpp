@@ -100,7 +100,10 @@ int main(int argc, char** argv) {
     testing::PrepareSettingsDir(dir.Path().string());
     AppUnderTest app(dir.Path().string());
     MainWindow* frame = app.Start();
-    QTest::qWaitForWindowExposed(frame);
+    if (!QTest::qWaitForWindowExposed(frame)) {
+        std::fprintf(stderr, "the main window did not appear\n");
+        return 1;
+    }
     // A window of a size people use, inside the screen whatever its scale.
     const QRect area = frame->screen()->availableGeometry();
     frame->resize(QSize(900, 600).boundedTo(area.size() - QSize(40, 60)));
