@@ -71,6 +71,17 @@ bool HasNominative(const Dict& dict, const QString& nominative) {
 }
 
 template <class Dict>
+QString GenitiveOf(const Dict& dict, const QString& nominative) {
+    for (int i = 0; i < dict.GetCount(); ++i) {
+        const CaseForms& forms = dict.GetAt(i).GetCases();
+        if (ui::ToQt(forms.GetForm(CaseForms::kNominative)) == nominative) {
+            return ui::ToQt(forms.GetForm(CaseForms::kGenitive));
+        }
+    }
+    return QString();
+}
+
+template <class Dict>
 Dict Reloaded(const Dict& dict) {
     testing::RecordingPrompts prompts;
     Dict loaded;
@@ -106,8 +117,10 @@ private slots:
 
         QString nominative;
         QString instrumental;
+        QString title;
         bool has_genitive = false;
         OnNextModal([&](QWidget* window) {
+            title = window->windowTitle();
             nominative = Field(window, "nominativeEdit");
             instrumental = Field(window, "instrumentalEdit");
             has_genitive = window->findChild<QLineEdit*>(QStringLiteral("genitiveEdit")) != nullptr;
@@ -118,12 +131,20 @@ private slots:
         QVERIFY(!instrumental.isEmpty());
         QVERIFY(instrumental != name);
         QCOMPARE(has_genitive, bodies);
+        // Not "Отмена", the caption of the body record window opened from the dictionary.
+        QCOMPARE(title, bodies ? QStringLiteral("Внести в словарь принявших органов")
+                               : QStringLiteral("Внести в словарь видов документов"));
         QVERIFY(checked.prompts.messages.empty());
 
+        // Both forms are proposed, a kind's genitive too, though its window shows none.
         if (bodies) {
             QVERIFY(HasNominative(Reloaded(checked.doc.Bodies()), name));
+            QCOMPARE(GenitiveOf(Reloaded(checked.doc.Bodies()), name),
+                     QStringLiteral("ГЛАВНОГО УПРАВЛЕНИЯ ЛЕСА"));
         } else {
             QVERIFY(HasNominative(Reloaded(checked.doc.Kinds()), name));
+            QCOMPARE(GenitiveOf(Reloaded(checked.doc.Kinds()), name),
+                     QStringLiteral("ТЕСТОВОГО ВИДА"));
         }
         checked.Check();
         QVERIFY(!checked.Find(kind, name));

@@ -1,5 +1,7 @@
 // Window 111 (default issuing bodies) with the date-condition window 104.
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -92,7 +94,14 @@ void DefaultBodyWindowTest::showsRulesAndTheirConditions() {
                               QStringLiteral("Заменяющий орган"), QStringLiteral("Вид документа"),
                               QStringLiteral("Заменяем до"), QStringLiteral("Заменяем между"),
                               QStringLiteral("Заменяем после")}));
-        const int widths[] = {40, 300, 300, 300, 100, 200};
+        // "#" is wider than the described 40 pixels where six digits need it.
+        const int widths[] = {
+            std::max(40, list->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 16),
+            300,
+            300,
+            300,
+            100,
+            200};
         for (int column = 0; column < 6; ++column) {
             QCOMPARE(list->horizontalHeader()->sectionSize(column), widths[column]);
         }

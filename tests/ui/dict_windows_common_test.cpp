@@ -272,8 +272,16 @@ void DictionaryWindowsCommonTest::showsCaptionColumnsAndLabels() {
         auto* list = Find<QTableView>(window, "list");
         QCOMPARE(Headers(list), c.headers);
         for (std::size_t column = 0; column < c.widths.size(); ++column) {
-            QCOMPARE(list->horizontalHeader()->sectionSize(static_cast<int>(column)),
-                     c.widths[column]);
+            const int width = list->horizontalHeader()->sectionSize(static_cast<int>(column));
+            if (c.headers[static_cast<int>(column)] == QStringLiteral("#")) {
+                // At least the described width, and six-digit row numbers are not cut.
+                QVERIFY(width >= c.widths[column]);
+                QVERIFY2(
+                    width >= list->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 8,
+                    qPrintable(QString::number(width)));
+            } else {
+                QCOMPARE(width, c.widths[column]);
+            }
         }
         const auto alignment =
             list->model()->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>();

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -439,6 +440,36 @@ private slots:
         });
         ui::ShowErrorDetail(fixture.doc, rows, 1, {}, nullptr);
         QCOMPARE(fixture.doc.GetSettings().detail_window, (WindowRect{640, 480, 40, 50}));
+    }
+
+    // The pages turn by Ctrl+Tab wherever the focus is, "Документ" has a mnemonic, and the
+    // document page shows more than a few lines at the smallest size.
+    void pagesTurnFromAnyControl() {
+        Fixture fixture(1);
+        FakeRows rows({0});
+        ui::ErrorDetailDialog dialog(fixture.doc, rows, 0, {});
+        dialog.resize(ui::ErrorDetailDialog::kMinimumWidth, ui::ErrorDetailDialog::kMinimumHeight);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("detailPages"));
+        auto* next = dialog.findChild<QPushButton*>(QStringLiteral("nextButton"));
+        QCOMPARE(pages->tabText(1), QStringLiteral("&Документ"));
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 1);
+        QTest::keyClick(next, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 0);
+        QTest::keyClick(next, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(pages->currentIndex(), 1);
+        pages->setCurrentIndex(0);
+        // keyClick() knows Latin keys only.
+        QTest::sendKeyEvent(QTest::Click, next, static_cast<Qt::Key>(QChar(u'Д').unicode()),
+                            QStringLiteral("д"), Qt::AltModifier);
+        QCOMPARE(pages->currentIndex(), 1);
+
+        auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("documentText"));
+        QTRY_VERIFY2(text->viewport()->height() >= 6 * text->fontMetrics().lineSpacing(),
+                     qPrintable(QString::number(text->viewport()->height())));
     }
 
     // A size and place kept from a larger screen are fitted into this one.

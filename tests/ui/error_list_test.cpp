@@ -153,6 +153,45 @@ private slots:
         QCOMPARE(pairs(), before);
     }
 
+    // The errors of one record keep the order of the check under every sort, whatever was
+    // sorted before, with and without the quick filter.
+    void errorsOfOneRecordKeepTheirOrder_data() {
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("all rows") << false;
+        QTest::newRow("quick filter on") << true;
+    }
+    void errorsOfOneRecordKeepTheirOrder() {
+        QFETCH(bool, filtered);
+        // Record 7 has four errors whose reasons sort in the opposite order.
+        Fill({{7, "a.otk", "Лишний номер: 4"},
+              {3, "a.otk", "Лишний номер: 9"},
+              {7, "a.otk", "Лишний номер: 3"},
+              {7, "a.otk", "Лишний номер: 2"},
+              {7, "a.otk", "Лишний номер: 1"}});
+        if (filtered) {
+            QuickFilter filter;
+            filter.text = FromQt(QStringLiteral("Лишний"));
+            view_->SetQuickFilter(filter);
+        }
+        ErrorListModel* model = view_->Model();
+        auto record_7 = [&] {
+            QStringList numbers;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->CellText(row, 1) == "7") {
+                    numbers << ToQt(model->CellText(row, 0));
+                }
+            }
+            return numbers;
+        };
+        const QStringList in_check_order{"1", "3", "4", "5"};
+        ClickHeader(list_, 3);  // by reason: 5, 4, 3, 1 for record 7
+        ClickHeader(list_, 1);
+        QCOMPARE(record_7(), in_check_order);
+        ClickHeader(list_, 1);
+        QCOMPARE(record_7(), in_check_order);
+        QCOMPARE(ToQt(model->CellText(0, 1)), QStringLiteral("7"));
+    }
+
     void sortingOffOrOtherButtonsLeaveTheOrder() {
         Fill(kFindRows);
         const QStringList order = Column(view_->Model(), 1);

@@ -1,5 +1,7 @@
 // Window 105 (document kinds, issuing bodies) with its record windows 102, 103 and 107.
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,14 @@ CaseForms NomIns(std::string_view nominative, std::string_view instrumental) {
 DocumentKindRecord Kind(std::string_view nominative, std::string_view instrumental,
                         std::vector<CaseForms> aliases = {}) {
     return CaseRecord<DocumentKindRecord>(NomIns(nominative, instrumental), std::move(aliases));
+}
+
+// A kind as "Внести" and "Добавить" store it: with the proposed genitive, which its window
+// does not show.
+DocumentKindRecord NewKind(std::string_view nominative, std::string_view genitive,
+                           std::string_view instrumental, std::vector<CaseForms> aliases = {}) {
+    return CaseRecord<DocumentKindRecord>(
+        Forms({{1, nominative}, {2, genitive}, {5, instrumental}}), std::move(aliases));
 }
 
 IssuingBodyRecord Body(std::string_view nominative, std::string_view genitive,
@@ -130,7 +140,10 @@ void InflectedNameWindowsTest::showsEntriesSortedWithPathAndCount() {
         QCOMPARE(window->windowTitle(), caption);
         auto* list = Find<QTableView>(window, "list");
         QCOMPARE(Headers(list), (QStringList{"#", column, QStringLiteral("Псевдонимы")}));
-        QCOMPARE(list->horizontalHeader()->sectionSize(0), 40);
+        // "#" is wider than the described 40 pixels where six digits need it.
+        QCOMPARE(
+            list->horizontalHeader()->sectionSize(0),
+            std::max(40, list->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 16));
         QCOMPARE(list->horizontalHeader()->sectionSize(1), 450);
         QCOMPARE(Rows(list), expected);
         QCOMPARE(Find<QLabel>(window, "pathLabel")->text(), QString::fromStdString(path));
@@ -421,7 +434,7 @@ void InflectedNameWindowsTest::enterAddsEntryWithConfirmedForms() {
         QCOMPARE(ReadBytes(path), StoredBytes(Sorted(expected)));
     } else {
         DocumentKindDictionary expected = ThreeKinds();
-        expected.Add(Kind("ПОСТАНОВЛЕНИЕ"_cp, "ПОСТАНОВЛЕНИЕМ"_cp));
+        expected.Add(NewKind("ПОСТАНОВЛЕНИЕ"_cp, "ПОСТАНОВЛЕНИЯ"_cp, "ПОСТАНОВЛЕНИЕМ"_cp));
         QCOMPARE(ReadBytes(path), StoredBytes(Sorted(expected)));
     }
 }
@@ -487,8 +500,8 @@ void InflectedNameWindowsTest::addOpensRecordWindowForNewEntry() {
     });
     ui::EditDictionary(f.doc, kKindsSlot, nullptr);
     DocumentKindDictionary expected = ThreeKinds();
-    expected.Add(
-        Kind("РАСПОРЯЖЕНИЕ"_cp, "РАСПОРЯЖЕНИЕМ"_cp, {NomIns("УКАЗАНИЕ"_cp, "УКАЗАНИЕМ"_cp)}));
+    expected.Add(NewKind("РАСПОРЯЖЕНИЕ"_cp, "РАСПОРЯЖЕНИЯ"_cp, "РАСПОРЯЖЕНИЕМ"_cp,
+                         {NomIns("УКАЗАНИЕ"_cp, "УКАЗАНИЕМ"_cp)}));
     QCOMPARE(ReadBytes(path), StoredBytes(Sorted(expected)));
 }
 
@@ -572,7 +585,7 @@ void InflectedNameWindowsTest::bodyRecordWindowHasGenitive() {
             OnModal("formsWindow", [](QDialog* forms) {
                 QCOMPARE(forms->windowTitle(),
                          QStringLiteral("Внести в словарь принявших органов"));
-                QCOMPARE(Edit(forms, "genitiveEdit")->text(), QString());
+                QCOMPARE(Edit(forms, "genitiveEdit")->text(), Q("МИНФИНА РФ"_cp));
                 QCOMPARE(Edit(forms, "instrumentalEdit")->text(), Q("МИНФИНОМ РФ"_cp));
                 Edit(forms, "genitiveEdit")->setText(QStringLiteral("минфина рф"));
                 Click(forms, "okButton");
@@ -642,32 +655,47 @@ void InflectedNameWindowsTest::enterAndDoubleClickOpenRecordWindow() {
 
 void InflectedNameWindowsTest::proposedInstrumentalDeclinesAdjectivesToo_data() {
     QTest::addColumn<QString>("nominative");
-    QTest::addColumn<QString>("proposed");
-    const auto row = [](const char* name, const char* nominative, const char* proposed) {
-        QTest::newRow(name) << QString::fromUtf8(nominative) << QString::fromUtf8(proposed);
+    QTest::addColumn<QString>("genitive");
+    QTest::addColumn<QString>("instrumental");
+    const auto row = [](const char* name, const char* nominative, const char* genitive,
+                        const char* instrumental) {
+        QTest::newRow(name) << QString::fromUtf8(nominative) << QString::fromUtf8(genitive)
+                            << QString::fromUtf8(instrumental);
     };
-    row("adjective and short noun", "ТЕСТОВЫЙ ВИД", "ТЕСТОВЫМ ВИДОМ");
-    row("feminine", "ГОСУДАРСТВЕННАЯ ДУМА", "ГОСУДАРСТВЕННОЙ ДУМОЙ");
-    row("neuter", "ФЕДЕРАЛЬНОЕ СОБРАНИЕ", "ФЕДЕРАЛЬНЫМ СОБРАНИЕМ");
-    row("adjective in -ОЙ after Г", "ДРУГОЙ ОРГАН", "ДРУГИМ ОРГАНОМ");
-    row("words after the noun stay", "ЗАКОН РОССИЙСКОЙ ФЕДЕРАЦИИ", "ЗАКОНОМ РОССИЙСКОЙ ФЕДЕРАЦИИ");
-    row("hushing before А", "ЗАДАЧА", "ЗАДАЧЕЙ");
-    row("-ИЯ", "ИНСТРУКЦИЯ", "ИНСТРУКЦИЕЙ");
-    row("abbreviation", "ЦБ РФ", "ЦБ РФ");
-    row("known to the universal dictionary", "ОБЩАЯ ТЕТРАДЬ", "ОБЩЕЙ ТЕТРАДЬЮ");
+    row("adjective and short noun", "ТЕСТОВЫЙ ВИД", "ТЕСТОВОГО ВИДА", "ТЕСТОВЫМ ВИДОМ");
+    row("feminine", "ГОСУДАРСТВЕННАЯ ДУМА", "ГОСУДАРСТВЕННОЙ ДУМЫ", "ГОСУДАРСТВЕННОЙ ДУМОЙ");
+    row("neuter", "ФЕДЕРАЛЬНОЕ СОБРАНИЕ", "ФЕДЕРАЛЬНОГО СОБРАНИЯ", "ФЕДЕРАЛЬНЫМ СОБРАНИЕМ");
+    row("adjective in -ОЙ after Г", "ДРУГОЙ ОРГАН", "ДРУГОГО ОРГАНА", "ДРУГИМ ОРГАНОМ");
+    row("adjective in -ИЙ after К", "РУССКИЙ СОВЕТ", "РУССКОГО СОВЕТА", "РУССКИМ СОВЕТОМ");
+    row("words after the noun stay", "ЗАКОН РОССИЙСКОЙ ФЕДЕРАЦИИ", "ЗАКОНА РОССИЙСКОЙ ФЕДЕРАЦИИ",
+        "ЗАКОНОМ РОССИЙСКОЙ ФЕДЕРАЦИИ");
+    row("a genitive after the noun stays", "МЭРИЯ ГОРОДА НОВОСИБИРСКА", "МЭРИИ ГОРОДА НОВОСИБИРСКА",
+        "МЭРИЕЙ ГОРОДА НОВОСИБИРСКА");
+    // An adjective after its noun agrees with it.
+    row("adjective after the noun", "ЗАКОН ТЕСТОВЫЙ", "ЗАКОНА ТЕСТОВОГО", "ЗАКОНОМ ТЕСТОВЫМ");
+    row("adjective after the noun, then a genitive", "КОДЕКС ГРАЖДАНСКИЙ РОССИЙСКОЙ ФЕДЕРАЦИИ",
+        "КОДЕКСА ГРАЖДАНСКОГО РОССИЙСКОЙ ФЕДЕРАЦИИ", "КОДЕКСОМ ГРАЖДАНСКИМ РОССИЙСКОЙ ФЕДЕРАЦИИ");
+    row("hushing before А", "ЗАДАЧА", "ЗАДАЧИ", "ЗАДАЧЕЙ");
+    row("-ИЯ", "ИНСТРУКЦИЯ", "ИНСТРУКЦИИ", "ИНСТРУКЦИЕЙ");
+    row("-ИЕ", "ПОСТАНОВЛЕНИЕ", "ПОСТАНОВЛЕНИЯ", "ПОСТАНОВЛЕНИЕМ");
+    row("abbreviation", "ЦБ РФ", "ЦБ РФ", "ЦБ РФ");
+    row("known to the universal dictionary", "ОБЩАЯ ТЕТРАДЬ", "ОБЩЕЙ ТЕТРАДИ", "ОБЩЕЙ ТЕТРАДЬЮ");
     // A soft sign does not tell the gender: no proposal rather than a wrong one.
-    row("soft sign", "ОСОБЫЙ СЛОВАРЬ", "");
+    row("soft sign", "ОСОБЫЙ СЛОВАРЬ", "", "");
 }
 
 void InflectedNameWindowsTest::proposedInstrumentalDeclinesAdjectivesToo() {
     QFETCH(QString, nominative);
-    QFETCH(QString, proposed);
+    QFETCH(QString, genitive);
+    QFETCH(QString, instrumental);
     CaseFormDictionary universal;
     CaseForms notebook;
     notebook.SetForm(std::string("ТЕТРАДЬ"_cp), CaseForms::kNominative);
+    notebook.SetForm(std::string("ТЕТРАДИ"_cp), CaseForms::kGenitive);
     notebook.SetForm(std::string("ТЕТРАДЬЮ"_cp), CaseForms::kInstrumental);
     universal.Add(notebook);
-    QCOMPARE(ui::ToQt(ui::ProposedInstrumental(universal, ui::FromQt(nominative))), proposed);
+    QCOMPARE(ui::ToQt(ui::ProposedGenitive(universal, ui::FromQt(nominative))), genitive);
+    QCOMPARE(ui::ToQt(ui::ProposedInstrumental(universal, ui::FromQt(nominative))), instrumental);
 }
 
 void InflectedNameWindowsTest::enteredEntryIsSelectedWhereSorted() {

@@ -96,7 +96,7 @@ private slots:
         app_->OpenFiles({utf8}, kOtkFilter, SourceEncoding::kUtf8);
         QVERIFY(app_->prompts.messages.empty());
         QCOMPARE(app_->Doc().Results().AllErrors().size(), errors);
-        QVERIFY2(RecentTexts(frame_).at(0).endsWith(QStringLiteral("(UTF-8)")),
+        QVERIFY2(RecentTexts(frame_).at(0).endsWith(QStringLiteral("(*.otk, UTF-8)")),
                  qPrintable(RecentTexts(frame_).at(0)));
         app_->Stop();
         Start();
@@ -118,10 +118,11 @@ private slots:
         const QStringList texts = RecentTexts(frame_);
         QCOMPARE(texts.size(), 2);
         QVERIFY2(texts[0].startsWith(QStringLiteral("&1 ")) && texts[0].contains("второй.rla") &&
-                     texts[0].endsWith(QStringLiteral("(Windows)")),
+                     texts[0].endsWith(QStringLiteral("(*.*, Windows)")),
                  qPrintable(texts[0]));
-        QVERIFY2(texts[1].contains("первый.otk") && texts[1].endsWith(QStringLiteral("(DOS)")),
-                 qPrintable(texts[1]));
+        QVERIFY2(
+            texts[1].contains("первый.otk") && texts[1].endsWith(QStringLiteral("(*.otk, DOS)")),
+            qPrintable(texts[1]));
 
         app_->Stop();
         Start();

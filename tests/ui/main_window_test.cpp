@@ -559,6 +559,17 @@ private slots:
         auto* help = frame->findChild<HelpWindow*>();
         QVERIFY(help && help->isVisible());
         QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Открыть все")));
+        // Esc and Ctrl+W close it, also while the text has the focus; F1 opens it again.
+        for (const QKeyCombination key :
+             {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+            help->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            help->Browser()->setFocus();
+            QTest::keyClick(help->Browser(), key.key(), key.keyboardModifiers());
+            QVERIFY(!help->isVisible());
+            frame->Action(ID_HELP)->trigger();
+            QVERIFY(help->isVisible());
+        }
     }
 
     void messageBoxesAreTitledLorvane_data() {

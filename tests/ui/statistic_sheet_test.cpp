@@ -1,15 +1,18 @@
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QtTest>
 
 #include "check/check_results.h"
+#include "check/statistics_labels.h"
 #include "support/modal_windows.h"
 #include "ui/qt_text.h"
 #include "ui/results/result_windows.h"
@@ -208,6 +211,26 @@ private slots:
         QVERIFY2(std::abs(last - previous) <= previous / 20,
                  qPrintable(QStringLiteral("%1 against %2").arg(last).arg(previous)));
         QVERIFY(previous > 0);
+    }
+
+    // The longest kind is shown whole in the counters and in the chart; the chart scrolls
+    // where the window is too small for it.
+    void longestKindIsNotCut() {
+        CheckResults results;
+        ui::StatisticsSheet sheet(results);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        ui::StatsList* list = sheet.StatisticPage()->List();
+        ui::StatisticChart* chart = sheet.StatisticPage()->Chart();
+        for (std::string_view label : kErrorKindCountLabels) {
+            const QString text = ui::ToQt(label);
+            QVERIFY2(list->columnWidth(0) > list->fontMetrics().horizontalAdvance(text) + 6,
+                     qPrintable(text));
+            QVERIFY(chart->minimumSizeHint().width() >
+                    chart->fontMetrics().horizontalAdvance(text));
+        }
+        QVERIFY(chart->parentWidget() != nullptr &&
+                qobject_cast<QScrollArea*>(chart->parentWidget()->parentWidget()) != nullptr);
     }
 
     void countsTheErrorsOfEachFile() {

@@ -149,10 +149,13 @@ bool AddNewRecord(CheckWorkspace& doc, Dict& dict, bool bodies, const std::strin
     typename Dict::RecordType record;
     record.SetForm(nominative, CaseForms::kNominative);
     record.SetForm(ProposedInstrumental(doc.Universal(), nominative), CaseForms::kInstrumental);
-    if (bodies) {
-        record.SetForm(ProposedGenitive(doc.Universal(), nominative), CaseForms::kGenitive);
-    }
+    // A kind's record window has no genitive field; the record keeps the proposal all the same.
+    record.SetForm(ProposedGenitive(doc.Universal(), nominative), CaseForms::kGenitive);
     CaseRecordDialog dialog(record, bodies, doc.Universal(), prompts, parent);
+    // The caption "Отмена" belongs to the body record window opened from the dictionary; here
+    // the window adds a record, as window 107 adds an alias.
+    dialog.setWindowTitle(bodies ? QStringLiteral("Внести в словарь принявших органов")
+                                 : QStringLiteral("Внести в словарь видов документов"));
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -227,12 +229,29 @@ void ErrorDetailDialog::BuildControls() {
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("detailPages"));
     pages->setDocumentMode(true);
-    pages->addTab(title_, QStringLiteral("Название"));
+    pages->addTab(title_, QStringLiteral("&Название"));
     record_view_ = new DocumentRecordView(pages);
-    pages->addTab(record_view_, QStringLiteral("Документ"));
+    pages->addTab(record_view_, QStringLiteral("&Документ"));
     layout->addWidget(pages, 2);
     layout->addWidget(comparison_, 3);
     layout->addLayout(button_row);
+    // A whole record is longer than a title: while it is shown it takes the larger share.
+    connect(pages, &QTabWidget::currentChanged, this, [this, layout, pages](int page) {
+        const bool document = pages->widget(page) == record_view_;
+        layout->setStretchFactor(pages, document ? 4 : 2);
+        layout->setStretchFactor(comparison_, document ? 2 : 3);
+    });
+    // Ctrl+Tab turns the page wherever the focus is, not only inside the pages.
+    for (const auto& [key, step] :
+         {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+          std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+          std::pair{QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1}}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, pages, [pages, step = step] {
+            pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) %
+                                   pages->count());
+        });
+    }
 }
 
 void ErrorDetailDialog::PlaceFromSettings() {

@@ -119,44 +119,68 @@ bool IsOneOf(char letter, std::string_view letters) {
     return letter != '\0' && letters.find(letter) != std::string_view::npos;
 }
 
-// The instrumental of an adjective in the nominative ("ТЕСТОВЫЙ" -> "ТЕСТОВЫМ",
+const std::string_view kVelarOrHushing = "ГКХЖШЩЧ"_cp;
+const std::string_view kHushing = "ЖШЩЧЦ"_cp;
+const std::string_view kConsonants = "БВГДЖЗКЛМНПРСТФХЦЧШЩ"_cp;
+
+// An adjective's ending in the nominative and its genitive and instrumental.
+struct AdjectiveEnding {
+    std::string_view nominative;
+    std::string_view genitive;
+    std::string_view instrumental;
+};
+
+// The declined form of an adjective in the nominative ("ТЕСТОВЫЙ" -> "ТЕСТОВОГО", "ТЕСТОВЫМ";
 // "ГОСУДАРСТВЕННАЯ" -> "ГОСУДАРСТВЕННОЙ"); nothing for a word that is not one.
-std::optional<std::string> AdjectiveInstrumental(std::string_view word) {
-    static const std::string_view kVelarOrHushing = "ГКХЖШЩЧ"_cp;
-    static const std::string_view kHushing = "ЖШЩЧЦ"_cp;
-    struct Ending {
-        std::string_view nominative;
-        std::string_view instrumental;
-    };
-    static const Ending kEndings[] = {
-        {"ЫЙ"_cp, "ЫМ"_cp}, {"ИЙ"_cp, "ИМ"_cp}, {"ОЕ"_cp, "ЫМ"_cp},
-        {"ЕЕ"_cp, "ИМ"_cp}, {"ЯЯ"_cp, "ЕЙ"_cp}, {"ЫЕ"_cp, "ЫМИ"_cp},
+std::optional<std::string> DeclineAdjective(std::string_view word, int case_number) {
+    static const AdjectiveEnding kEndings[] = {
+        {"ЫЙ"_cp, "ОГО"_cp, "ЫМ"_cp}, {"ОЕ"_cp, "ОГО"_cp, "ЫМ"_cp}, {"ЕЕ"_cp, "ЕГО"_cp, "ИМ"_cp},
+        {"ЯЯ"_cp, "ЕЙ"_cp, "ЕЙ"_cp},  {"ЫЕ"_cp, "ЫХ"_cp, "ЫМИ"_cp},
         // Not "-ИЕ": that is the ending of "ПОСТАНОВЛЕНИЕ" and "СОГЛАШЕНИЕ" far more often.
     };
     if (word.size() < 4) {
         return std::nullopt;
     }
+    const bool genitive = case_number == CaseForms::kGenitive;
     const std::string stem(word.substr(0, word.size() - 2));
+    const char before = LetterBefore(word, 2);
     if (EndsWith(word, "ОЙ"_cp)) {
-        return stem +
-               std::string(IsOneOf(LetterBefore(word, 2), kVelarOrHushing) ? "ИМ"_cp : "ЫМ"_cp);
+        // "ДРУГОЙ" -> "ДРУГОГО", "ДРУГИМ"
+        return stem + std::string(genitive                           ? "ОГО"_cp
+                                  : IsOneOf(before, kVelarOrHushing) ? "ИМ"_cp
+                                                                     : "ЫМ"_cp);
+    }
+    if (EndsWith(word, "ИЙ"_cp)) {
+        // "РУССКИЙ" -> "РУССКОГО", "ОБЩИЙ" -> "ОБЩЕГО", "СИНИЙ" -> "СИНЕГО"
+        const bool velar = IsOneOf(before, "ГКХ"_cp);
+        return stem + std::string(genitive ? (velar ? "ОГО"_cp : "ЕГО"_cp) : "ИМ"_cp);
     }
     if (EndsWith(word, "АЯ"_cp)) {
-        return stem + std::string(IsOneOf(LetterBefore(word, 2), kHushing) ? "ЕЙ"_cp : "ОЙ"_cp);
+        return stem + std::string(IsOneOf(before, kHushing) ? "ЕЙ"_cp : "ОЙ"_cp);
     }
-    for (const Ending& ending : kEndings) {
+    for (const AdjectiveEnding& ending : kEndings) {
         if (EndsWith(word, ending.nominative)) {
-            return stem + std::string(ending.instrumental);
+            return stem + std::string(genitive ? ending.genitive : ending.instrumental);
         }
     }
     return std::nullopt;
 }
 
-// The instrumental of the noun a name stands on; nothing when its ending does not tell how
-// it declines (a soft sign: "СЛОВАРЬ" and "ТЕТРАДЬ" go different ways).
-std::optional<std::string> NounInstrumental(std::string_view word) {
-    static const std::string_view kConsonants = "БВГДЖЗКЛМНПРСТФХЦЧШЩ"_cp;
-    static const std::string_view kHushing = "ЖШЩЧЦ"_cp;
+// An adjective standing after its noun agrees with it ("ЗАКОН ТЕСТОВЫЙ"); a word after the
+// noun that could as well be in the genitive already ("ЗАКОН РОССИЙСКОЙ ФЕДЕРАЦИИ") depends on
+// it instead and stays.
+bool IsTrailingAdjective(std::string_view word) {
+    for (std::string_view ending : {"ЫЙ"_cp, "ИЙ"_cp, "АЯ"_cp, "ЯЯ"_cp, "ОЕ"_cp, "ЕЕ"_cp}) {
+        if (word.size() >= 4 && EndsWith(word, ending)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The genitive or instrumental of the noun a name stands on; nothing when its ending does not
+// tell how it declines (a soft sign: "СЛОВАРЬ" and "ТЕТРАДЬ" go different ways).
+std::optional<std::string> DeclineNoun(std::string_view word, int case_number) {
     if (word.empty()) {
         return std::nullopt;
     }
@@ -164,35 +188,52 @@ std::optional<std::string> NounInstrumental(std::string_view word) {
     if (word.find_first_not_of(kConsonants) == std::string_view::npos) {
         return std::string(word);
     }
+    const bool genitive = case_number == CaseForms::kGenitive;
     const char last = word.back();
+    const char before = LetterBefore(word, 1);
     std::string out(word);
     if (last == "А"_cp[0]) {
         out.pop_back();
-        out += IsOneOf(LetterBefore(word, 1), kHushing) ? "ЕЙ"_cp : "ОЙ"_cp;
+        if (genitive) {
+            out += IsOneOf(before, kVelarOrHushing) ? "И"_cp : "Ы"_cp;
+        } else {
+            out += IsOneOf(before, kHushing) ? "ЕЙ"_cp : "ОЙ"_cp;
+        }
     } else if (last == "Я"_cp[0]) {
         out.pop_back();
-        out += "ЕЙ"_cp;
-    } else if (last == "О"_cp[0] || last == "Е"_cp[0]) {
-        out += "М"_cp;
+        out += genitive ? "И"_cp : "ЕЙ"_cp;
+    } else if (last == "О"_cp[0]) {
+        if (genitive) {
+            out.pop_back();
+            out += "А"_cp;
+        } else {
+            out += "М"_cp;
+        }
+    } else if (last == "Е"_cp[0]) {
+        if (genitive) {
+            out.pop_back();
+            out += IsOneOf(before, kHushing) ? "А"_cp : "Я"_cp;
+        } else {
+            out += "М"_cp;
+        }
     } else if (last == "Й"_cp[0]) {
         out.pop_back();
-        out += "ЕМ"_cp;
+        out += genitive ? "Я"_cp : "ЕМ"_cp;
     } else if (IsOneOf(last, kConsonants)) {
-        out += IsOneOf(last, kHushing) ? "ЕМ"_cp : "ОМ"_cp;
+        out += genitive ? "А"_cp : (IsOneOf(last, kHushing) ? "ЕМ"_cp : "ОМ"_cp);
     } else {
         return std::nullopt;
     }
     return out;
 }
 
-}  // namespace
-
-// Our own proposal for the names added by "Внести" and "Добавить": the adjectives before the
-// noun a name stands on are declined with it ("ТЕСТОВЫЙ ВИД" -> "ТЕСТОВЫМ ВИДОМ"), the words
-// after it stay (they depend on it: "МИНИСТЕРСТВОМ ФИНАНСОВ"). Forms of the universal dictionary
-// win. A name it cannot decline gets no proposal: the user types the form.
-std::string ProposedInstrumental(const CaseFormDictionary& universal,
-                                 const std::string& nominative) {
+// A name declined as a phrase: the adjectives before the noun it stands on and the adjectives
+// right after it agree with the noun ("ТЕСТОВЫЙ ВИД" -> "ТЕСТОВЫМ ВИДОМ", "ЗАКОН ТЕСТОВЫЙ" ->
+// "ЗАКОНОМ ТЕСТОВЫМ"); the words after that stay, they depend on it ("МЭРИЯ ГОРОДА
+// НОВОСИБИРСКА" -> "МЭРИИ ГОРОДА НОВОСИБИРСКА"). Forms of the universal dictionary win. A name
+// that cannot be declined gets no proposal: the user types the form.
+std::string ProposeForm(const CaseFormDictionary& universal, const std::string& nominative,
+                        int case_number) {
     std::vector<std::string_view> words;
     for (std::size_t start = 0; start < nominative.size();) {
         const std::size_t end = std::min(nominative.find(' ', start), nominative.size());
@@ -203,18 +244,23 @@ std::string ProposedInstrumental(const CaseFormDictionary& universal,
     }
     std::string out;
     bool head_done = false;
+    bool agreeing = true;
     for (std::string_view word : words) {
         std::optional<std::string> form;
         if (!head_done) {
-            const std::optional<std::string> adjective = AdjectiveInstrumental(word);
+            const std::optional<std::string> adjective = DeclineAdjective(word, case_number);
             head_done = !adjective;
-            form = universal.FindForm(word, CaseForms::kInstrumental);
+            form = universal.FindForm(word, case_number);
             if (!form || form->empty()) {
-                form = adjective ? adjective : NounInstrumental(word);
+                form = adjective ? adjective : DeclineNoun(word, case_number);
             }
             if (!form) {
                 return {};
             }
+        } else if (agreeing && IsTrailingAdjective(word)) {
+            form = DeclineAdjective(word, case_number);
+        } else {
+            agreeing = false;
         }
         if (!out.empty()) {
             out += ' ';
@@ -224,9 +270,15 @@ std::string ProposedInstrumental(const CaseFormDictionary& universal,
     return out;
 }
 
+}  // namespace
+
+std::string ProposedInstrumental(const CaseFormDictionary& universal,
+                                 const std::string& nominative) {
+    return ProposeForm(universal, nominative, CaseForms::kInstrumental);
+}
+
 std::string ProposedGenitive(const CaseFormDictionary& universal, const std::string& nominative) {
-    std::string genitive = universal.DeclinePhrase(nominative, CaseForms::kGenitive);
-    return genitive == nominative ? std::string() : genitive;
+    return ProposeForm(universal, nominative, CaseForms::kGenitive);
 }
 
 CaseRecordDialog::CaseRecordDialog(const InflectedNameRecord& record, bool bodies,

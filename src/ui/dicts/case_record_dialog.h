@@ -31,10 +31,9 @@ std::optional<NameForms> AskNameForms(const QString& caption, const std::string&
                                       const std::optional<std::string>& genitive,
                                       const std::string& instrumental, QWidget* parent);
 
-// The forms proposed for a new name: the instrumental by the universal dictionary and ending
-// rules for adjectives and nouns (empty when the name's ending does not tell); the genitive only
-// where the universal dictionary knows every word, since the ending rules give no genitive and the
-// nominative in its place would be wrong.
+// The forms proposed for a new name, by the universal dictionary and ending rules for the
+// adjectives and the noun the name stands on; the words that depend on that noun stay as they
+// are. Empty when the noun's ending does not tell how it declines.
 std::string ProposedInstrumental(const CaseFormDictionary& universal,
                                  const std::string& nominative);
 std::string ProposedGenitive(const CaseFormDictionary& universal, const std::string& nominative);

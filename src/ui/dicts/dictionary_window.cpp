@@ -81,6 +81,11 @@ void UseCompactRows(QTableView* view) {
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
 }
 
+int NumberColumnWidth(const QTableView* view) {
+    // Six digits and the cell's margins on both sides.
+    return view->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 16;
+}
+
 std::string FieldText(const QString& text) {
     return FromQt(text.trimmed());
 }
@@ -193,7 +198,12 @@ void DictionaryWindow::Build(const Layout& layout, QWidget* inputs) {
     list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     int columns_width = 0;
     for (std::size_t i = 0; i < layout.columns.size(); ++i) {
-        const int width = layout.columns[i].width;
+        int width = layout.columns[i].width;
+        if (width > 0 && layout.columns[i].title == QStringLiteral("#")) {
+            // The described 40 pixels cut "12…" from five digits; the universal dictionary
+            // and the correct records run to six.
+            width = std::max(width, NumberColumnWidth(list_));
+        }
         if (width > 0) {
             list_->horizontalHeader()->resizeSection(static_cast<int>(i), width);
         }

@@ -123,6 +123,9 @@ private:
 // Rows one line of text high, as a report list has them.
 void UseCompactRows(QTableView* view);
 
+// The width of a "#" column that shows a six-digit row number whole.
+int NumberColumnWidth(const QTableView* view);
+
 // A field's text as the add operations take it. Trimmed here because NormalizeText leaves texts
 // of one or two bytes untrimmed: a field holding two spaces would otherwise add a blank entry.
 std::string FieldText(const QString& text);

@@ -132,9 +132,7 @@ private:
         typename Dict::RecordType record;
         record.SetForm(nominative, CaseForms::kNominative);
         record.SetForm(ProposedInstrumental(universal_, nominative), CaseForms::kInstrumental);
-        if (kBodies) {
-            record.SetForm(ProposedGenitive(universal_, nominative), CaseForms::kGenitive);
-        }
+        record.SetForm(ProposedGenitive(universal_, nominative), CaseForms::kGenitive);
         if (whole_record) {
             CaseRecordDialog dialog(record, kBodies, universal_, prompts_, this);
             if (dialog.exec() != QDialog::Accepted) {

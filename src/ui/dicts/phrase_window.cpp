@@ -54,7 +54,7 @@ PhraseDialog::PhraseDialog(const BracketPhrase& record, UserPrompts& prompts, QW
     formats_->verticalHeader()->hide();
     UseCompactRows(formats_);
     formats_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    formats_->horizontalHeader()->resizeSection(0, 50);
+    formats_->horizontalHeader()->resizeSection(0, std::max(50, NumberColumnWidth(formats_)));
     formats_->horizontalHeader()->setStretchLastSection(true);
     auto* formats_label = new QLabel(QStringLiteral("&Форматы дат:"), this);
     formats_label->setBuddy(formats_);

@@ -47,23 +47,31 @@ void SortableListModel::SortByColumn(int column, bool ascending) {
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), 0);
     // Keys are taken once: comparing through CellText would build texts O(n log n) times.
+    std::vector<std::int64_t> ties(order.size());
+    for (int row = 0; row < count; ++row) {
+        ties[row] = TieKey(row);
+    }
+    auto sort_by = [&](const auto& keys) {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            if (keys[a] != keys[b]) {
+                return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
+            }
+            return ties[a] < ties[b];
+        });
+    };
     if (ColumnSortKind(column) == SortKind::kNumber) {
         std::vector<std::int64_t> keys(order.size());
         for (int row = 0; row < count; ++row) {
             keys[row] = NumberKey(row, column);
         }
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
-        });
+        sort_by(keys);
     } else {
         std::vector<std::string> keys(order.size());
         for (int row = 0; row < count; ++row) {
             keys[row] = CellText(row, column);
         }
         // std::string compares char as unsigned: code page 1251 byte order.
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
-        });
+        sort_by(keys);
     }
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

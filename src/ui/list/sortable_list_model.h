@@ -39,6 +39,9 @@ protected:
     virtual void PermuteRows(const std::vector<int>& order) = 0;
     // Number columns may answer without building the text; the default parses CellText.
     virtual std::int64_t NumberKey(int row, int column) const;
+    // The order of rows with equal keys, ascending whichever way the column sorts; rows with
+    // equal ties too keep their current order. The default keeps the current order.
+    virtual std::int64_t TieKey(int /*row*/) const { return 0; }
 };
 
 }  // namespace lorvane::ui

@@ -275,8 +275,15 @@ void MainWindow::CreateToolBar() {
     toolbar_->addWidget(side_filter_);
     connect(side_filter_, &QComboBox::activated, this, &MainWindow::SetSideFilter);
 
-    quick_filter_ = new QuickFilterBar(toolbar_);
-    toolbar_->addWidget(quick_filter_);
+    // The quick filter has a row of its own under the described toolbar: beside it, it would
+    // be the first thing the toolbar hides behind its "››" button at the first start's 550
+    // pixels, and a new user would never find it.
+    filter_bar_ = new QToolBar(QStringLiteral("Быстрый фильтр"), this);
+    filter_bar_->setObjectName(QStringLiteral("quickFilterToolBar"));
+    filter_bar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    filter_bar_->setMovable(true);
+    quick_filter_ = new QuickFilterBar(filter_bar_);
+    filter_bar_->addWidget(quick_filter_);
     connect(quick_filter_, &QuickFilterBar::filterChanged, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         view_->SetQuickFilter(quick_filter_->Filter());
@@ -290,6 +297,8 @@ void MainWindow::CreateToolBar() {
     toolbar_->addAction(Action(ID_DISPLAY_FILTER));
     toolbar_->addAction(Action(ID_STATISTICS));
     addToolBar(Qt::TopToolBarArea, toolbar_);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, filter_bar_);
 
     Action(ID_VIEW_TOOLBAR)->setChecked(true);
     connect(toolbar_, &QToolBar::visibilityChanged, Action(ID_VIEW_TOOLBAR), &QAction::setChecked);

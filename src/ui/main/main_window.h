@@ -124,6 +124,7 @@ private:
     ErrorListView* view_;
     QToolBar* toolbar_ = nullptr;
     QComboBox* side_filter_ = nullptr;
+    QToolBar* filter_bar_ = nullptr;
     QuickFilterBar* quick_filter_ = nullptr;
     std::map<int, QAction*> actions_;
     // A command without a handler is disabled; `enabled_if_` narrows the handled ones.

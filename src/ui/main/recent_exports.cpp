@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "ui/app/ui_state.h"
+#include "ui/open/source_filters.h"
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
@@ -79,11 +80,24 @@ QString RecentExportLabel(const RecentExport& entry, int position) {
     }
     // "&1" to "&8": the keys of the menu items; "&" in a path must not become one.
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("&%1 %2 (%3)")
+    // The file type decides the layout a check reads ("*.rla" or plain): said beside the code
+    // page, as the open dialog's file type list says it.
+    const QStringList filters = SourceNameFilters();
+    const int filter = entry.filter_index >= 1 && entry.filter_index <= filters.size()
+                           ? entry.filter_index - 1
+                           : 0;
+    QString type = filters.value(filter);
+    const qsizetype open = type.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = type.lastIndexOf(QLatin1Char(')'));
+    if (open >= 0 && close > open) {
+        type = type.mid(open + 1, close - open - 1);
+    }
+    return QStringLiteral("&%1 %2 (%3, %4)")
         .arg(position + 1)
-        .arg(name, entry.encoding == SourceEncoding::kUtf8  ? QStringLiteral("UTF-8")
-                   : entry.encoding == SourceEncoding::kDos ? QStringLiteral("DOS")
-                                                            : QStringLiteral("Windows"));
+        .arg(name, type,
+             entry.encoding == SourceEncoding::kUtf8  ? QStringLiteral("UTF-8")
+             : entry.encoding == SourceEncoding::kDos ? QStringLiteral("DOS")
+                                                      : QStringLiteral("Windows"));
 }
 
 }  // namespace lorvane::ui

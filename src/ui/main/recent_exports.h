@@ -30,7 +30,8 @@ std::vector<RecentExport> LoadRecentExports();
 // Puts `opened` first, drops an equal older entry and anything past the eighth, and stores the
 // list at once, so that a crash later in the check keeps it.
 void RememberRecentExport(const RecentExport& opened);
-// The menu text: the file or folder name, "и ещё N" for several files, the code page.
+// The menu text: the file or folder name, "и ещё N" for several files, the file type and the
+// code page.
 QString RecentExportLabel(const RecentExport& entry, int position);
 
 }  // namespace lorvane::ui

@@ -102,6 +102,11 @@ SortableListModel::SortKind ErrorListModel::ColumnSortKind(int column) const {
     return column == kErrorNumber || column == kRecordNumber ? SortKind::kNumber : SortKind::kText;
 }
 
+std::int64_t ErrorListModel::TieKey(int row) const {
+    // The errors of one record (or file, or reason) keep the order of the check.
+    return RowAt(row).display_number;
+}
+
 std::int64_t ErrorListModel::NumberKey(int row, int column) const {
     const Row& entry = RowAt(row);
     return column == kErrorNumber ? entry.display_number : entry.number_in_base;
@@ -256,9 +261,13 @@ void ErrorListModel::SortByColumn(int column, bool ascending) {
     }
     std::vector<int> order(rows_.size());
     std::iota(order.begin(), order.end(), 0);
+    // The errors of one record (or file, or reason) keep the order of the check.
     auto sort_by = [&](const auto& keys) {
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
+            if (keys[a] != keys[b]) {
+                return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
+            }
+            return rows_[a].display_number < rows_[b].display_number;
         });
     };
     if (ColumnSortKind(column) == SortKind::kNumber) {

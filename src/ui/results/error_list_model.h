@@ -84,6 +84,7 @@ public:
 protected:
     void PermuteRows(const std::vector<int>& order) override;
     std::int64_t NumberKey(int row, int column) const override;
+    std::int64_t TieKey(int row) const override;
 
 private:
     struct Row {

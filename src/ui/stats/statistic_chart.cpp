@@ -35,17 +35,31 @@ StatisticChart::StatisticChart(const CheckStatistics& current, const CheckStatis
     setAutoFillBackground(true);
 }
 
+int StatisticChart::LabelWidth() const {
+    const QFontMetrics metrics = fontMetrics();
+    int width = 0;
+    for (std::string_view label : kErrorKindCountLabels) {
+        width = std::max(width, metrics.horizontalAdvance(ToQt(label)));
+    }
+    // A few pixels over the measured advance: elidedText() cuts a text that only just fits.
+    return width + 4;
+}
+
 int StatisticChart::RowHeight() const {
     // Two bars, each two thirds of a line high, and a gap.
     return fontMetrics().height() * 4 / 3 + kGap;
 }
 
 QSize StatisticChart::sizeHint() const {
-    return {700, kMargin * 2 + fontMetrics().height() + kGap + RowHeight() * kErrorKindCount};
+    return {std::max(700, minimumSizeHint().width()), minimumSizeHint().height()};
 }
 
 QSize StatisticChart::minimumSizeHint() const {
-    return {300, sizeHint().height()};
+    // Whole labels and some room for the bars: where the window is narrower, the chart
+    // scrolls rather than cutting the labels ("…комбинац…").
+    const int numbers = fontMetrics().horizontalAdvance(QString::number(largest_)) + 8;
+    return {kMargin + LabelWidth() + kGap + 120 + numbers + kMargin,
+            kMargin * 2 + fontMetrics().height() + kGap + RowHeight() * kErrorKindCount};
 }
 
 int StatisticChart::BarLength(int count, int room) const {
@@ -74,11 +88,7 @@ void StatisticChart::paintEvent(QPaintEvent*) {
         x += metrics.horizontalAdvance(text) + 16;
     }
 
-    int label_width = 0;
-    for (std::string_view label : kErrorKindCountLabels) {
-        label_width = std::max(label_width, metrics.horizontalAdvance(ToQt(label)));
-    }
-    label_width = std::min(label_width, width() / 2);
+    const int label_width = LabelWidth();
     const int number_width = metrics.horizontalAdvance(QString::number(largest_)) + 8;
     const int bars_left = kMargin + label_width + kGap;
     const int room = width() - bars_left - number_width - kMargin;

@@ -29,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int LabelWidth() const;
     int RowHeight() const;
 
     std::array<int, kErrorKindCount> current_{};

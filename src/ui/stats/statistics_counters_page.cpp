@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -30,7 +34,13 @@ StatisticsCountersPage::StatisticsCountersPage(const CheckStatistics& current,
                                                const ErrorList* current_errors,
                                                const ErrorList* previous_errors)
     : QWidget(parent) {
-    list_ = new StatsList({{QStringLiteral("Вид ошибки"), 310},
+    // The described 310 pixels cut the longest kind ("Нехватающих видов документов из словаря
+    // ко…") in most fonts.
+    int kind_width = 310;
+    for (std::string_view label : kErrorKindCountLabels) {
+        kind_width = std::max(kind_width, fontMetrics().horizontalAdvance(ToQt(label)) + 16);
+    }
+    list_ = new StatsList({{QStringLiteral("Вид ошибки"), kind_width},
                            {QStringLiteral("Последняя проверка"), 170},
                            {QStringLiteral("Предпоследняя проверка"), 170},
                            {QStringLiteral("Изменения"), 100, SortKey::kNumber}},
@@ -38,11 +48,18 @@ StatisticsCountersPage::StatisticsCountersPage(const CheckStatistics& current,
     list_->setObjectName(QStringLiteral("statisticList"));
     // The numbers stay as they were; the bars below show the same counters at a glance.
     chart_ = new StatisticChart(current, previous, this);
+    // On a small screen the chart scrolls, so that neither the counters above it nor its own
+    // labels are squeezed.
+    auto* chart_area = new QScrollArea(this);
+    chart_area->setObjectName(QStringLiteral("statisticChartArea"));
+    chart_area->setWidget(chart_);
+    chart_area->setWidgetResizable(true);
+    chart_area->setMinimumHeight(chart_->fontMetrics().height() * 4);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("statisticSplit"));
     split->setChildrenCollapsible(false);
     split->addWidget(list_);
-    split->addWidget(chart_);
+    split->addWidget(chart_area);
     if (current_errors != nullptr && previous_errors != nullptr) {
         files_ = new StatsList({{QStringLiteral("Файл"), 310},
                                 {QStringLiteral("Последняя проверка"), 170, SortKey::kNumber},
@@ -83,10 +100,6 @@ StatisticsCountersPage::StatisticsCountersPage(const CheckStatistics& current,
         }
         split->addWidget(files_);
     }
-    // The described counters come first; the chart keeps its height, the files take the rest.
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 0);
-    split->setStretchFactor(split->count() - 1, split->count() > 2 ? 1 : 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split);
@@ -124,6 +137,21 @@ StatisticsCountersPage::StatisticsCountersPage(const CheckStatistics& current,
         list_->SetCell(kind, kChangeColumn, ChangeText(current.Counts[k], previous.Counts[k]));
     }
     list_->SetCell(kTotalRow, kChangeColumn, ChangeText(current.Total(), previous.Total()));
+
+    // The described counters come first and keep every row where the window allows it; the
+    // chart and the files share what is left and give way first.
+    const int counters_height = list_->horizontalHeader()->sizeHint().height() +
+                                list_->verticalHeader()->length() + 2 * list_->frameWidth() +
+                                list_->horizontalScrollBar()->sizeHint().height();
+    split->setStretchFactor(0, 0);
+    for (int i = 1; i < split->count(); ++i) {
+        split->setStretchFactor(i, 1);
+    }
+    QList<int> sizes{counters_height, chart_->sizeHint().height()};
+    if (split->count() > 2) {
+        sizes.append(list_->verticalHeader()->defaultSectionSize() * 6);
+    }
+    split->setSizes(sizes);
 }
 
 }  // namespace lorvane::ui

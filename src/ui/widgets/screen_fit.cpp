@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
+#include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -62,25 +65,41 @@ QRect FitRectInto(const QRect& wanted, const QRect& area) {
 
 namespace {
 
+// The frame a window manager will put around the window. X11 tells it only some time after
+// the window is mapped, so until then a title bar and thin borders are reserved: a window that
+// fits without its frame would otherwise lose its bottom row (the buttons, the status bar) below
+// the screen's edge once the frame is added.
+QMargins FrameOf(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (outer != inner || window->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+        QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        return {inner.left() - outer.left(), inner.top() - outer.top(),
+                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    }
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int border = 4;
+    return {border, std::max(title, 24) + border, border, border};
+}
+
 void FitNow(QWidget* window) {
     const QScreen* screen = ScreenOf(window);
     if (screen == nullptr) {
         return;
     }
-    const QRect outer = window->frameGeometry();
+    const QMargins frame = FrameOf(window);
+    const QRect outer = window->geometry().marginsAdded(frame);
     const QRect fitted = FitRectInto(outer, screen->availableGeometry());
     if (fitted == outer) {
         return;
     }
-    // The frame is known only once the window manager has placed the window; before that
-    // the outer and the inner size are the same.
-    const QSize frame = outer.size() - window->geometry().size();
-    const QSize inner = fitted.size() - frame;
+    const QSize inner = fitted.marginsRemoved(frame).size();
     window->setMinimumSize(window->minimumSize().boundedTo(inner));
     if (inner != window->size()) {
         window->resize(inner);
     }
-    if (fitted.topLeft() != outer.topLeft()) {
+    // move() places the frame's top left corner.
+    if (fitted.topLeft() != window->frameGeometry().topLeft()) {
         window->move(fitted.topLeft());
     }
 }
@@ -89,8 +108,16 @@ void FitNow(QWidget* window) {
 
 void FitWindowToScreen(QWidget* window) {
     FitNow(window);
-    // The frame is added when the window is shown; fit once more when it is known.
-    QTimer::singleShot(0, window, [window] { FitNow(window); });
+    // The frame is added when the window is shown, and the window manager may place the window
+    // itself: fit once more when both are known.
+    QPointer<QWidget> guarded(window);
+    for (const int delay : {0, 250}) {
+        QTimer::singleShot(delay, window, [guarded] {
+            if (guarded && guarded->isVisible()) {
+                FitNow(guarded);
+            }
+        });
+    }
 }
 
 QObject* InstallScreenFit(QObject* owner) {
