@@ -81,12 +81,31 @@ struct Figures {
     double peak_mb = 0;
     double bytes_per_error = 0;
     double table_seconds = 0;  // of `seconds`: building the kind and body tables
+    // A hash of every error listed (file, number in base, message, in order): checks with any
+    // number of jobs must list the same.
+    std::uint64_t errors_digest = 0;
 };
 
 void Store(const std::string& file, const Figures& f) {
     std::ofstream out(file);
     out << f.seconds << ' ' << f.documents << ' ' << f.errors << ' ' << f.peak_mb << ' '
-        << f.bytes_per_error << ' ' << f.table_seconds << '\n';
+        << f.bytes_per_error << ' ' << f.table_seconds << ' ' << f.errors_digest << '\n';
+}
+
+std::uint64_t ErrorsDigest(const CheckResults& results) {
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    const auto add = [&](std::string_view bytes) {
+        for (const char c : bytes) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+        }
+        hash = (hash ^ 0xFFu) * 0x100000001B3u;
+    };
+    for (const ErrorEntry& error : results.AllErrors()) {
+        add(error.FileName);
+        add(std::to_string(error.NumberInBase));
+        add(error.Message);
+    }
+    return hash;
 }
 
 // The run with the median time; the other figures of a run belong with its time.
@@ -99,7 +118,8 @@ Figures Median(std::vector<Figures> runs) {
 Figures Load(const std::string& file) {
     Figures f;
     std::ifstream in(file);
-    in >> f.seconds >> f.documents >> f.errors >> f.peak_mb >> f.bytes_per_error >> f.table_seconds;
+    in >> f.seconds >> f.documents >> f.errors >> f.peak_mb >> f.bytes_per_error >>
+        f.table_seconds >> f.errors_digest;
     return f;
 }
 
@@ -129,8 +149,8 @@ CheckWorkspace::Options BenchOptions(const std::string& directory) {
 }
 
 // The measured part: the check of the given files after start-up (settings and dictionaries).
-Figures RunCheck(const std::string& directory, const std::vector<std::string>& files, int jobs,
-                 int documents) {
+// Rates count the documents the check itself says it checked.
+Figures RunCheck(const std::string& directory, const std::vector<std::string>& files, int jobs) {
     SilentPrompts prompts;
     CheckWorkspace doc(prompts, BenchOptions(directory));
     doc.Startup();
@@ -150,8 +170,11 @@ Figures RunCheck(const std::string& directory, const std::vector<std::string>& f
     Figures f;
     f.seconds = Seconds(end - start);
     f.table_seconds = Seconds(tables_built - start);
-    f.documents = documents;
+    for (const CheckWorkspace::FileDocuments& file : doc.LastRunFiles()) {
+        f.documents += file.documents;
+    }
     f.errors = static_cast<double>(doc.Results().TotalCount());
+    f.errors_digest = ErrorsDigest(doc.Results());
     f.peak_mb = PeakKilobytes() / 1024.0;
     f.bytes_per_error = f.errors > 0 ? (HeapInUse() - before) / f.errors : 0.0;
     return f;
@@ -178,7 +201,8 @@ Figures ReadAndSplit(const std::string& path,
 }
 
 // Every nominative, genitive and instrumental of every kind and body row searched with find in
-// each of the first `sample` titles: the check without any index.
+// each of the first `sample` titles (the title lines of each document, as the check joins them):
+// the check without any index.
 Figures NaiveScan(const std::string& directory, const std::string& path, int sample) {
     SilentPrompts prompts;
     CheckWorkspace doc(prompts, BenchOptions(directory));
@@ -201,9 +225,16 @@ Figures NaiveScan(const std::string& directory, const std::string& path, int sam
     std::vector<std::string> titles;
     SourceRecord record;
     std::int64_t position = 0;
-    while (static_cast<int>(titles.size()) < sample && reader.ReadNextRecord(record, position)) {
+    doc.SetSourceFormat(false);
+    bool more = true;
+    while (static_cast<int>(titles.size()) < sample && more) {
+        more = reader.ReadNextRecord(record, position);
+        AttributeSet set;
+        if (!doc.ParseRecord(record, set)) {
+            continue;
+        }
         std::string title;
-        for (const std::string_view line : record) {
+        for (const std::string& line : set.GetTitleLines()) {
             title += ' ';
             title += line;
         }
@@ -400,12 +431,11 @@ int main(int argc, char** argv) {
     constexpr int kFolderDocuments = 100;
     if (child_mode == "check") {
         Store(directory + "/result-jobs" + std::to_string(jobs),
-              RunCheck(directory, {export_path}, jobs, documents));
+              RunCheck(directory, {export_path}, jobs));
         return 0;
     }
     if (child_mode == "copy") {
-        Store(directory + "/result-copy" + copy,
-              RunCheck(directory, {export_path}, 1, documents));
+        Store(directory + "/result-copy" + copy, RunCheck(directory, {export_path}, 1));
         return 0;
     }
     if (child_mode == "folder") {
@@ -414,8 +444,7 @@ int main(int argc, char** argv) {
             files.push_back(entry.path().string());
         }
         std::sort(files.begin(), files.end());
-        Store(directory + "/result-folder",
-              RunCheck(directory, files, jobs, kFolderFiles * kFolderDocuments));
+        Store(directory + "/result-folder", RunCheck(directory, files, jobs));
         return 0;
     }
 
@@ -461,6 +490,18 @@ int main(int argc, char** argv) {
         RunChild(argv[0], {"--dir", directory, "--documents", count, "--jobs",
                            std::to_string(jobs), "--child", "check"});
         alls.push_back(Load(directory + "/result-jobs" + std::to_string(jobs)));
+        // The figures mean nothing unless every check did the same work and found the same.
+        if (alls.back().errors_digest != ones.back().errors_digest ||
+            alls.back().documents != ones.back().documents || ones.back().documents == 0) {
+            std::fprintf(stderr,
+                         "1 job and %d jobs differ: %.0f and %.0f documents, %.0f and %.0f errors "
+                         "(digests %llx and %llx)\n",
+                         jobs, ones.back().documents, alls.back().documents, ones.back().errors,
+                         alls.back().errors,
+                         static_cast<unsigned long long>(ones.back().errors_digest),
+                         static_cast<unsigned long long>(alls.back().errors_digest));
+            return 1;
+        }
         // What the machine gives that many threads at this moment: as many one-job checks in
         // separate processes at once, sharing nothing. Virtual processors may share a physical
         // core or a cache with each other or with other machines, and that changes while a
@@ -499,7 +540,9 @@ int main(int argc, char** argv) {
                 all.bytes_per_error, 1000 * all.table_seconds);
     const double one_rate = one.documents / one.seconds;
     const double all_rate = all.documents / all.seconds;
-    std::printf("errors listed              %.0f\n", all.errors);
+    std::printf("documents checked          %.0f\n", all.documents);
+    std::printf("errors listed              %.0f (the same with 1 and %d jobs)\n", all.errors,
+                jobs);
     std::printf("1 job / naive scan         %.0fx\n", one_rate / (naive.documents / naive.seconds));
     std::printf("%d jobs / 1 job             %.2fx\n", jobs, all_rate / one_rate);
     std::printf("floor / %d jobs             %.1fx\n", jobs,

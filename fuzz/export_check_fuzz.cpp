@@ -1,7 +1,10 @@
-// Any bytes as an export file, through the whole check run with the default dictionaries. The
-// first byte picks the layout (bit 0: .rla) and the encoding (bits 1 and 2, fuzz_support.h). The
-// kind and body tables are built once, as a run keeps them while the dictionaries stay the same;
-// one job, as threads would only blur what the fuzzer sees.
+// Any bytes as an export file, through the whole check run. The first byte picks the layout
+// (bit 0: .rla), the encoding (bits 1 and 2, fuzz_support.h) and the answer to a document that
+// lacks an attribute (bits 5 and 6: skip, end the file, stop). The dictionaries are a small set
+// cut from the default ones and their tables are built once, as a run keeps them while the
+// dictionaries stay the same: the default dictionaries made every input pay for thousands of
+// entries (a few inputs a second). One job, as threads would only blur what the fuzzer sees;
+// export_jobs compares jobs.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +18,7 @@ namespace {
 
 struct Checker {
     fuzz::QuietPrompts prompts;
-    CheckWorkspace doc{prompts, {fuzz::DefaultDictionaryDir(), true}};
+    CheckWorkspace doc{prompts, {fuzz::SmallDictionaries::Dir(), true}};
     CheckResultsListener listener;
     fuzz::MemoryFile file;
 
@@ -48,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.SetSourceFormat((data[0] & 1) != 0);
     const fuzz::EncodingChoice encoding = fuzz::ChooseEncoding(data[0]);
     doc.SetSourceEncoding(encoding.encoding, encoding.detect_utf8);
+    static constexpr Answer kAnswers[] = {Answer::kYes, Answer::kNo, Answer::kCancel, Answer::kYes};
+    checker.prompts.question_answer = kAnswers[(data[0] >> 5) & 3];
     // A run starts a new check: what the last input left becomes the previous check.
     CheckProgress progress;
     doc.SetFileList({checker.file.Fill(data + 1, size - 1)});

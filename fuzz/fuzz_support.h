@@ -1,16 +1,19 @@
 #pragma once
 
 // What every fuzz target shares: an in-memory file that the readers open by path, prompts that
-// answer every question with its first button, and the folder of the default dictionaries.
+// answer every question with its first button (or the chosen answer to an incomplete document),
+// the folder of the default dictionaries and a small set cut from them.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "app/check_workspace.h"
 #include "base/user_prompts.h"
 #include "dict/dictionary.h"
 #include "dict/dictionary_archive.h"
@@ -75,17 +78,62 @@ class QuietPrompts : public UserPrompts {
 public:
     Answer ShowMessage(std::string_view, MessageIcon, MessageButtons buttons) override {
         ++messages;
-        return buttons == MessageButtons::kOk ? Answer::kOk : Answer::kYes;
+        return buttons == MessageButtons::kOk            ? Answer::kOk
+               : buttons == MessageButtons::kYesNoCancel ? question_answer
+                                                         : Answer::kYes;
     }
     std::optional<std::string> ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
     std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
 
     int messages = 0;
+    // The answer to a document that lacks an attribute: skip it, end the file or stop the run.
+    Answer question_answer = Answer::kYes;
 };
 
 // The default dictionaries built beside the executables.
 inline std::string DefaultDictionaryDir() {
     return LORVANE_FUZZ_DICT_DIR;
 }
+
+// The default dictionaries cut to their first records, written once into a temporary folder that
+// goes when the fuzzer ends. A check with them prepares its tables in no time, so that each input
+// costs its own check rather than that of thousands of dictionary entries.
+class SmallDictionaries {
+public:
+    static const std::string& Dir() {
+        static const SmallDictionaries instance;
+        return instance.dir_;
+    }
+
+private:
+    static constexpr int kRecords = 40;
+
+    SmallDictionaries() {
+        std::string pattern = "/tmp/lorvane-fuzz-dictionaries-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        dir_ = pattern + "/";
+        QuietPrompts prompts;
+        CheckWorkspace doc(prompts, {DefaultDictionaryDir(), true});
+        doc.Startup();
+        for (int slot = 0; slot < kDictSlotCount; ++slot) {
+            Dictionary& dict = doc.DictAt(static_cast<DictSlot>(slot));
+            while (dict.GetCount() > kRecords) {
+                dict.RemoveAt(dict.GetCount() - 1);
+            }
+            dict.SetPath(dir_ + kDefaultDictFileNames[static_cast<std::size_t>(slot)]);
+            if (!dict.Save(prompts)) {
+                std::abort();
+            }
+        }
+    }
+    ~SmallDictionaries() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    std::string dir_;
+};
 
 }  // namespace lorvane::fuzz

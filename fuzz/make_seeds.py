@@ -55,7 +55,7 @@ def main():
             tsv = pathlib.Path(temp) / "in.tsv"
             tsv.write_bytes(text)
             binary = pathlib.Path(temp) / f"out.{kind}"
-            subprocess.run([str(tool), "import", str(tsv), str(binary)], check=True)
+            subprocess.run([str(tool), "import", "--allow-empty", str(tsv), str(binary)], check=True)
             write("dict_file", f"{kind}.bin", bytes([index]) + binary.read_bytes())
     write("settings_file", "lorvane.ini", settings_file())
     write("settings_file", "short.ini", settings_file()[:120])
@@ -66,6 +66,8 @@ def main():
                         ("utf8/sample.rla", 7)]:
         seed = name.replace("/", "-")
         write("export_check", seed, bytes([first]) + (ROOT / "examples" / name).read_bytes())
+        # Repeated four times (bit 4), so that both jobs get records.
+        write("export_jobs", seed, bytes([first | 0x10]) + (ROOT / "examples" / name).read_bytes())
         # A buffer of 8 bytes (the size is the upper bits of the first byte, plus one).
         write("source_reader", seed,
               bytes([first | 7 << 3]) + (ROOT / "examples" / name).read_bytes())

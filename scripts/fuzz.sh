@@ -3,17 +3,20 @@
 #   scripts/fuzz.sh --list            the targets
 #   scripts/fuzz.sh TARGET SECONDS    builds build-fuzz/ and fuzzes one target that long
 #   scripts/fuzz.sh --all SECONDS     each target in turn
+#   scripts/fuzz.sh --minimise TARGET FILE   minimises a crashing input into fuzz/regressions/
 # New inputs collect in build-fuzz/corpus/TARGET (the committed seeds in fuzz/corpus/TARGET are
-# only read); a crash leaves its input in build-fuzz/artifacts/. Extra libFuzzer options can be
-# given in FUZZ_OPTIONS, for example FUZZ_OPTIONS="-jobs=2 -workers=2".
+# only read). A crash leaves its input in build-fuzz/artifacts/ and is minimised at once into
+# fuzz/regressions/TARGET/, which the test run replays (fuzz_TARGET_regressions): commit it with
+# the fix. Extra libFuzzer options can be given in FUZZ_OPTIONS, for example
+# FUZZ_OPTIONS="-jobs=2 -workers=2".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(dict_file settings_file export_check source_reader title dict_text)
+targets=(dict_file settings_file export_check export_jobs source_reader title dict_text)
 build_dir=build-fuzz
 
 usage() {
-  sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 
@@ -27,23 +30,52 @@ build() {
   cmake --build "$build_dir" -j "$(nproc)" --target "${binaries[@]}" >/dev/null
 }
 
+# The smallest input libFuzzer finds that still fails the same way, kept as a regression input
+# (the raw one when minimising gets nowhere).
+minimise() {
+  local target=$1 crash=$2
+  local out="fuzz/regressions/$target/$(basename "$crash")"
+  mkdir -p "fuzz/regressions/$target"
+  "$build_dir/bin/fuzz-${target//_/-}" -minimize_crash=1 -max_total_time=120 -timeout=30 \
+    -exact_artifact_path="$out" "$crash" >/dev/null 2>&1 || true
+  [[ -s $out ]] || cp "$crash" "$out"
+  echo "$crash minimised to $out ($(stat -c %s "$out") bytes)"
+}
+
 run() {
   local target=$1 seconds=$2
   local corpus="$build_dir/corpus/$target" artifacts="$build_dir/artifacts"
   mkdir -p "$corpus" "$artifacts"
+  local marker
+  marker=$(mktemp)
   echo "== $target for ${seconds}s"
+  local status=0
   # shellcheck disable=SC2086
   "$build_dir/bin/fuzz-${target//_/-}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts/$target-" ${FUZZ_OPTIONS:-} \
-    "$corpus" "fuzz/corpus/$target"
+    "$corpus" "fuzz/corpus/$target" || status=$?
+  local crash
+  while IFS= read -r crash; do
+    minimise "$target" "$crash"
+  done < <(find "$artifacts" -maxdepth 1 -type f -name "$target-*" -newer "$marker")
+  rm -f "$marker"
+  return "$status"
 }
 
 case "${1:-}" in
   --list) printf '%s\n' "${targets[@]}" ;;
+  --minimise)
+    [[ $# -eq 3 ]] || usage
+    [[ " ${targets[*]} " == *" $2 "* ]] || { echo "unknown target $2; see --list" >&2; exit 2; }
+    build "$2"
+    minimise "$2" "$3"
+    ;;
   --all)
     [[ $# -eq 2 ]] || usage
     build "${targets[@]}"
-    for target in "${targets[@]}"; do run "$target" "$2"; done
+    failed=0
+    for target in "${targets[@]}"; do run "$target" "$2" || failed=1; done
+    exit "$failed"
     ;;
   ""|-h|--help) usage ;;
   *)

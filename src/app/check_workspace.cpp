@@ -1,5 +1,7 @@
 #include "app/check_workspace.h"
 
+#include <sys/stat.h>
+
 #include "base/file_io.h"
 
 namespace lorvane {
@@ -55,14 +57,20 @@ Dictionary& CheckWorkspace::DictAt(DictSlot slot) {
 }
 
 void CheckWorkspace::Startup() {
-    const bool read = FileSize(settings_path_) >= 0 && ReadSettings();
+    // Only a missing file is a first start. Something else under the name (a folder, a link to
+    // nothing, a file that cannot be read) is reported by ReadSettings and left in place: the
+    // defaults apply for this run and are not written over it.
+    struct stat entry {};
+    const bool exists = ::lstat(settings_path_.c_str(), &entry) == 0;
+    const bool read = exists && ReadSettings();
     if (!read) {
         ApplyDefaultSettings();
     }
     for (int slot = 0; slot < kDictSlotCount; ++slot) {
         DictAt(static_cast<DictSlot>(slot)).SetPath(settings_.dict_paths[slot]);
     }
-    if (!read && !options_.read_only) {
+    const bool regular_file = FileSize(settings_path_) >= 0;
+    if (!read && (!exists || regular_file) && !options_.read_only) {
         SaveSettings();
     }
     OpenDictionaries();

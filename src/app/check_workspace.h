@@ -3,6 +3,8 @@
 // The single document: owns the thirteen dictionaries, the settings, the source reader, the
 // file list of the current check and its results, and runs checks.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,21 +74,38 @@ public:
     // RunCheck for a list an open command has just made: the error list keeps no selected row.
     void RunCheckOfNewList(CheckProgress& progress);
     void CheckSingleFile(const std::string& path, CheckProgress& progress);
-    // False when the run is to end.
-    bool CheckFile(const std::string& path, CheckProgress& progress);
+    // False when the run is to end. `list_index` is the file's place in FileList.
+    bool CheckFile(const std::string& path, CheckProgress& progress, std::size_t list_index = 0);
     bool ParseRecord(const SourceRecord& record, AttributeSet& set) const;
-    // Each file the last run read, with the number of its records that held all six attributes:
-    // a file with none was not checked at all, whatever the error list says.
+    // How a file of the last run ended.
+    enum class FileEnd {
+        kRead,        // read to its end
+        kFileEnded,   // the answer to an incomplete record ended the file
+        kRunStopped,  // the answer to an incomplete record, or a cancel, ended the run
+        kReadFailed,  // reading gave up part-way (read_error says why)
+    };
+    // Each file the last run read: how many of its records held all six attributes, how many
+    // held at least one attribute header (a file with none holds no document: a header block
+    // or a file of another kind), and where and why checking it ended.
     struct FileDocuments {
         std::string path;
+        std::size_t list_index = 0;  // its place in FileList
         int documents = 0;
+        int records_with_headers = 0;
+        FileEnd end = FileEnd::kRead;
+        // The record (from 1) where checking ended early, and whether records followed it.
+        int ended_at = 0;
+        bool rest_unchecked = false;
+        int read_error = 0;
         // Not read: its bytes are not in the chosen encoding, which the user was told.
         bool wrong_encoding = false;
     };
     const std::vector<FileDocuments>& LastRunFiles() const { return last_run_files_; }
+    // More threads than this are refused: each costs a recogniser's memory and a stack.
+    static constexpr int kMaxJobs = 256;
     // How many threads recognise titles; 1 reads every record on the calling thread. The errors,
     // their order, the questions and the progress are the same for any number.
-    void SetJobs(int jobs) { jobs_ = jobs < 1 ? 1 : jobs; }
+    void SetJobs(int jobs) { jobs_ = std::clamp(jobs, 1, kMaxJobs); }
     int Jobs() const { return jobs_; }
     static int DefaultJobs();
     // Brings the kind and body tables up to date with the dictionaries, rebuilding them only
@@ -117,6 +136,9 @@ public:
     IgnoredBracketList& IgnoredBrackets() { return ignored_brackets_; }
 
 private:
+    void CheckFiles(CheckProgress& progress);
+    bool CheckRecords(const std::string& path, CheckProgress& progress, std::size_t list_index);
+
     UserPrompts& prompts_;
     Options options_;
     std::string settings_path_;
@@ -153,6 +175,8 @@ private:
     std::int64_t bytes_done_ = 0;
     bool keep_selection_ = true;
     std::vector<FileDocuments> last_run_files_;
+    // The names the files of the list are shown under in the current run (UTF-8).
+    std::vector<std::string> shown_names_;
     CheckResults results_;
 };
 

@@ -8,6 +8,7 @@
 #include "base/local_date.h"
 #include "base/run_concurrently.h"
 #include "check/compare_attributes.h"
+#include "check/file_display_names.h"
 #include "dict/dictionary_archive.h"
 #include "recognize/title_recognizer.h"
 #include "text/code_page.h"
@@ -140,11 +141,25 @@ void CheckWorkspace::RunCheck(CheckProgress& progress) {
     view->RememberSelection(keep_selection_);
     view->ResetSortIndicator();
     view->EnableSorting(false);
+    try {
+        CheckFiles(progress);
+    } catch (...) {
+        // The errors found so far stay listed and can be sorted; repeats are not counted.
+        view->EnableSorting(true);
+        throw;
+    }
+    view->EnableSorting(true);
+    results_.CountRepeats();
+}
+
+void CheckWorkspace::CheckFiles(CheckProgress& progress) {
     results_.StartNewCheck();
     last_run_files_.clear();
+    shown_names_ = DistinctFileNames(file_list_);
     progress.SetTotalSize(file_list_size_);
     bytes_done_ = 0;
-    for (const std::string& path : file_list_) {
+    for (std::size_t index = 0; index < file_list_.size(); ++index) {
+        const std::string& path = file_list_[index];
         bool go_on = true;
         for (;;) {
             const SourceReader::OpenResult opened = reader_.Open(path, prompts_);
@@ -155,7 +170,11 @@ void CheckWorkspace::RunCheck(CheckProgress& progress) {
             if (opened == SourceReader::OpenResult::kWrongEncoding) {
                 prompts_.Warn(WrongEncodingMessage(Utf8ToCp1251(path), reader_.GetEncoding(),
                                                    reader_.LooksLike()));
-                last_run_files_.push_back({path, 0, true});
+                FileDocuments unread;
+                unread.path = path;
+                unread.list_index = index;
+                unread.wrong_encoding = true;
+                last_run_files_.push_back(std::move(unread));
                 break;
             }
             const std::string message =
@@ -173,15 +192,13 @@ void CheckWorkspace::RunCheck(CheckProgress& progress) {
             break;
         }
         const bool opened = reader_.IsOpen();
-        if (opened && !CheckFile(path, progress)) {
+        if (opened && !CheckFile(path, progress, index)) {
             break;
         }
         if (progress.IsCancelled()) {
             break;
         }
     }
-    view->EnableSorting(true);
-    results_.CountRepeats();
 }
 
 void CheckWorkspace::PrepareTables() {
@@ -233,6 +250,7 @@ struct PendingRecord {
     std::string text;
     SourceRecord lines;
     bool complete = false;
+    bool holds_headers = false;
     AttributeSet record_set;
     AttributeSet title_set;
     std::vector<FoundError> found;
@@ -240,6 +258,8 @@ struct PendingRecord {
     std::int64_t first_line = 0;
     SourceReader::RecordProblem problem;
     std::int64_t position_after = 0;  // the read position once the record is done with
+    bool more_follow = false;         // whether records follow it in the file
+    std::uint64_t record_hash = 0;    // RecordHash of its lines, for errors to keep
 };
 
 // Enough records read ahead to keep every thread busy while the calling thread lists errors or
@@ -266,9 +286,30 @@ void CopyRecord(const SourceRecord& record, PendingRecord& item) {
 
 }  // namespace
 
-bool CheckWorkspace::CheckFile(const std::string& path, CheckProgress& progress) {
-    results_.AddCheckedFile(path);
-    last_run_files_.push_back({path, 0});
+bool CheckWorkspace::CheckFile(const std::string& path, CheckProgress& progress,
+                               std::size_t list_index) {
+    try {
+        return CheckRecords(path, progress, list_index);
+    } catch (...) {
+        // Whatever ended the file (no memory, threads that would not start), it is let go and
+        // no error added later is taken for one of its records.
+        reader_.Close();
+        results_.SetRecordLocation({});
+        throw;
+    }
+}
+
+bool CheckWorkspace::CheckRecords(const std::string& path, CheckProgress& progress,
+                                  std::size_t list_index) {
+    // The name the errors carry tells this file from another of the same name in the list.
+    const std::string file_name =
+        Utf8ToCp1251(list_index < shown_names_.size() && file_list_[list_index] == path
+                         ? shown_names_[list_index]
+                         : FileNameOf(path));
+    results_.AddCheckedFile(path, file_name);
+    last_run_files_.push_back({});
+    last_run_files_.back().path = path;
+    last_run_files_.back().list_index = list_index;
     PrepareTables();
     std::vector<std::unique_ptr<TitleRecognizer>> recognizers;
     for (int job = 0; job < jobs_; ++job) {
@@ -289,7 +330,6 @@ bool CheckWorkspace::CheckFile(const std::string& path, CheckProgress& progress)
     progress.SetFileSize(file_size);
     progress.SetFileName(path);
     progress.SetFilePos(position);
-    const std::string file_name = Utf8ToCp1251(FileNameOf(path));
     const auto checked_file =
         std::make_shared<const CheckedFile>(CheckedFile{path, reader_.FileEncoding(), rla_layout_});
     std::int64_t ordinal = 0;
@@ -305,12 +345,20 @@ bool CheckWorkspace::CheckFile(const std::string& path, CheckProgress& progress)
         item.problem = reader_.GetRecordProblem();
         more = reader_.ReadNextRecord(record, position);
         item.position_after = position;
+        item.more_follow = more;
         return true;
     };
     // A record that lacks attributes asks its question in turn, after the errors of the records
     // before it; what the threads did past an answer that ends the file is dropped.
     bool go_on = true;
+    FileDocuments& file = last_run_files_.back();
+    const auto end_early = [&](FileEnd end, const PendingRecord& item) {
+        file.end = end;
+        file.ended_at = static_cast<int>(item.ordinal) + 1;
+        file.rest_unchecked = item.more_follow;
+    };
     const auto consume = [&](PendingRecord& item) {
+        file.records_with_headers += item.holds_headers ? 1 : 0;
         if (item.problem.problem) {
             prompts_.Warn(UnconvertedTextMessage(Utf8ToCp1251(path),
                                                  static_cast<int>(item.ordinal) + 1,
@@ -322,21 +370,28 @@ bool CheckWorkspace::CheckFile(const std::string& path, CheckProgress& progress)
                                          item.record_set.GetNumberInBase()),
                 MessageIcon::kQuestion, MessageButtons::kYesNoCancel);
             if (answer == Answer::kCancel) {
+                end_early(FileEnd::kRunStopped, item);
                 go_on = false;
                 return false;
             }
             if (answer == Answer::kNo) {
+                end_early(FileEnd::kFileEnded, item);
                 return false;
             }
         } else {
-            ++last_run_files_.back().documents;
-            results_.SetRecordLocation({checked_file, item.ordinal, item.first_line});
+            ++file.documents;
+            results_.SetRecordLocation(
+                {checked_file, item.ordinal, item.first_line, item.record_hash});
             AddFoundErrors(results_, item.found, item.record_set.GetNumberInBase(), file_name);
         }
         progress.SetFilePos(item.position_after);
         progress.SetTotalPos(bytes_done_ + item.position_after);
         progress.ProcessEvents();
-        return !progress.IsCancelled();
+        if (progress.IsCancelled()) {
+            end_early(FileEnd::kRunStopped, item);
+            return false;
+        }
+        return true;
     };
     const auto check = [&](PendingRecord& item, int thread) {
         // What the slot held before is released here, on whichever thread checks the record.
@@ -344,6 +399,9 @@ bool CheckWorkspace::CheckFile(const std::string& path, CheckProgress& progress)
         item.title_set = AttributeSet();
         item.found.clear();
         item.complete = ParseRecord(item.lines, item.record_set);
+        item.record_hash = item.complete ? RecordHash(item.lines) : 0;
+        item.holds_headers = item.complete || HoldsAttributeHeader(item.lines, source_format_,
+                                                                   settings_.attribute_names);
         if (!item.complete) {
             return;
         }
@@ -357,6 +415,10 @@ bool CheckWorkspace::CheckFile(const std::string& path, CheckProgress& progress)
     OrderedPipeline<PendingRecord> pipeline(static_cast<int>(recognizers.size()),
                                             jobs_ > 1 ? kRecordsInFlight : 1, check);
     pipeline.Run(produce, consume);
+    if (reader_.ReadError() != 0) {
+        file.end = FileEnd::kReadFailed;
+        file.read_error = reader_.ReadError();
+    }
     reader_.Close();
     results_.SetRecordLocation({});
     bytes_done_ += file_size;

@@ -17,12 +17,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "base/first_exception.h"
+#include "base/thread_start.h"
 
 namespace lorvane {
 
@@ -34,13 +34,14 @@ public:
     OrderedPipeline(int threads, std::size_t capacity,
                     std::function<void(Item&, int thread)> process)
         : process_(std::move(process)), slots_(std::max<std::size_t>(capacity, 1)) {
-        for (int index = 1; index < threads; ++index) {
-            try {
-                workers_.emplace_back([this, index] { Work(index); });
-            } catch (const std::system_error&) {
-                break;  // no more threads to be had: those there are share the work
-            }
-        }
+        // All helpers or none: when one cannot be started, those that did are stopped and
+        // joined, and std::system_error says so.
+        workers_ = StartThreads(
+            threads - 1, [this](int index) { Work(index + 1); },
+            [this] {
+                finished_.store(true, std::memory_order_release);
+                Signal();
+            });
     }
     OrderedPipeline(const OrderedPipeline&) = delete;
     OrderedPipeline& operator=(const OrderedPipeline&) = delete;

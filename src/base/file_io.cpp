@@ -1,16 +1,16 @@
 #include "base/file_io.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <optional>
 #include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "text/code_page.h"
@@ -20,6 +20,20 @@ namespace lorvane {
 namespace {
 
 constexpr std::string_view kTempInfix = ".tmp-";
+
+// The failure tests inject; read by every save, so atomic.
+std::atomic<int> injected_step{-1};
+std::atomic<int> injected_error{0};
+std::atomic<bool> injected_named{false};
+
+// True, with errno set, when the test made this step fail.
+bool Injected(WriteStep step) {
+    if (injected_step.load(std::memory_order_relaxed) != static_cast<int>(step)) {
+        return false;
+    }
+    errno = injected_error.load(std::memory_order_relaxed);
+    return true;
+}
 constexpr std::size_t kTempSuffixLength = 6;
 
 class Descriptor {
@@ -148,7 +162,12 @@ struct Failure {
 
 // Fills an open temporary file and makes sure its bytes are on the disk.
 bool Fill(int fd, mode_t mode, std::string_view bytes) {
-    return ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    return ::fchmod(fd, mode) == 0 && !Injected(WriteStep::kWrite) && WriteAll(fd, bytes) &&
+           !Injected(WriteStep::kSync) && ::fsync(fd) == 0;
+}
+
+int Rename(const std::string& from, const std::string& to) {
+    return Injected(WriteStep::kRename) ? -1 : std::rename(from.c_str(), to.c_str());
 }
 
 // The unnamed way: nothing exists under a name until the bytes are complete, and then only for
@@ -167,6 +186,9 @@ std::optional<Failure> WriteUnnamed(const std::string& target, mode_t mode, std:
     const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string temp = RandomTempName(target);
+        if (Injected(WriteStep::kLink)) {
+            return Failure{WriteResult::kWriteFailed, errno};
+        }
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
             if (errno == EEXIST) {
                 continue;
@@ -174,7 +196,9 @@ std::optional<Failure> WriteUnnamed(const std::string& target, mode_t mode, std:
             unsupported = errno == ENOENT || errno == EXDEV || errno == EPERM;
             return Failure{WriteResult::kWriteFailed, errno};
         }
-        if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        // The file stays open, and locked, until it is renamed: a lock-free temporary is one
+        // that the next save may remove as left by a dead one.
+        if (Rename(temp, target) != 0) {
             const int error = errno;
             ::unlink(temp.c_str());
             return Failure{WriteResult::kWriteFailed, error};
@@ -198,7 +222,7 @@ std::optional<Failure> WriteNamed(const std::string& target, mode_t mode, std::s
     int error = 0;
     if (!Fill(fd.get(), mode, bytes)) {
         error = errno;
-    } else if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    } else if (Rename(temp, target) != 0) {
         error = errno;
     }
     if (error != 0) {
@@ -254,9 +278,13 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
     }
     RemoveStaleTemps(DirectoryOf(target), NameOf(target));
     const mode_t mode = NewFileMode(target);
+    const bool named = injected_named.load(std::memory_order_relaxed);
     bool unsupported = false;
-    std::optional<Failure> failure = WriteUnnamed(target, mode, bytes, unsupported);
-    if (failure && unsupported) {
+    std::optional<Failure> failure;
+    if (!named) {
+        failure = WriteUnnamed(target, mode, bytes, unsupported);
+    }
+    if (named || (failure && unsupported)) {
         failure = WriteNamed(target, mode, bytes);
     }
     if (failure) {
@@ -264,6 +292,48 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
     }
     SyncDirectory(DirectoryOf(target));
     return WriteResult::kOk;
+}
+
+void InjectWriteFailureForTesting(std::optional<WriteStep> step, int error, bool named) {
+    injected_error.store(error, std::memory_order_relaxed);
+    injected_named.store(named, std::memory_order_relaxed);
+    injected_step.store(step ? static_cast<int>(*step) : -1, std::memory_order_relaxed);
+}
+
+bool CanWriteFile(const std::string& path, int* error) {
+    auto fail = [&](int code) {
+        if (error) {
+            *error = code;
+        }
+        return false;
+    };
+    const std::string target = ResolveLinks(path);
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode)) {
+            return fail(S_ISDIR(existing.st_mode) ? EISDIR : kNotRegularFile);
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            return fail(errno);
+        }
+    }
+    const std::string directory = DirectoryOf(target);
+    Descriptor probe(::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (probe.get() >= 0) {
+        return true;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        return fail(errno);
+    }
+    std::string pattern = target + std::string(kTempInfix) + "XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    probe.Reset(::mkostemp(name.data(), O_CLOEXEC));
+    if (probe.get() < 0) {
+        return fail(errno);
+    }
+    ::unlink(name.data());
+    return true;
 }
 
 std::int64_t FileSize(const std::string& path, int* error) {

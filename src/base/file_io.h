@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,22 @@ inline constexpr int kNotRegularFile = -2;
 // kNotRegularFile) of a failure.
 WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                 int* error = nullptr);
+
+// Whether WriteFileAtomically could put a file at `path` now: what the path ends at after its
+// links is a regular file that may be written, or nothing, and its folder takes a new file (a
+// file is made there and removed again). `error` gets the reason when not. Lets a long task
+// that ends in a save refuse at once rather than after the work.
+bool CanWriteFile(const std::string& path, int* error = nullptr);
+
+// The steps of WriteFileAtomically, in order: writing the bytes to the temporary file (straight
+// to the system: nothing is buffered in the program, so this is also the flush), forcing them to
+// the disk, giving the unnamed file a temporary name, and renaming it over the file.
+enum class WriteStep { kWrite, kSync, kLink, kRename };
+
+// For tests: every later save fails at `step` with the errno value `error`, as a full or failing
+// disk would make it; no step (the default) lets saves run. `named` makes saves use a named
+// temporary file, as on a file system without unnamed ones.
+void InjectWriteFailureForTesting(std::optional<WriteStep> step, int error = 0, bool named = false);
 
 // The size of a regular file, or -1 when it cannot be opened; `error` then gets the reason.
 std::int64_t FileSize(const std::string& path, int* error = nullptr);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
 #include <thread>
 
 #include "base/first_exception.h"
+#include "base/thread_start.h"
 
 namespace lorvane {
 
@@ -23,14 +23,9 @@ void RunConcurrently(int threads, const std::vector<std::function<void()>>& task
     };
     const std::size_t helpers =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), tasks.size());
-    std::vector<std::thread> pool;
-    for (std::size_t t = 1; t < helpers; ++t) {
-        try {
-            pool.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // no more threads to be had: the others take the work
-        }
-    }
+    // Helpers that did start take no further task once one could not.
+    std::vector<std::thread> pool = StartThreads(
+        static_cast<int>(helpers) - 1, [&](int) { work(); }, [&] { next = tasks.size(); });
     work();
     for (std::thread& thread : pool) {
         thread.join();

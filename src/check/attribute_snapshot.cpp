@@ -176,6 +176,10 @@ OleDate AttributeSnapshot::Date(int position) const {
     return DateOf(Read(), static_cast<std::uint32_t>(position));
 }
 
+int AttributeSnapshot::TextCount() const {
+    return block_ ? static_cast<int>(Read().AttributeTexts()) : 0;
+}
+
 int AttributeSnapshot::FindText(std::string_view value) const {
     if (!block_) {
         return -1;

@@ -43,6 +43,8 @@ public:
     // lines are not among them. FindText gives the position of the first one equal to `text`,
     // -1 when none is (or there is no set).
     int FindText(std::string_view text) const;
+    // How many texts FindText searches (0 when there is no set).
+    int TextCount() const;
     std::string_view Text(int position) const;
     // The dates likewise; equal means the same status and the same bits of the day number.
     int FindDate(const OleDate& date) const;

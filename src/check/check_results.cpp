@@ -5,6 +5,7 @@
 
 #include "dict/correct_record_list.h"
 #include "dict/word_lists.h"
+#include "text/code_page.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
@@ -70,7 +71,12 @@ void CheckResults::ShowRow(int index) {
     shown_.push_back(index);
 }
 
-void CheckResults::AddCheckedFile(std::string path) {
+void CheckResults::AddCheckedFile(std::string path, std::string shown_name) {
+    if (shown_name.empty()) {
+        const std::size_t slash = path.find_last_of("/\\");
+        shown_name = Utf8ToCp1251(slash == std::string::npos ? path : path.substr(slash + 1));
+    }
+    current_statistics_.CheckedFileNames.push_back(std::move(shown_name));
     current_statistics_.CheckedFiles.push_back(std::move(path));
 }
 

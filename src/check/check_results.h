@@ -34,7 +34,9 @@ public:
     void AddError(std::string_view file_name, AttributeSnapshot record, AttributeSnapshot title,
                   std::int32_t kind, std::int32_t number_in_base, std::string_view message,
                   std::string_view item, const OleDate& date);
-    void AddCheckedFile(std::string path);
+    // `shown_name` (code page 1251) is the name the file's errors carry; by default the part of
+    // the path after its last separator.
+    void AddCheckedFile(std::string path, std::string shown_name = {});
     // The record whose errors are added next; its errors keep its location once.
     void SetRecordLocation(const RecordLocation& where);
     void StartNewCheck();

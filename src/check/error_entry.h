@@ -33,6 +33,9 @@ struct ErrorEntry {
 struct CheckStatistics {
     std::array<std::int32_t, kErrorKindCount> Counts{};
     std::vector<std::string> CheckedFiles;
+    // The name each checked file's errors carry (code page 1251): the file name, with its last
+    // folders when another checked file has the same name.
+    std::vector<std::string> CheckedFileNames;
 
     std::int32_t Total() const {
         std::int32_t total = 0;

@@ -107,6 +107,9 @@ void ErrorList::clear() {
     checked_files_.clear();
     dates_.clear();
     date_positions_.clear();
+    for (TextIndex& index : text_index_) {
+        index = TextIndex();
+    }
 }
 
 ErrorEntry ErrorList::operator[](std::size_t index) const {
@@ -123,8 +126,9 @@ ErrorEntry ErrorList::operator[](std::size_t index) const {
     entry.ErrorDate = Date(index);
     entry.RepeatCount = stored.repeat_count;
     if (group.checked_file != 0) {
-        entry.Location = std::make_shared<const RecordLocation>(RecordLocation{
-            checked_files_[group.checked_file - 1], group.ordinal, group.first_line});
+        entry.Location = std::make_shared<const RecordLocation>(
+            RecordLocation{checked_files_[group.checked_file - 1], group.ordinal, group.first_line,
+                           group.record_hash});
     }
     return entry;
 }
@@ -178,7 +182,8 @@ std::uint32_t ErrorList::GroupFor(const Source& source) {
         if (last.record.SharesWith(source.record) && last.title.SharesWith(source.title) &&
             file_names_[last.file_name] == source.file_name && last_file == file &&
             (!file || (last.ordinal == source.where->ordinal &&
-                       last.first_line == source.where->first_line))) {
+                       last.first_line == source.where->first_line &&
+                       last.record_hash == source.where->hash))) {
             return static_cast<std::uint32_t>(groups_.size() - 1);
         }
     }
@@ -199,6 +204,7 @@ std::uint32_t ErrorList::GroupFor(const Source& source) {
         group.checked_file = static_cast<std::uint32_t>(checked_files_.size());
         group.ordinal = source.where->ordinal;
         group.first_line = source.where->first_line;
+        group.record_hash = source.where->hash;
     }
     return static_cast<std::uint32_t>(groups_.size() - 1);
 }
@@ -208,14 +214,35 @@ std::uint32_t ErrorList::ItemReference(const Group& group, std::string_view item
         return 0;
     }
     // The item is nearly always one of the texts of the snapshots it comes with.
-    for (const auto& [snapshot, place] :
-         {std::pair{&group.record, kInRecord}, std::pair{&group.title, kInTitle}}) {
-        const int position = snapshot->FindText(item);
-        if (position >= 0) {
-            return Reference(static_cast<std::uint32_t>(position), place);
-        }
+    const int in_record = FindText(group.record, 0, item);
+    if (in_record >= 0) {
+        return Reference(static_cast<std::uint32_t>(in_record), kInRecord);
+    }
+    const int in_title = FindText(group.title, 1, item);
+    if (in_title >= 0) {
+        return Reference(static_cast<std::uint32_t>(in_title), kInTitle);
     }
     return Reference(OwnText(item), kInList);
+}
+
+int ErrorList::FindText(const AttributeSnapshot& snapshot, int slot, std::string_view text) {
+    // A search through a few texts costs less than a table of them.
+    constexpr int kSearchedDirectly = 32;
+    const int count = snapshot.TextCount();
+    if (count <= kSearchedDirectly) {
+        return snapshot.FindText(text);
+    }
+    TextIndex& index = text_index_[slot];
+    if (!index.snapshot || !index.snapshot.SharesWith(snapshot)) {
+        index.positions.clear();
+        index.snapshot = snapshot;
+        index.positions.reserve(static_cast<std::size_t>(count));
+        for (int position = 0; position < count; ++position) {
+            index.positions.try_emplace(index.snapshot.Text(position), position);
+        }
+    }
+    const auto found = index.positions.find(text);
+    return found == index.positions.end() ? -1 : found->second;
 }
 
 std::uint32_t ErrorList::DateReference(const Group& group, const OleDate& date) {

@@ -108,6 +108,7 @@ private:
         AttributeSnapshot title;
         std::int64_t ordinal = 0;
         std::int64_t first_line = 0;
+        std::uint64_t record_hash = 0;
         std::uint32_t file_name = 0;     // position in file_names_
         std::uint32_t checked_file = 0;  // 0: none; else 1 + its position in checked_files_
     };
@@ -124,6 +125,7 @@ private:
     std::uint32_t ItemReference(const Group& group, std::string_view item);
     std::uint32_t DateReference(const Group& group, const OleDate& date);
     std::uint32_t OwnText(std::string_view text);
+    int FindText(const AttributeSnapshot& snapshot, int slot, std::string_view text);
 
     // Chunked rather than doubling: the lists grow through the whole check and stay.
     std::deque<Stored> errors_;
@@ -133,6 +135,14 @@ private:
     std::vector<std::shared_ptr<const CheckedFile>> checked_files_;
     std::vector<OleDate> dates_;
     std::unordered_map<DateKey, std::uint32_t, DateKeyHash> date_positions_;
+    // The first position of each text of the last record and title snapshot that holds many:
+    // the errors of a document with a hundred thousand bodies would otherwise search them all
+    // once each. The copy of the snapshot keeps the texts the keys point into.
+    struct TextIndex {
+        AttributeSnapshot snapshot;
+        std::unordered_map<std::string_view, int> positions;
+    };
+    TextIndex text_index_[2];
 };
 
 }  // namespace lorvane

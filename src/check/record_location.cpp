@@ -48,7 +48,26 @@ RecordReadResult ReadRecordAt(const RecordLocation& where, std::vector<std::stri
         return RecordReadResult::kNotFound;
     }
     lines.assign(record.begin(), record.end());
+    if (where.hash != 0 && RecordHash(record) != where.hash) {
+        return RecordReadResult::kChanged;
+    }
     return RecordReadResult::kRead;
+}
+
+std::uint64_t RecordHash(const std::vector<std::string_view>& lines) {
+    // FNV-1a over the lines, each followed by a byte no line holds; never 0, which means unknown.
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    const auto add = [&](unsigned char byte) {
+        hash ^= byte;
+        hash *= 0x100000001B3u;
+    };
+    for (const std::string_view line : lines) {
+        for (const char c : line) {
+            add(static_cast<unsigned char>(c));
+        }
+        add('\n');
+    }
+    return hash == 0 ? 1 : hash;
 }
 
 }  // namespace lorvane

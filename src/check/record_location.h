@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/source_encoding.h"
@@ -27,11 +28,24 @@ struct RecordLocation {
     std::int64_t ordinal = 0;
     // Line of the record's first line, from 1.
     std::int64_t first_line = 0;
+    // RecordHash of the record as checked; 0 when not known.
+    std::uint64_t hash = 0;
 };
 
-enum class RecordReadResult { kRead, kCannotOpen, kNotFound };
+// A hash of the record's lines (their bytes and where each ends), to tell a record edited in
+// place since the check from the one that was checked.
+std::uint64_t RecordHash(const std::vector<std::string_view>& lines);
 
-// Reads the record at `where` again, its lines in code page 1251 as the check saw them.
+enum class RecordReadResult {
+    kRead,
+    kCannotOpen,
+    kNotFound,
+    // A record is there, but not the one checked: its lines differ from those the check read.
+    kChanged,
+};
+
+// Reads the record at `where` again, its lines in code page 1251 as the check saw them. The
+// lines are given for kChanged too: they are what the file holds now.
 RecordReadResult ReadRecordAt(const RecordLocation& where, std::vector<std::string>& lines);
 
 }  // namespace lorvane

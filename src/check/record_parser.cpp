@@ -174,4 +174,11 @@ bool ParseRecord(const SourceRecord& record, const SourceFormat& format,
     return all_found();
 }
 
+bool HoldsAttributeHeader(const SourceRecord& record, const SourceFormat& format,
+                          const AttributeNames& names) {
+    return std::any_of(record.begin(), record.end(), [&](std::string_view line) {
+        return !format.IsValueLine(line) && MatchAttributeName(line, names) != kAttrNone;
+    });
+}
+
 }  // namespace lorvane

@@ -43,4 +43,9 @@ AttributeIndex MatchAttributeName(std::string_view line, const AttributeNames& n
 bool ParseRecord(const SourceRecord& record, const SourceFormat& format,
                  const AttributeNames& names, AttributeSet& set);
 
+// True when a line of the record is the header of one of the six attributes: the record is (part
+// of) a document, whether or not it is complete. A file's header block holds none.
+bool HoldsAttributeHeader(const SourceRecord& record, const SourceFormat& format,
+                          const AttributeNames& names);
+
 }  // namespace lorvane

@@ -9,6 +9,7 @@
 #include "check/error_kind.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
+#include "text/utf8.h"
 
 namespace lorvane {
 
@@ -21,11 +22,6 @@ constexpr std::array<std::string_view, kErrorKindCount> kKindIds = {
     "missing_number", "extra_number", "missing_combination_kind",
     "unknown_kind",   "unknown_body", "suspicious_number",
 };
-
-std::string FileNameOfPath(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string CsvField(const std::string& utf8) {
     std::string field = "\"";
@@ -99,22 +95,19 @@ std::string_view ErrorSideId(std::int32_t kind) {
     }
 }
 
-ExportRow ExportRow::FromEntry(int position, const ErrorEntry& entry,
-                               const std::vector<std::string>& checked_files) {
+ExportRow ExportRow::FromEntry(int position, const ErrorEntry& entry) {
     ExportRow row;
     row.position = position;
     row.number_in_base = entry.NumberInBase;
     row.file_name = entry.FileName;
-    // Checked paths are UTF-8 and the entry's name is in code page 1251.
-    const std::string utf8_name = Cp1251ToUtf8(entry.FileName);
-    for (const std::string& path : checked_files) {
-        if (FileNameOfPath(path) == utf8_name) {
-            // A path given relative to the working folder means nothing to another tool.
-            std::error_code error;
-            const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-            row.file_path = error ? path : absolute.lexically_normal().string();
-            break;
-        }
+    // The file the error was found in: two checked files may share a name.
+    if (entry.Location && entry.Location->file) {
+        const std::string& path = entry.Location->file->path;
+        // A path given relative to the working folder means nothing to another tool.
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        // Scripts read the path as UTF-8: a name in another code page keeps its bytes visible.
+        row.file_path = EscapeInvalidUtf8(error ? path : absolute.lexically_normal().string());
     }
     row.kind = entry.Kind;
     // Date errors name no item: the date they are about is the value the message names.

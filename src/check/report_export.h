@@ -34,9 +34,9 @@ struct ExportRow {
     std::string message;
     std::int32_t repeat_count = 0;
 
-    // `checked_files` gives the full path: the first checked file with the entry's file name.
-    static ExportRow FromEntry(int position, const ErrorEntry& entry,
-                               const std::vector<std::string>& checked_files);
+    // The path is the absolute path of the file the error was found in, as valid UTF-8 (a
+    // byte that is not UTF-8 is written \xHH); empty for an error that no check run found.
+    static ExportRow FromEntry(int position, const ErrorEntry& entry);
 };
 
 // Semicolon-separated, since that is the list separator spreadsheets use in Russian locales;

@@ -175,6 +175,7 @@ void SourceReader::ReleaseFile() {
 
 void SourceReader::Close() {
     ReleaseFile();
+    read_error_ = 0;
     path_.clear();
     open_ = false;
 }
@@ -238,6 +239,7 @@ void SourceReader::ShrinkBuffer() {
 
 void SourceReader::FailReading(int error) {
     last_error_ = error;
+    read_error_ = error;
     if (prompts_) {
         prompts_->Warn(WithFileFailure("Ошибка чтения файла!"_cp, path_, error));
     }

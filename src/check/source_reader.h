@@ -65,6 +65,9 @@ public:
     // Why the last Open (or the read that ended the file early) failed: an errno value or
     // kNotRegularFile (base/file_io.h).
     int LastError() const { return last_error_; }
+    // The errno value of a read that gave up on the rest of the open file (an input error, or
+    // no memory for a huge record); 0 while everything read so far was read.
+    int ReadError() const { return read_error_; }
     const std::string& GetPath() const { return path_; }
     // The size when the file was opened; less once the file turned out to have shrunk since.
     std::int64_t GetSize() const { return static_cast<std::int64_t>(size_); }
@@ -150,6 +153,7 @@ private:
     Utf8Problem line_problem_;
     RecordProblem record_problem_;
     int last_error_ = 0;
+    int read_error_ = 0;
 };
 
 }  // namespace lorvane

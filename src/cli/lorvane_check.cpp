@@ -1,11 +1,13 @@
 // lorvane-check: checks export files from the command line and prints the error report.
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "app/check_workspace.h"
+#include "base/file_io.h"
 #include "base/version.h"
 #include "check/report.h"
 #include "check/statistics_labels.h"
@@ -64,8 +67,8 @@ Options:
   --side all|extra|missing     list all errors, only the extra or only the missing side
                                (default: as stored in the settings)
   --stats                      print the error counts and the checked files to standard error
-  --jobs N                     recognise titles on N threads (default: the number of cores);
-                               the report is the same for any N
+  --jobs N                     recognise titles on N threads, 1 to 256 (default: the number
+                               of cores); the report is the same for any N
   --help                       show this help
   --version                    show the version
 
@@ -75,10 +78,18 @@ the documents per second and the time left; redirected, it shows nothing.
 Exit status: 0 when no error is listed, 1 when errors are listed, 2 on a failure:
 bad usage; a settings file or dictionary that cannot be read (nothing is checked);
 a report file that is one of the files read (nothing is checked or written); a file
-that cannot be read, a file not in the encoding chosen, a file with no complete
-document ("no documents") or a folder with no file (the check goes on with the other
-files). Messages and the questions about incomplete documents, with the file and
-document they concern, go to standard error. A report file that is a symbolic link is written through to its target.
+that cannot be opened or whose reading fails part-way (the documents before the
+failure are checked), a file not in the encoding chosen, a file none of whose blocks
+holds an attribute header ("no documents"), a folder that cannot be read or holds no
+file (the check goes on with the other files); a report that cannot be written; any
+other failure, such as running out of memory (the message names it). Messages and the
+questions about incomplete documents, with the file and document they concern, go to
+standard error.
+
+Files and parts of files left unchecked because --incomplete end-file or stop ended
+them are named on standard error with the document where checking ended; that is
+the answer chosen, not a failure, and leaves the exit status as the listed errors
+make it. A report file that is a symbolic link is written through to its target.
 )";
 
 struct CheckOptions {
@@ -178,8 +189,9 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help, bool& version) {
             } catch (const std::exception&) {
                 used = 0;
             }
-            if (used != word.size() || jobs < 1) {
-                throw UsageError{"--jobs needs a whole number of at least 1: " + word};
+            if (used != word.size() || jobs < 1 || jobs > CheckWorkspace::kMaxJobs) {
+                throw UsageError{"--jobs needs a whole number from 1 to " +
+                                 std::to_string(CheckWorkspace::kMaxJobs) + ": " + word};
             }
             options.jobs = jobs;
         } else {
@@ -191,7 +203,8 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help, bool& version) {
 
 struct InputFiles {
     std::vector<std::string> files;
-    std::vector<std::string> empty_folders;
+    // Folders that hold no file, or cannot be listed: each with the reason.
+    std::vector<std::string> folder_failures;
 };
 
 // Files named on the command line, folders expanded to their regular files in byte order.
@@ -204,14 +217,20 @@ InputFiles ExpandPaths(const std::vector<std::string>& paths) {
             continue;
         }
         std::vector<std::string> entries;
-        for (const auto& entry : fs::directory_iterator(path, error)) {
+        fs::directory_iterator entry(path, error);
+        for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
             std::error_code type_error;
-            if (entry.is_regular_file(type_error)) {
-                entries.push_back(entry.path().string());
+            if (entry->is_regular_file(type_error)) {
+                entries.push_back(entry->path().string());
             }
         }
+        if (error) {
+            // A folder listed only in part is not checked in part.
+            input.folder_failures.push_back(path + ": cannot be read: " + error.message());
+            continue;
+        }
         if (entries.empty()) {
-            input.empty_folders.push_back(path);
+            input.folder_failures.push_back(path + ": no files");
         }
         std::sort(entries.begin(), entries.end());
         input.files.insert(input.files.end(), entries.begin(), entries.end());
@@ -245,16 +264,55 @@ std::optional<std::string> ReportClash(const std::string& report,
     return std::nullopt;
 }
 
-// Files the run read without finding a single complete document: they were not checked. Those
-// not read for their encoding were named already.
+// Files the run read to their end without a single block that holds an attribute header: a file
+// of another kind, or an empty one. A file whose checking an answer ended before its end may
+// still hold documents, and is not one of them. With `wrong_encoding`, the files left unread
+// because their bytes are not in the chosen encoding instead; they were named already.
 std::vector<std::string> FilesWithoutDocuments(const CheckWorkspace& doc, bool wrong_encoding) {
     std::vector<std::string> files;
     for (const CheckWorkspace::FileDocuments& file : doc.LastRunFiles()) {
-        if (file.documents == 0 && file.wrong_encoding == wrong_encoding) {
+        const bool without_documents = !file.wrong_encoding && file.records_with_headers == 0 &&
+                                       file.end != CheckWorkspace::FileEnd::kReadFailed &&
+                                       !file.rest_unchecked;
+        if (wrong_encoding ? file.wrong_encoding : without_documents) {
             files.push_back(file.path);
         }
     }
     return files;
+}
+
+// Names on standard error what the answers to incomplete documents left unchecked, and every
+// file whose reading failed part-way; true when reading failed.
+bool ReportHowFilesEnded(const CheckWorkspace& doc, std::ostream& err) {
+    bool read_failed = false;
+    for (const CheckWorkspace::FileDocuments& file : doc.LastRunFiles()) {
+        using FileEnd = CheckWorkspace::FileEnd;
+        if (file.end == FileEnd::kReadFailed) {
+            err << "lorvane-check: " << file.path << ": reading failed part-way ("
+                << Cp1251ToUtf8(FileErrorReason(file.read_error))
+                << "); only the documents before the failure were checked\n";
+            read_failed = true;
+            continue;
+        }
+        if (file.end == FileEnd::kRead) {
+            continue;
+        }
+        const bool stop = file.end == FileEnd::kRunStopped;
+        if (file.rest_unchecked) {
+            err << "lorvane-check: " << file.path << ": checking ended at document "
+                << file.ended_at << " (--incomplete " << (stop ? "stop" : "end-file")
+                << "); the rest of the file was not checked\n";
+        }
+        if (stop) {
+            const std::vector<std::string>& list = doc.FileList();
+            for (std::size_t i = file.list_index + 1; i < list.size(); ++i) {
+                err << "lorvane-check: " << list[i]
+                    << ": not checked (--incomplete stop ended the check at document "
+                    << file.ended_at << " of " << file.path << ")\n";
+            }
+        }
+    }
+    return read_failed;
 }
 
 void PrintStatistics(const CheckStatistics& statistics,
@@ -276,6 +334,18 @@ void PrintStatistics(const CheckStatistics& statistics,
 int Failure(const std::string& message) {
     std::cerr << "lorvane-check: " << message << '\n';
     return 2;
+}
+
+std::string ExceptionReason(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unexpected failure";
+    }
 }
 
 // Reads the settings and dictionaries; false when any of them could not be read (the messages
@@ -350,8 +420,18 @@ int Run(int argc, char** argv) {
                            ", which the check reads; nothing was checked");
         }
     }
-    for (const std::string& folder : input.empty_folders) {
-        std::cerr << "lorvane-check: " << folder << ": no files\n";
+    // A report that cannot be written is found before the check, not after it.
+    if (options.report_file) {
+        int error = 0;
+        if (!CanWriteFile(*options.report_file, &error)) {
+            prompts.Warn(
+                WithFileFailure("Ошибка записи файла-отчёта!"_cp, *options.report_file, error));
+            return Failure("the report " + *options.report_file +
+                           " cannot be written; nothing was checked");
+        }
+    }
+    for (const std::string& folder : input.folder_failures) {
+        std::cerr << "lorvane-check: " << folder << '\n';
         failed = true;
     }
     if (options.side) {
@@ -372,11 +452,23 @@ int Run(int argc, char** argv) {
     if (progress_line) {
         prompts.SetBeforeMessage([progress_line] { progress_line->Clear(); });
     }
-    doc.RunCheck(*progress);
+    try {
+        doc.RunCheck(*progress);
+    } catch (...) {
+        // The file in hand is named; the report of a check cut short is not written.
+        if (progress_line) {
+            progress_line->Clear();
+        }
+        const std::string where =
+            doc.LastRunFiles().empty() ? std::string() : doc.LastRunFiles().back().path + ": ";
+        return Failure(where + ExceptionReason(std::current_exception()) +
+                       "; the check stopped and no report was written");
+    }
     if (progress_line) {
         progress_line->Finish();
         prompts.SetBeforeMessage({});
     }
+    failed |= ReportHowFilesEnded(doc, std::cerr);
     const std::vector<std::string> no_documents = FilesWithoutDocuments(doc, false);
     for (const std::string& file : no_documents) {
         std::cerr << "lorvane-check: " << file << ": no documents\n";
@@ -425,4 +517,12 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return Run(argc, argv); }
+// Whatever escapes the check (no memory, a failing file system, a thread that cannot be started)
+// ends it with its reason and the failure status rather than an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (...) {
+        return Failure(ExceptionReason(std::current_exception()) + "; the check stopped");
+    }
+}

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -23,7 +24,7 @@ using namespace lorvane;
 
 constexpr const char* kUsage =
     R"(Usage: lorvane-dict export FILE
-       lorvane-dict import [--lossy] TEXT_FILE OUT_FILE
+       lorvane-dict import [--lossy] [--allow-empty] TEXT_FILE OUT_FILE
        lorvane-dict --help | --version
 
 export  prints the dictionary FILE as UTF-8 text: one record a line, fields separated
@@ -32,8 +33,10 @@ import  reads such text and writes the dictionary OUT_FILE. Text that would not 
         as written is refused with its line and column, and OUT_FILE is left as it was:
         bytes that are not UTF-8, a zero byte, a character that code page 1251 lacks, a
         malformed field. With --lossy, bytes that are not UTF-8 and characters that code
-        page 1251 lacks become "?" or the nearest character instead.
-Exit status: 0 on success, 2 on any failure.
+        page 1251 lacks become "?" or the nearest character instead. Lines may end in
+        CR LF, LF or CR. Text without a single record (only comments) is refused unless
+        --allow-empty is given, so that a slip never empties a dictionary.
+Exit status: 0 on success, 2 on any failure (the message names the file and the reason).
 The kind of dictionary follows from the extension of FILE or OUT_FILE:
 )";
 
@@ -94,17 +97,27 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::string& fa
     return contents.str();
 }
 
-int Import(const std::string& text_path, const std::string& out_path, bool lossy) {
+struct ImportOptions {
+    bool lossy = false;
+    bool allow_empty = false;
+};
+
+int Import(const std::string& text_path, const std::string& out_path, ImportOptions options) {
     const DictionaryKind* kind = DictionaryKindForFile(out_path);
     if (!kind) {
         return Fail("unknown dictionary extension: " + out_path);
     }
     std::string failure;
-    const std::optional<std::string> contents = ReadTextFile(text_path, failure);
+    std::optional<std::string> contents;
+    std::vector<TextRow> rows;
+    try {
+        contents = ReadTextFile(text_path, failure);
+    } catch (const std::bad_alloc&) {
+        failure = Cp1251ToUtf8(FileFailureDetail(text_path, ENOMEM));
+    }
     if (!contents) {
         return Fail(failure + "; " + out_path + " left as it was");
     }
-    std::vector<TextRow> rows;
     std::vector<std::size_t> row_lines;
     auto where = [&](std::size_t line, std::size_t column) {
         // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on ":" + std::string.
@@ -119,10 +132,17 @@ int Import(const std::string& text_path, const std::string& out_path, bool lossy
         return place;
     };
     try {
-        rows = cli::ReadTextForm(*contents, {lossy, &row_lines});
+        rows = cli::ReadTextForm(*contents, {options.lossy, &row_lines});
     } catch (const TextFormError& error) {
         return Fail(where(error.Row(), error.Column()) + error.what() + "; " + out_path +
                     " left as it was");
+    } catch (const std::bad_alloc&) {
+        return Fail(Cp1251ToUtf8(FileFailureDetail(text_path, ENOMEM)) + "; " + out_path +
+                    " left as it was");
+    }
+    if (rows.empty() && !options.allow_empty) {
+        return Fail(text_path + ": no record in the text (only comments); " + out_path +
+                    " left as it was (--allow-empty writes an empty dictionary)");
     }
     std::unique_ptr<Dictionary> dict = kind->make();
     try {
@@ -137,18 +157,30 @@ int Import(const std::string& text_path, const std::string& out_path, bool lossy
     return dict->Save(prompts) ? 0 : 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "export" && argc == 3) {
         return Export(argv[2]);
     }
-    if (command == "import" && argc == 4) {
-        return Import(argv[2], argv[3], false);
-    }
-    if (command == "import" && argc == 5 && std::string(argv[2]) == "--lossy") {
-        return Import(argv[3], argv[4], true);
+    if (command == "import") {
+        ImportOptions options;
+        std::vector<std::string> files;
+        bool usage_error = false;
+        for (int i = 2; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--lossy" && files.empty()) {
+                options.lossy = true;
+            } else if (arg == "--allow-empty" && files.empty()) {
+                options.allow_empty = true;
+            } else if (!arg.starts_with("--")) {
+                files.push_back(arg);
+            } else {
+                usage_error = true;
+            }
+        }
+        if (!usage_error && files.size() == 2) {
+            return Import(files[0], files[1], options);
+        }
     }
     if (command == "--help" || command == "-h") {
         PrintUsage(std::cout);
@@ -160,4 +192,20 @@ int main(int argc, char** argv) {
     }
     PrintUsage(std::cerr);
     return 2;
+}
+
+}  // namespace
+
+// Whatever escapes (no memory for a huge file, for one) ends the tool with its reason and the
+// failure status rather than an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return Fail("out of memory; nothing was written");
+    } catch (const std::exception& error) {
+        return Fail(std::string(error.what()) + "; nothing was written");
+    } catch (...) {
+        return Fail("an unexpected failure; nothing was written");
+    }
 }

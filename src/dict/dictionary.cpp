@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <new>
 
 #include "base/file_io.h"
 #include "text/code_page.h"
@@ -48,6 +49,11 @@ bool Dictionary::Load(UserPrompts& prompts) {
     } catch (const ArchiveError&) {
         prompts.Warn(std::string(IoErrorMessage()) + "\n" + Utf8ToCp1251(path_) + ": " +
                      std::string(kDamagedFileReason));
+    } catch (const std::bad_alloc&) {
+        // Too large for the memory there is: what was read goes, to give the memory back, and the
+        // file is left as it is rather than replaced by an empty dictionary.
+        Clear();
+        prompts.Warn(WithFileFailure(IoErrorMessage(), path_, ENOMEM));
     }
     return true;
 }

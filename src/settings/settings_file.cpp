@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fstream>
+#include <new>
+#include <sys/stat.h>
 
 #include "base/file_io.h"
 #include "dict/dictionary_archive.h"
@@ -80,8 +82,10 @@ bool ReadSettingsFile(const std::string& path, Settings& out, UserPrompts& promp
         error = errno;
     }
     if (size < 0 || !file) {
-        // A missing file is a first start; anything else the user must hear about.
-        if (error != ENOENT) {
+        // A missing file is a first start; anything else (a link to nothing among them) the
+        // user must hear about.
+        struct stat entry {};
+        if (error != ENOENT || ::lstat(path.c_str(), &entry) == 0) {
             prompts.Warn(WithFileFailure("Ошибка чтения файла настроек!"_cp, path, error));
         }
         return false;
@@ -94,6 +98,9 @@ bool ReadSettingsFile(const std::string& path, Settings& out, UserPrompts& promp
     } catch (const ArchiveError&) {
         prompts.Warn(std::string("Ошибка чтения файла настроек!"_cp) + "\n" + Utf8ToCp1251(path) +
                      ": " + std::string(kDamagedFileReason));
+        return false;
+    } catch (const std::bad_alloc&) {
+        prompts.Warn(WithFileFailure("Ошибка чтения файла настроек!"_cp, path, ENOMEM));
         return false;
     }
     return true;

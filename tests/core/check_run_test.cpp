@@ -3,11 +3,16 @@
 
 #include <cerrno>
 #include <deque>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <new>
+#include <system_error>
 #include <utility>
 
 #include "app/check_workspace.h"
 #include "base/file_io.h"
+#include "base/thread_start.h"
+#include "check/error_kind.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
@@ -158,6 +163,112 @@ TEST_F(CheckRunTest, QuestionNamesTheRecordByPlaceAndNumberInBase) {
     EXPECT_EQ(doc_.LastRunFiles()[0].documents, 2);
 }
 
+// Two files of the same name in different folders: their errors, and the names the statistics
+// give them, say which is which.
+TEST_F(CheckRunTest, SameNamedFilesAreToldApart) {
+    std::filesystem::create_directory(dir_.Path() / "a");
+    std::filesystem::create_directory(dir_.Path() / "b");
+    const std::string a = Write("a/export.otk", Document(1, "A"));
+    const std::string b = Write("b/export.otk", Document(2, "B"));
+    const std::string c = Write("c.otk", Document(3, "C"));
+    doc_.SetFileList({a, b, c});
+    doc_.RunCheck(progress_);
+    std::vector<std::string> names;
+    for (const ErrorEntry& entry : doc_.Results().AllErrors()) {
+        if (names.empty() || names.back() != entry.FileName) {
+            names.push_back(entry.FileName);
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a/export.otk", "b/export.otk", "c.otk"}));
+    EXPECT_EQ(doc_.Results().CurrentStatistics().CheckedFileNames, names);
+}
+
+std::string Cp(std::string_view text) {
+    return std::string(text);
+}
+
+// An error's location finds its record again, and tells a record edited in place since the check
+// (same place, same number in base) from the one checked.
+TEST_F(CheckRunTest, LocationTellsAnEditedRecordFromTheCheckedOne) {
+    const std::string text = Document(1, "УКАЗ"_cp) + Document(2, "ЗАКОН"_cp);
+    const std::string path = Write("a.txt", text);
+    doc_.SetFileList({path});
+    doc_.RunCheck(progress_);
+    const ErrorList& errors = doc_.Results().AllErrors();
+    const ErrorEntry error = errors[errors.size() - 1];
+    ASSERT_TRUE(error.Location);
+    EXPECT_NE(error.Location->hash, 0u);
+    std::vector<std::string> lines;
+    EXPECT_EQ(ReadRecordAt(*error.Location, lines), RecordReadResult::kRead);
+    EXPECT_EQ(lines[3], " ЗАКОН"_cp);
+    struct Case {
+        std::string from;
+        std::string to;
+        RecordReadResult result;
+    };
+    const Case cases[] = {
+        {Cp("ЗАКОН"_cp), Cp("ЗАКОП"_cp), RecordReadResult::kChanged},
+        {Cp("О ПОРЯДКЕ\r\n"_cp), Cp("О ПОРЯДКЕ\r\n ДОБАВЛЕНО\r\n"_cp), RecordReadResult::kChanged},
+        {Cp("УКАЗ"_cp), Cp("УКАП"_cp), RecordReadResult::kRead},  // another record changed
+        {"-------\r\n", "\r\n", RecordReadResult::kNotFound},
+    };
+    for (const Case& c : cases) {
+        std::string changed = text;
+        changed.replace(changed.rfind(c.from), c.from.size(), c.to);
+        if (c.result == RecordReadResult::kRead) {
+            changed = text;
+            changed.replace(changed.find(c.from), c.from.size(), c.to);
+        }
+        testing::WriteBytes(path, changed);
+        EXPECT_EQ(ReadRecordAt(*error.Location, lines), c.result) << c.to;
+    }
+}
+
+// Where and why checking each file ended, and whether its blocks held attribute headers at all:
+// a header block ended by an answer does not make a file of documents one without any.
+TEST_F(CheckRunTest, LastRunFilesSayWhereCheckingEnded) {
+    using FileEnd = CheckWorkspace::FileEnd;
+    const std::string exported = Write(
+        "export.otk", std::string("Выгрузка из базы\r\n"_cp) + Document(1, "A") + Document(2, "B"));
+    const std::string broken = Write("broken.txt", Document(3, "C") + Document(4, "D", false));
+    const std::string empty = Write("empty.txt", "");
+    const std::string other = Write("other.txt", Document(5, "E"));
+    struct Case {
+        Answer answer;
+        std::string file;
+        FileEnd end;
+        int documents;
+        int with_headers;
+        int ended_at;
+        bool rest_unchecked;
+    };
+    const Case cases[] = {
+        {Answer::kYes, exported, FileEnd::kRead, 2, 2, 0, false},
+        {Answer::kNo, exported, FileEnd::kFileEnded, 0, 0, 1, true},
+        {Answer::kCancel, exported, FileEnd::kRunStopped, 0, 0, 1, true},
+        {Answer::kNo, broken, FileEnd::kFileEnded, 1, 2, 2, false},
+        {Answer::kNo, empty, FileEnd::kFileEnded, 0, 0, 1, false},
+        {Answer::kYes, empty, FileEnd::kRead, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        prompts_.answers = {c.answer};
+        doc_.SetFileList({c.file, other});
+        doc_.RunCheck(progress_);
+        const auto& files = doc_.LastRunFiles();
+        ASSERT_EQ(files.size(), c.end == FileEnd::kRunStopped ? 1u : 2u) << c.file;
+        EXPECT_EQ(files[0].end, c.end) << c.file;
+        EXPECT_EQ(files[0].documents, c.documents) << c.file;
+        EXPECT_EQ(files[0].records_with_headers, c.with_headers) << c.file;
+        EXPECT_EQ(files[0].ended_at, c.ended_at) << c.file;
+        EXPECT_EQ(files[0].rest_unchecked, c.rest_unchecked) << c.file;
+        EXPECT_EQ(files[0].list_index, 0u);
+        if (files.size() > 1) {
+            EXPECT_EQ(files[1].end, FileEnd::kRead);
+            EXPECT_EQ(files[1].list_index, 1u);
+        }
+    }
+}
+
 class CancelAfter : public CheckProgress {
 public:
     explicit CancelAfter(int records) : left_(records) {}
@@ -179,6 +290,64 @@ TEST_F(CheckRunTest, CancelEndsTheRunAfterTheRecordInHand) {
     doc_.RunCheck(cancel);
     ASSERT_EQ(doc_.Results().TotalCount(), 2);
     EXPECT_EQ(doc_.Results().AllErrors()[0].NumberInBase, 1);
+}
+
+// Open file descriptors of the test process.
+std::size_t OpenFiles() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+class ThrowAfter : public CheckProgress {
+public:
+    explicit ThrowAfter(int records) : left_(records) {}
+    void ProcessEvents() override {
+        if (--left_ == 0) {
+            throw std::bad_alloc();
+        }
+    }
+
+private:
+    int left_;
+};
+
+// A failure in the middle of a file (no memory while listing, threads that cannot be started)
+// comes out of the run with the file closed and no record location left behind; the next run
+// checks as if nothing had happened.
+TEST_F(CheckRunTest, FailureInTheRunLeavesNothingOpen) {
+    std::string text;
+    for (int n = 1; n <= 40; ++n) {
+        text += Document(n, "A");
+    }
+    const std::string a = Write("a.txt", text);
+    doc_.SetFileList({a});
+    doc_.RunCheck(progress_);
+    const std::vector<std::string> clean = Messages();
+    const std::size_t open_before = OpenFiles();
+    for (const int jobs : {1, 3}) {
+        doc_.SetJobs(jobs);
+        ThrowAfter failing(5);
+        EXPECT_THROW(doc_.RunCheck(failing), std::bad_alloc) << jobs;
+        EXPECT_EQ(OpenFiles(), open_before) << jobs;
+        EXPECT_EQ(doc_.Results().TotalCount(), 10) << jobs;  // the five documents listed so far
+        doc_.Results().AddError("x", nullptr, nullptr, ExtraKind, 0, "m", "i", OleDate());
+        const ErrorList& errors = doc_.Results().AllErrors();
+        EXPECT_FALSE(errors[errors.size() - 1].Location) << jobs;
+
+        if (jobs > 1) {
+            FailThreadStartAfterForTesting(1);
+            EXPECT_THROW(doc_.RunCheck(progress_), std::system_error);
+            FailThreadStartAfterForTesting(-1);
+            EXPECT_EQ(OpenFiles(), open_before);
+        }
+
+        doc_.RunCheck(progress_);
+        EXPECT_EQ(Messages(), clean) << jobs;
+    }
 }
 
 // The kind and body tables are kept from file to file while the dictionaries stay as they were;

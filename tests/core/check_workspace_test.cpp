@@ -1,7 +1,9 @@
 #include "app/check_workspace.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
@@ -96,6 +98,35 @@ TEST(CheckWorkspaceStartup, DamagedSettingsFallBackToDefaults) {
     EXPECT_TRUE(prompts.messages.empty());
     doc.Shutdown();
     EXPECT_EQ(ReadBytes(folder + "lorvane.ini"), defaults);
+}
+
+// Something under the settings' name that is not a readable file is reported and left alone; only
+// a missing file is a first start.
+TEST(CheckWorkspaceStartup, SettingsThatAreNoFileAreReportedAndLeftAlone) {
+    namespace fs = std::filesystem;
+    const auto folder_in_place = [](const std::string& path) { fs::create_directory(path); };
+    const auto dangling_link = [](const std::string& path) {
+        fs::create_symlink(path + ".gone", path);
+    };
+    for (const auto& make :
+         std::vector<std::function<void(const std::string&)>>{folder_in_place, dangling_link}) {
+        TempDir dir;
+        const std::string folder = dir.Path().string() + "/";
+        make(folder + "lorvane.ini");
+        for (const bool read_only : {true, false}) {
+            RecordingPrompts prompts;
+            CheckWorkspace doc(prompts, {folder, read_only});
+            doc.Startup();
+            ASSERT_FALSE(prompts.messages.empty());
+            EXPECT_EQ(prompts.Heads()[0], "Ошибка чтения файла настроек!"_cp);
+            EXPECT_NE(prompts.messages[0].text.find(folder + "lorvane.ini"), std::string::npos);
+            EXPECT_EQ(doc.Kinds().GetPath(), folder + "default.dcd");
+        }
+        // Neither replaced nor written through.
+        EXPECT_TRUE(fs::is_directory(folder + "lorvane.ini") ||
+                    fs::is_symlink(folder + "lorvane.ini"));
+        EXPECT_FALSE(fs::exists(folder + "lorvane.ini.gone"));
+    }
 }
 
 TEST(CheckWorkspaceStartup, SettingsSurviveARestart) {

@@ -175,5 +175,36 @@ TEST(ErrorList, GivesBackEveryPartAsAdded) {
     EXPECT_EQ(list.begin(), list.end());
 }
 
+// Documents with many values: the items are looked up through a table of the snapshot's texts,
+// which must follow each new document and give back every item, also one in neither snapshot.
+TEST(ErrorList, ItemsOfDocumentsWithManyValues) {
+    ErrorList list;
+    std::vector<std::string> expected;
+    for (int document = 0; document < 3; ++document) {
+        AttributeSet record_set;
+        AttributeSet title_set;
+        for (int i = 0; i < 1000; ++i) {
+            record_set.AddBody("B" + std::to_string(document) + "-" + std::to_string(i));
+            title_set.AddNumber("N" + std::to_string(document) + "-" + std::to_string(i % 10));
+        }
+        record_set.AddBody("B0-5");  // a repeat within the record
+        const AttributeSnapshot record(record_set);
+        const AttributeSnapshot title(title_set);
+        // Items of the previous document too: they must not be found in a stale table.
+        for (const std::string& item :
+             {"B" + std::to_string(document) + "-999", "N" + std::to_string(document) + "-3",
+              std::string("B0-5"), "B" + std::to_string(document + 1) + "-0", std::string("none"),
+              "B" + std::to_string(document) + "-0"}) {
+            const ErrorList::Source source{"a.otk", record, title, nullptr};
+            list.Append(source, ExtraBody, document, "m", item, OleDate::Invalid());
+            expected.push_back(item);
+        }
+    }
+    ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list.Item(i), expected[i]) << i;
+    }
+}
+
 }  // namespace
 }  // namespace lorvane

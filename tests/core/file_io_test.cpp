@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "check/report.h"
+#include "check/report_export.h"
 #include "dict/unchecked_lists.h"
 #include "settings/settings_file.h"
 #include "support/recording_prompts.h"
@@ -150,6 +151,82 @@ TEST(FailureMessages, NameTheFileAndTheReason) {
         testing::RecordingPrompts prompts;
         c.action(prompts);
         EXPECT_EQ(prompts.Texts(), std::vector<std::string>{c.expected}) << c.name;
+    }
+}
+
+// A disk that fills up or fails at any step of a save, with an unnamed or a named temporary file:
+// every kind of save says so with the file and the reason, the old file keeps every byte, and no
+// temporary file is left beside it.
+TEST(WriteFileAtomically, FailureAtEveryStepLosesNothing) {
+    struct Saver {
+        std::string name;
+        std::string file;
+        std::string message;
+        std::function<bool(const std::string&, UserPrompts&)> save;
+    };
+    const Saver savers[] = {
+        {"dictionary", "d.ded", std::string(UncheckedKindList().SaveErrorMessage()),
+         [](const std::string& path, UserPrompts& p) {
+             UncheckedKindList dict;
+             dict.SetPath(path);
+             return dict.Save(p);
+         }},
+        {"settings", "lorvane.ini", std::string("Ошибка сохранения файла настроек!"_cp),
+         [](const std::string& path, UserPrompts& p) {
+             return WriteSettingsFile(path, Settings::Defaults(""), p);
+         }},
+        {"report", "r.txt", std::string("Ошибка записи файла-отчёта!"_cp),
+         [](const std::string& path, UserPrompts& p) {
+             return WriteReportFile(path, std::vector<ReportRow>{{"1", "a.otk", "x"}},
+                                    ReportEncoding::kWindows, p);
+         }},
+        {"csv export", "r.csv", std::string("Ошибка записи файла-отчёта!"_cp),
+         [](const std::string& path, UserPrompts& p) {
+             return WriteExportFile(path, {ExportRow{}}, ReportFormat::kCsv, p);
+         }},
+        {"json export", "r.json", std::string("Ошибка записи файла-отчёта!"_cp),
+         [](const std::string& path, UserPrompts& p) {
+             return WriteExportFile(path, {ExportRow{}}, ReportFormat::kJson, p);
+         }},
+    };
+    const std::string old_bytes("old contents\r\n\x00\xFF", 16);
+    for (const bool named : {false, true}) {
+        for (const WriteStep step :
+             {WriteStep::kWrite, WriteStep::kSync, WriteStep::kLink, WriteStep::kRename}) {
+            if (named && step == WriteStep::kLink) {
+                continue;  // a named temporary file is never linked
+            }
+            for (const int error : {ENOSPC, EIO}) {
+                for (const Saver& saver : savers) {
+                    SCOPED_TRACE(saver.name + (named ? " named" : " unnamed") + " step " +
+                                 std::to_string(static_cast<int>(step)) + " errno " +
+                                 std::to_string(error));
+                    TempDir dir;
+                    const std::string path = dir.File(saver.file);
+                    WriteBytes(path, old_bytes);
+                    testing::RecordingPrompts prompts;
+                    InjectWriteFailureForTesting(step, error, named);
+                    const bool saved = saver.save(path, prompts);
+                    InjectWriteFailureForTesting(std::nullopt);
+                    EXPECT_FALSE(saved);
+                    EXPECT_EQ(ReadBytes(path), old_bytes);
+                    EXPECT_EQ(Names(dir), std::vector<std::string>{saver.file});
+                    EXPECT_EQ(prompts.Texts(),
+                              std::vector<std::string>{saver.message + "\n" +
+                                                       FileFailureDetail(path, error)});
+                }
+            }
+        }
+    }
+    // Without a failure both ways write the new contents.
+    for (const bool named : {false, true}) {
+        TempDir dir;
+        WriteBytes(dir.File("f"), old_bytes);
+        InjectWriteFailureForTesting(std::nullopt, 0, named);
+        EXPECT_EQ(WriteFileAtomically(dir.File("f"), "new"), WriteResult::kOk);
+        InjectWriteFailureForTesting(std::nullopt);
+        EXPECT_EQ(ReadBytes(dir.File("f")), "new");
+        EXPECT_EQ(Names(dir), std::vector<std::string>{"f"});
     }
 }
 

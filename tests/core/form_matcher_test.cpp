@@ -182,61 +182,85 @@ TEST_F(FormMatcherEquivalence, WordIndexRecognisesWhatTheScanRecognises) {
 // Below the recogniser: on random tables of forms of up to six words and random texts, the index
 // must report every row whose pattern is followed by a space or a quote somewhere in the text
 // (what the stages accept), and only rows whose pattern occurs at all, in table order, once each.
+// Small tables of a small vocabulary meet every way words share a prefix; large tables of many
+// words add more words to the index than its first size holds, so that it grows while built.
 TEST_F(FormMatcherEquivalence, WordIndexReportsEveryAcceptableRowAndOnlyRowsThatOccur) {
     static const std::vector<std::string> glue = {" ", " ", " ", "  ", "\" ", " \"", "\"", "*", ""};
-    const auto form = [&] {
-        if (random_() % 12 == 0) {
-            return W(Pick(odd_forms_));
-        }
-        std::string text = Pick(vocabulary_);
-        for (int extra = static_cast<int>(random_() % 6); extra > 0; --extra) {
-            text += (random_() % 20 == 0 ? "  " : " ") + Pick(vocabulary_);
-        }
-        if (random_() % 6 == 0) {
-            text = "\"" + text + (random_() % 2 ? "\"" : "");
-        }
-        return W(text);
+    std::vector<std::string> many_words;
+    for (int i = 0; i < 3000; ++i) {
+        many_words.push_back("СЛОВО" + std::to_string(i));
+    }
+    // The index starts with room for 1024 word edges (two per row past 256 rows) and grows when
+    // half full: 160 to 250 rows of forms of 3.5 words on average grow it.
+    struct Shape {
+        int rounds;
+        int min_rows;
+        int max_rows;
+        const std::vector<std::string>* words;
     };
-    for (int round = 0; round < 200; ++round) {
-        std::vector<FormEntry> entries;
-        for (int i = static_cast<int>(random_() % 40) + 1; i > 0; --i) {
-            entries.push_back({"K", form(), form(), form()});
-        }
-        const FormTable table(std::move(entries));
-        const auto index = MakeFormMatcher(table, FormMatcherKind::kWordIndex);
-        const auto scan = MakeFormMatcher(table, FormMatcherKind::kScan);
-        for (int t = 0; t < 40; ++t) {
-            std::string text = " ";
-            for (int i = static_cast<int>(random_() % 14) + 1; i > 0; --i) {
-                text += W(Pick(vocabulary_)) + W(Pick(glue));
+    for (const Shape& shape : {Shape{200, 1, 40, &vocabulary_}, Shape{6, 160, 250, &many_words}}) {
+        const auto form = [&] {
+            if (random_() % 12 == 0) {
+                return W(Pick(odd_forms_));
             }
-            if (random_() % 2) {
-                text += ' ';
+            std::string text = Pick(*shape.words);
+            for (int extra = static_cast<int>(random_() % 6); extra > 0; --extra) {
+                text += (random_() % 20 == 0 ? "  " : " ") + Pick(*shape.words);
             }
-            for (std::size_t p = 0; p < kFormPatternCount; ++p) {
-                const auto pattern = static_cast<FormPattern>(p);
-                std::vector<std::size_t> found;
-                std::vector<std::size_t> occurring;
-                index->FindRows(text, pattern, found);
-                scan->FindRows(text, pattern, occurring);
-                ASSERT_TRUE(std::is_sorted(found.begin(), found.end()));
-                ASSERT_EQ(std::adjacent_find(found.begin(), found.end()), found.end());
-                ASSERT_TRUE(
-                    std::includes(occurring.begin(), occurring.end(), found.begin(), found.end()))
-                    << Cp1251ToUtf8(text);
-                for (const std::size_t row : occurring) {
-                    const std::string_view form = table.Pattern(row, pattern);
-                    bool acceptable = false;
-                    for (std::size_t at = text.find(form); at != std::string::npos && !acceptable;
-                         at = text.find(form, at + 1)) {
-                        const std::size_t after = at + form.size();
-                        acceptable =
-                            after < text.size() && (text[after] == ' ' || text[after] == '"');
-                    }
-                    if (acceptable) {
-                        ASSERT_TRUE(std::binary_search(found.begin(), found.end(), row))
-                            << "row " << row << " \"" << Cp1251ToUtf8(form) << "\" in \""
-                            << Cp1251ToUtf8(text) << "\"";
+            if (random_() % 6 == 0) {
+                text = "\"" + text + (random_() % 2 ? "\"" : "");
+            }
+            return W(text);
+        };
+        for (int round = 0; round < shape.rounds; ++round) {
+            std::vector<FormEntry> entries;
+            const int rows = shape.min_rows +
+                             static_cast<int>(random_() % (shape.max_rows - shape.min_rows + 1));
+            for (int i = rows; i > 0; --i) {
+                entries.push_back({"K", form(), form(), form()});
+            }
+            const FormTable table(std::move(entries));
+            const auto index = MakeFormMatcher(table, FormMatcherKind::kWordIndex);
+            const auto scan = MakeFormMatcher(table, FormMatcherKind::kScan);
+            for (int t = 0; t < 40; ++t) {
+                std::string text = " ";
+                for (int i = static_cast<int>(random_() % 14) + 1; i > 0; --i) {
+                    // Among many words, whole forms of the table make matches likely.
+                    const std::string_view row_form = table.Pattern(
+                        random_() % table.Size(), static_cast<FormPattern>(random_() % 3));
+                    text += (shape.words == &many_words && random_() % 2 && row_form.size() > 1
+                                 ? std::string(row_form.substr(1))
+                                 : W(Pick(*shape.words))) +
+                            W(Pick(glue));
+                }
+                if (random_() % 2) {
+                    text += ' ';
+                }
+                for (std::size_t p = 0; p < kFormPatternCount; ++p) {
+                    const auto pattern = static_cast<FormPattern>(p);
+                    std::vector<std::size_t> found;
+                    std::vector<std::size_t> occurring;
+                    index->FindRows(text, pattern, found);
+                    scan->FindRows(text, pattern, occurring);
+                    ASSERT_TRUE(std::is_sorted(found.begin(), found.end()));
+                    ASSERT_EQ(std::adjacent_find(found.begin(), found.end()), found.end());
+                    ASSERT_TRUE(std::includes(occurring.begin(), occurring.end(), found.begin(),
+                                              found.end()))
+                        << Cp1251ToUtf8(text);
+                    for (const std::size_t row : occurring) {
+                        const std::string_view form = table.Pattern(row, pattern);
+                        bool acceptable = false;
+                        for (std::size_t at = text.find(form);
+                             at != std::string::npos && !acceptable; at = text.find(form, at + 1)) {
+                            const std::size_t after = at + form.size();
+                            acceptable =
+                                after < text.size() && (text[after] == ' ' || text[after] == '"');
+                        }
+                        if (acceptable) {
+                            ASSERT_TRUE(std::binary_search(found.begin(), found.end(), row))
+                                << "row " << row << " \"" << Cp1251ToUtf8(form) << "\" in \""
+                                << Cp1251ToUtf8(text) << "\"";
+                        }
                     }
                 }
             }

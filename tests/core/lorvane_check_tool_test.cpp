@@ -6,8 +6,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "settings/settings_file.h"
+#include "support/sanitizers.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
@@ -77,9 +79,14 @@ std::string RlaDocument() {
     return text;
 }
 
-std::string ExpectedReport(const std::string& file) {
-    return "   1 - 12 - " + file + " - Лишний вид документа: УКАЗ\r\n" + "   2 - 12 - " + file +
-           " - Лишний номер: 5\r\n" + "   3 - 12 - " + file +
+// The report lines of one PlainDocument, numbered from `first`.
+std::string ExpectedReport(const std::string& file, int first = 1) {
+    const auto position = [&](int offset) {
+        std::string number = std::to_string(first + offset);
+        return std::string(4 - number.size(), ' ') + number;
+    };
+    return position(0) + " - 12 - " + file + " - Лишний вид документа: УКАЗ\r\n" + position(1) +
+           " - 12 - " + file + " - Лишний номер: 5\r\n" + position(2) + " - 12 - " + file +
            " - Вид документа \"УКАЗ\" не не найден в словаре видов документов\r\n";
 }
 
@@ -210,9 +217,13 @@ TEST_F(LorvaneCheckTool, FoldersUnreadableFilesAndUsage) {
             "Название документа\r\n О ПОРЯДКЕ\r\n"_cp)));
     EXPECT_EQ(Check(clean).status, 0);
     EXPECT_EQ(Check("--jobs 3 " + clean).status, 0);
-    for (const std::string bad_jobs : {"0", "-1", "2x", ""}) {
-        EXPECT_EQ(Check("--jobs '" + bad_jobs + "' " + clean).status, 2) << bad_jobs;
+    for (const std::string bad_jobs : {"0", "-1", "2x", "", "257", "99999999999"}) {
+        const Outcome outcome = Check("--jobs '" + bad_jobs + "' " + clean);
+        EXPECT_EQ(outcome.status, 2) << bad_jobs;
+        EXPECT_NE(outcome.err.find("--jobs needs a whole number from 1 to 256"), std::string::npos)
+            << outcome.err;
     }
+    EXPECT_EQ(Check("--jobs 256 " + clean).status, 0);
 }
 
 // The same bytes for any number of jobs: many documents, so that several batches are recognised.
@@ -313,11 +324,61 @@ TEST_F(LorvaneCheckTool, CsvAndJsonParseBackToTheTextReport) {
     // Failures: an unknown format, a text-only option, a report that cannot be written.
     EXPECT_EQ(Check("--format xml " + folder.Path().string()).status, 2);
     EXPECT_EQ(Check("--format csv --report-encoding dos " + folder.Path().string()).status, 2);
-    const Outcome unwritable = Check("--format json --report " + dir_.File("no/such/report.json") +
-                                     " " + folder.Path().string());
-    EXPECT_EQ(unwritable.status, 2);
-    EXPECT_NE(unwritable.err.find("Ошибка записи файла-отчёта!"), std::string::npos)
-        << unwritable.err;
+    // A report that cannot be written is refused before the check: the question about the
+    // incomplete first document is never asked.
+    const std::string incomplete =
+        Write("incomplete.txt", std::string("Номер в базе\r\n 1\r\n"_cp));
+    std::filesystem::create_directory(dir_.Path() / "taken.json");
+    for (const std::string& target : {dir_.File("no/such/report.json"), dir_.File("taken.json")}) {
+        const Outcome unwritable = Check("--format json --report " + target + " " + incomplete +
+                                         " " + folder.Path().string());
+        EXPECT_EQ(unwritable.status, 2);
+        EXPECT_NE(unwritable.err.find("Ошибка записи файла-отчёта! " + target + ": "),
+                  std::string::npos)
+            << unwritable.err;
+        EXPECT_EQ(unwritable.err.find("Продолжить проверку"), std::string::npos) << unwritable.err;
+    }
+
+    // A file name that is not UTF-8 stays visible in the path, which stays valid UTF-8.
+    WriteBytes((folder.Path() / "\xFF.txt").string(), PlainDocument("\r\n"));
+    const std::string report = dir_.File("odd.json");
+    EXPECT_EQ(Check("--format json --encoding win --report " + report + " " +
+                    (folder.Path() / "\xFF.txt").string())
+                  .status,
+              1);
+    const std::string json = ReadBytes(report);
+    EXPECT_NE(json.find("\"path\":\"" + folder.Path().string() + "/\\\\xFF.txt\""),
+              std::string::npos)
+        << json;
+}
+
+// Two checked files of the same name: each error's path is that of its own file.
+TEST_F(LorvaneCheckTool, SameNamedFilesKeepTheirOwnPaths) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir_.Path() / "a");
+    fs::create_directory(dir_.Path() / "b");
+    const std::string a = Write("a/export.otk", PlainDocument("\r\n"));
+    std::string other = PlainDocument("\r\n");
+    other.replace(other.find(" 5\r\n"), 4, " 6\r\n");
+    const std::string b = Write("b/export.otk", other);
+    const std::string reader = Write("reader.py", kExportReader);
+    for (const std::string format : {"csv", "json"}) {
+        const std::string report = dir_.File("report." + format);
+        ASSERT_EQ(
+            Check("--format " + format + " --encoding win --report " + report + " " + a + " " + b)
+                .status,
+            1);
+        const std::string err = dir_.File("parsed.err");
+        ASSERT_EQ(
+            std::system(("python3 " + reader + " " + format + " " + report + " >/dev/null 2>" + err)
+                            .c_str()),
+            0);
+        EXPECT_EQ(ReadBytes(err),
+                  "extra_kind|extra|УКАЗ|2|" + a + "\n" + "extra_number|extra|5|0|" + a + "\n" +
+                      "unknown_kind||УКАЗ|0|" + a + "\n" + "extra_kind|extra|УКАЗ|2|" + b + "\n" +
+                      "extra_number|extra|6|0|" + b + "\n" + "unknown_kind||УКАЗ|0|" + b + "\n")
+            << format;
+    }
 }
 
 // Slips with the report file: it never replaces a file the check reads, under any name, and a
@@ -367,6 +428,35 @@ TEST_F(LorvaneCheckTool, UnreadableConfigurationChecksNothing) {
     EXPECT_NE(missing.err.find("nothing was checked"), std::string::npos);
 }
 
+// A dictionary too large for the memory the tool is given is a failure naming the file, not an
+// abort: here a word list whose one word is a gigabyte long (a sparse file).
+TEST_F(LorvaneCheckTool, DictionaryTooLargeForMemoryIsNamed) {
+    if (testing::kAddressSpaceLimitsUnusable) {
+        GTEST_SKIP() << "address space limits do not apply under a sanitizer";
+    }
+    const std::string dictionary = config_.File("default.daw");
+    const std::uint32_t length = 1u << 30;
+    std::string head("\x01\x00\x00\x00\xFF\xFF\xFF", 7);
+    for (int i = 0; i < 4; ++i) {
+        head += static_cast<char>((length >> (8 * i)) & 0xFF);
+    }
+    WriteBytes(dictionary, head);
+    std::filesystem::resize_file(dictionary, head.size() + length);
+    const std::string source = Write("a.txt", PlainDocument("\r\n"));
+    const std::string err = dir_.File("stderr");
+    for (const std::string& tool : std::vector<std::string>{
+             "lorvane-check --config-dir " + config_.Path().string() + " " + source,
+             "lorvane-dict export " + dictionary}) {
+        const int raw = std::system(("ulimit -v 400000; " + std::string(LORVANE_BIN_DIR) + "/" +
+                                     tool + " >/dev/null 2>" + err)
+                                        .c_str());
+        ASSERT_TRUE(WIFEXITED(raw)) << tool;
+        EXPECT_EQ(WEXITSTATUS(raw), 2) << tool << ReadBytes(err);
+        EXPECT_NE(ReadBytes(err).find(dictionary + ": не хватает памяти"), std::string::npos)
+            << tool << ReadBytes(err);
+    }
+}
+
 // Inputs in which nothing could be checked are failures, named on standard error and counted.
 TEST_F(LorvaneCheckTool, InputsWithoutDocumentsAreNamed) {
     TempDir empty_folder;
@@ -390,6 +480,118 @@ TEST_F(LorvaneCheckTool, InputsWithoutDocumentsAreNamed) {
               std::string::npos)
         << outcome.err;
     EXPECT_EQ(Check("--encoding win " + good).status, 1);
+}
+
+// An export as the database writes it: a header block without attributes, then the documents.
+std::string ExportWithHeaderBlock(int documents) {
+    std::string text("Выгрузка из базы\r\nот 01.01.2020\r\n\r\n"_cp);
+    for (int i = 0; i < documents; ++i) {
+        text += PlainDocument("\r\n");
+    }
+    return text;
+}
+
+// What an answer to an incomplete document leaves unchecked is named and is no failure; only a
+// file none of whose blocks is a document is one.
+TEST_F(LorvaneCheckTool, AnswersToIncompleteDocumentsAreNoFailure) {
+    const std::string good = Write("good.txt", PlainDocument("\r\n"));
+    const std::string exported = Write("export.otk", ExportWithHeaderBlock(52));
+    const std::string later = Write("later.txt", PlainDocument("\r\n"));
+    const std::string empty = Write("empty.txt", "");
+    struct Case {
+        std::string answer;
+        std::vector<std::string> files;
+        int status;
+        std::string out;
+        std::vector<std::string> named;      // lines expected on standard error
+        std::vector<std::string> not_named;  // texts that must not be there
+    };
+    const std::string good_report = ExpectedReport("good.txt");
+    const Case cases[] = {
+        {"end-file",
+         {exported},
+         0,
+         "",
+         {exported + ": checking ended at document 1 (--incomplete end-file); the rest of the "
+                     "file was not checked"},
+         {"no documents"}},
+        {"end-file",
+         {good, exported, later},
+         1,
+         good_report + ExpectedReport("later.txt", 4),
+         {exported + ": checking ended at document 1"},
+         {"no documents", "not checked ("}},
+        {"stop",
+         {good, exported, later},
+         1,
+         good_report,
+         {exported + ": checking ended at document 1 (--incomplete stop)",
+          later + ": not checked (--incomplete stop ended the check at document 1 of " + exported +
+              ")"},
+         {"no documents"}},
+        {"skip", {exported}, 1, "", {}, {"no documents", "checking ended"}},
+        // A file without any document is a failure under every answer.
+        {"skip", {empty, good}, 2, good_report, {empty + ": no documents"}, {}},
+        {"end-file", {empty, good}, 2, good_report, {empty + ": no documents"}, {"checking ended"}},
+        {"stop", {empty, good}, 2, "", {empty + ": no documents", good + ": not checked"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::string arguments = "--encoding win --incomplete " + c.answer;
+        for (const std::string& file : c.files) {
+            arguments += " " + file;
+        }
+        const Outcome outcome = Check(arguments);
+        EXPECT_EQ(outcome.status, c.status) << arguments << "\n" << outcome.err;
+        if (!c.out.empty() || c.status == 0) {
+            EXPECT_EQ(outcome.out, c.out) << arguments;
+        }
+        for (const std::string& line : c.named) {
+            EXPECT_NE(outcome.err.find(line), std::string::npos) << arguments << "\n"
+                                                                 << outcome.err;
+        }
+        for (const std::string& text : c.not_named) {
+            EXPECT_EQ(outcome.err.find(text), std::string::npos) << arguments << "\n"
+                                                                 << outcome.err;
+        }
+    }
+}
+
+// Reading that fails part-way through a file is a failure naming the file and the reason, not a
+// warning before a partial check that looks complete. The failure here is a line too large for
+// the memory the tool is given (a sparse file: its zero bytes cost no disk).
+TEST_F(LorvaneCheckTool, ReadFailurePartWayIsAFailure) {
+    if (testing::kAddressSpaceLimitsUnusable) {
+        GTEST_SKIP() << "address space limits do not apply under a sanitizer";
+    }
+    const std::string path = Write("huge.txt", PlainDocument("\n") + "-------\n");
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+    const std::string out = dir_.File("stdout");
+    const std::string err = dir_.File("stderr");
+    const std::string command = "ulimit -v 400000; " + std::string(LORVANE_BIN_DIR) +
+                                "/lorvane-check --config-dir " + config_.Path().string() +
+                                " --encoding win --jobs 1 " + path + " >" + out + " 2>" + err;
+    const int raw = std::system(("sh -c '" + command + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2) << ReadBytes(err);
+    EXPECT_EQ(ReadBytes(out), ExpectedReport("huge.txt"));
+    EXPECT_NE(ReadBytes(err).find(path + ": reading failed part-way (не хватает памяти)"),
+              std::string::npos)
+        << ReadBytes(err);
+}
+
+// A folder that cannot be listed is named with the reason, not taken for an empty one.
+TEST_F(LorvaneCheckTool, UnreadableFolderIsNamedWithItsReason) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser reads every folder";
+    }
+    TempDir folder;
+    WriteBytes((folder.Path() / "a.txt").string(), PlainDocument("\r\n"));
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::none);
+    const Outcome outcome = Check("--encoding win " + folder.Path().string());
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.err.find(folder.Path().string() + ": cannot be read: "), std::string::npos)
+        << outcome.err;
 }
 
 }  // namespace

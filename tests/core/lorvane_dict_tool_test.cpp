@@ -22,6 +22,19 @@ int Shell(const std::string& command) { return std::system(command.c_str()); }
 
 std::string Tool() { return std::string(LORVANE_BIN_DIR) + "/lorvane-dict"; }
 
+// Lines end in CR LF, LF or CR alone, as the editor that saved the file wrote them.
+TEST(TextForm, EveryLineEndEndsALine) {
+    const std::vector<TextRow> rows = {{"A", "B"}, {"C"}, {""}, {"D"}};
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        const std::string text = "# columns" + end + "A\tB" + end + "C" + end + end + "D" + end;
+        EXPECT_EQ(cli::ReadTextForm(text), rows) << ::testing::PrintToString(end);
+    }
+    EXPECT_EQ(cli::ReadTextForm("A\rB\nC\r\nD"),
+              (std::vector<TextRow>{{"A"}, {"B"}, {"C"}, {"D"}}));
+    std::vector<std::size_t> lines;
+    cli::ReadTextForm("#x\rA\r\rB", {false, &lines});
+    EXPECT_EQ(lines, (std::vector<std::size_t>{2, 3, 4}));
+}
 
 TEST(TextForm, EscapesWhatWouldBreakALine) {
     const std::vector<TextRow> rows = {
@@ -175,6 +188,21 @@ TEST(LorvaneDictTool, RefusesWhatItCannotReadAndKeepsTheOutput) {
     EXPECT_EQ(Shell(Tool() + " import --lossy " + dir.File("symbol.tsv") + " " + out), 0);
     EXPECT_EQ(Shell(Tool() + " import " + dir.File("good.tsv") + " " + out), 0);
     EXPECT_NE(testing::ReadBytes(out), before);
+
+    // Text without a single record, whatever its line ends, empties nothing unless asked to.
+    const std::string kept = testing::ReadBytes(out);
+    for (const std::string text : {"# comment\n", "# one\r# two\r", "# one\r\n"}) {
+        testing::WriteBytes(dir.File("comments.tsv"), text);
+        const std::string err = dir.File("err");
+        EXPECT_EQ(Shell(Tool() + " import " + dir.File("comments.tsv") + " " + out + " 2>" + err),
+                  2 << 8);
+        EXPECT_NE(testing::ReadBytes(err).find("comments.tsv: no record in the text"),
+                  std::string::npos)
+            << testing::ReadBytes(err);
+        EXPECT_EQ(testing::ReadBytes(out), kept);
+    }
+    EXPECT_EQ(Shell(Tool() + " import --allow-empty " + dir.File("comments.tsv") + " " + out), 0);
+    EXPECT_EQ(testing::ReadBytes(out), std::string(4, '\0'));
 
     EXPECT_NE(Shell(Tool() + " export " + dir.File("missing.dcd") + " >/dev/null 2>&1"), 0);
     EXPECT_NE(Shell(Tool() + " export " + dir.File("x.unknown") + " >/dev/null 2>&1"), 0);

@@ -1,13 +1,18 @@
 #include "app/ordered_pipeline.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "base/run_concurrently.h"
+#include "base/thread_start.h"
 
 namespace lorvane {
 namespace {
@@ -87,6 +92,35 @@ TEST(OrderedPipeline, AFailedItemEndsTheRunWithItsException) {
                      std::runtime_error);
         EXPECT_LE(consumed, 40);
     }
+}
+
+// A helper thread that cannot be started: the helpers that did start are joined (a running
+// std::thread destroyed would end the program) and the failure says so; nothing is processed.
+TEST(OrderedPipeline, ThreadsStartAllOrNone) {
+    for (const int started : {0, 1, 2}) {
+        FailThreadStartAfterForTesting(started);
+        std::atomic<int> processed{0};
+        try {
+            OrderedPipeline<Number> pipeline(4, 16, [&](Number&, int) { ++processed; });
+            ADD_FAILURE() << "the pipeline started without all its threads";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::errc::resource_unavailable_try_again);
+            EXPECT_NE(std::string(error.what()).find("cannot start 3 threads"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(processed, 0);
+    }
+    FailThreadStartAfterForTesting(-1);
+
+    // The same for tasks run at once: the helper that started is joined before the failure
+    // comes out, and the next call runs every task.
+    FailThreadStartAfterForTesting(1);
+    std::atomic<int> ran{0};
+    std::vector<std::function<void()>> tasks(8, [&] { ++ran; });
+    EXPECT_THROW(RunConcurrently(4, tasks), std::system_error);
+    const int before = ran;
+    RunConcurrently(4, tasks);
+    EXPECT_EQ(ran, before + 8);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "check/report_export.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 
 #include "check/error_entry.h"
@@ -59,19 +61,36 @@ TEST(ReportExport, KindIdentifiersAreDistinctAndSidesFollowTheKind) {
     EXPECT_EQ(ErrorSideId(MissingCombinationKind), "");
 }
 
-TEST(ReportExport, RowTakesTheDateOfDateErrorsAndTheFullPathOfItsFile) {
+// The path is that of the file the error was found in, also when another checked file has the
+// same name; an error no check found has none.
+TEST(ReportExport, RowTakesTheDateOfDateErrorsAndThePathOfItsOwnFile) {
     ErrorEntry entry;
     entry.FileName = "акт.otk"_cp;
     entry.Kind = MissingDate;
     entry.ErrorDate = OleDate::FromDateTime(2002, 2, 14, 10, 3, 2);
-    const ExportRow row =
-        ExportRow::FromEntry(1, entry, {"/a/другой.otk", "/b/акт.otk", "/c/акт.otk"});
-    EXPECT_EQ(row.item, "14.02.2002");
-    EXPECT_EQ(row.file_path, "/b/акт.otk");
+    const auto located_in = [](std::string path) {
+        return std::make_shared<const RecordLocation>(RecordLocation{
+            std::make_shared<const CheckedFile>(CheckedFile{std::move(path), SourceEncoding::kDos, false}), 0, 1});
+    };
+    for (const std::string path : {"/b/акт.otk", "/c/акт.otk", "/c/./d/../акт.otk"}) {
+        entry.Location = located_in(path);
+        const ExportRow row = ExportRow::FromEntry(1, entry);
+        EXPECT_EQ(row.item, "14.02.2002");
+        EXPECT_EQ(row.file_path, std::filesystem::path(path).lexically_normal().string());
+    }
+    entry.Location = located_in("relative/акт.otk");
+    EXPECT_EQ(ExportRow::FromEntry(1, entry).file_path,
+              (std::filesystem::current_path() / "relative/акт.otk").string());
+    // Bytes that are not UTF-8 stay visible, and the path stays valid UTF-8.
+    entry.Location = located_in("/in/b\xFF\xC3(\xE2\x82.otk");
+    EXPECT_EQ(ExportRow::FromEntry(1, entry).file_path, "/in/b\\xFF\\xC3(\\xE2\\x82.otk");
+    entry.Location = located_in("/in/акт\xD0.otk");
+    EXPECT_EQ(ExportRow::FromEntry(1, entry).file_path, "/in/акт\\xD0.otk");
     entry.Kind = ExtraKind;
     entry.Item = "УКАЗ"_cp;
-    EXPECT_EQ(ExportRow::FromEntry(1, entry, {}).item, "УКАЗ"_cp);
-    EXPECT_EQ(ExportRow::FromEntry(1, entry, {}).file_path, "");
+    entry.Location = nullptr;
+    EXPECT_EQ(ExportRow::FromEntry(1, entry).item, "УКАЗ"_cp);
+    EXPECT_EQ(ExportRow::FromEntry(1, entry).file_path, "");
 }
 
 TEST(ReportExport, UnwritableFileIsReportedAndNothingIsLeft) {

@@ -13,6 +13,7 @@
 
 #include "base/file_io.h"
 #include "support/recording_prompts.h"
+#include "support/sanitizers.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
@@ -484,22 +485,9 @@ TEST(SourceReaderBufferTest, FileThatShrinksWhileReadEndsWhereItEnds) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-// The sanitizer reserves more address space than any limit that lets the reader run out.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 TEST(SourceReaderBufferTest, RecordTooLargeForMemoryIsReportedAndEndsTheFile) {
-    if (kAddressSanitizer) {
-        GTEST_SKIP() << "address space limits do not apply under the address sanitizer";
+    if (testing::kAddressSpaceLimitsUnusable) {
+        GTEST_SKIP() << "address space limits do not apply under a sanitizer";
     }
     TempDir dir;
     const std::string path = dir.File("huge.txt");

@@ -115,7 +115,10 @@ private slots:
         QTest::newRow("shortened") << "one document"
                                    << "Документ не найден в файле";
         QTest::newRow("renumbered") << "renumber"
-                                    << "(файл изменился после проверки)";
+                                    << "изменён после проверки";
+        // Same place, same number in base, one letter of the kind changed.
+        QTest::newRow("edited in place") << "edit"
+                                         << "изменён после проверки";
     }
 
     // The export changed after the check: the page says so instead of showing another record.
@@ -127,6 +130,12 @@ private slots:
         QVERIFY(row >= 0);
         if (change == QLatin1String("delete")) {
             std::filesystem::remove(checked.path);
+        } else if (change == QLatin1String("edit")) {
+            std::string bytes = ExportWithHeader();
+            const std::string kind = Cp1251ToCp866(Utf8ToCp1251("ТЕСТОВЫЙ ВИД"));
+            bytes.replace(bytes.find(kind), kind.size(),
+                          Cp1251ToCp866(Utf8ToCp1251("ТЕСТОВЫЙ ВИЗ")));
+            std::ofstream(checked.path, std::ios::binary | std::ios::trunc) << bytes;
         } else {
             ExportDoc only;
             ExportDoc renumbered;
@@ -145,8 +154,9 @@ private slots:
         testing::Find<QTabWidget>(&dialog, "detailPages")->setCurrentIndex(1);
         const QString place = testing::Find<QLabel>(&dialog, "documentPlace")->text();
         QVERIFY2(place.contains(shown), qPrintable(place));
-        QCOMPARE(testing::Find<QPushButton>(&dialog, "copyDocumentButton")->isEnabled(),
-                 change == QLatin1String("renumber"));
+        // Nothing but the checked text may be copied as the document.
+        QVERIFY(!testing::Find<QPushButton>(&dialog, "copyDocumentButton")->isEnabled());
+        QVERIFY(testing::Find<QPlainTextEdit>(&dialog, "documentText")->toPlainText().isEmpty());
         QVERIFY(checked.prompts.Texts().size() == 1);  // only the question about the header
     }
 };

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <QAbstractItemView>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "support/modal_windows.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
+#include "ui/app/ui_state.h"
 #include "ui/open/export_folder_dialog.h"
 #include "ui/open/export_open_dialog.h"
 #include "ui/open/file_choosers.h"
@@ -242,6 +244,78 @@ private slots:
         });
         QVERIFY(!choosers.ChooseSourceFolder(nullptr));
         QCOMPARE(folder, exports);
+    }
+
+    // The name typed and the type chosen agree: an extension typed decides the format, a name
+    // without one gets the extension of the type.
+    void reportChoiceFollowsTheName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("dos");
+        QTest::newRow("csv typed, Win chosen")
+            << "/r/r.csv" << int(kWindowsReportType) << int(ReportFormat::kCsv) << false;
+        QTest::newRow("JSON typed, DOS chosen")
+            << "/r/r.JSON" << int(kDosReportType) << int(ReportFormat::kJson) << false;
+        QTest::newRow("txt typed, CSV chosen")
+            << "/r/r.txt" << int(kCsvReportType) << int(ReportFormat::kText) << false;
+        QTest::newRow("txt typed, DOS chosen")
+            << "/r/r.txt" << int(kDosReportType) << int(ReportFormat::kText) << true;
+        QTest::newRow("other extension, CSV chosen")
+            << "/r/r.dat" << int(kCsvReportType) << int(ReportFormat::kCsv) << false;
+        QTest::newRow("folder with a dot, JSON chosen")
+            << "/r.csv/report" << int(kJsonReportType) << int(ReportFormat::kJson) << false;
+    }
+    void reportChoiceFollowsTheName() {
+        QFETCH(QString, path);
+        QFETCH(int, type);
+        QFETCH(int, format);
+        QFETCH(bool, dos);
+        const ReportFileChoice choice = ReportChoiceFor(PathFromQt(path), type);
+        QCOMPARE(int(choice.format), format);
+        QCOMPARE(choice.dos, dos);
+        QCOMPARE(PathToQt(choice.path), path);
+    }
+
+    // The save dialog opens on the Windows text type the first time, then on the type last
+    // written; a name typed without an extension gets the one of the type.
+    void reportDialogReopensOnTheLastType() {
+        TempDir dir;
+        UiState().remove(QStringLiteral("reportDialog/type"));
+        DialogFileChoosers choosers;
+        const auto save = [&](const QString& name, int type, QString* shown_type) {
+            lorvane::testing::OnNextModal([&, name, type, shown_type](QWidget* window) {
+                auto* dialog = qobject_cast<QFileDialog*>(window);
+                *shown_type = dialog->selectedNameFilter();
+                dialog->setDirectory(QString::fromStdString(dir.Path().string()));
+                if (type >= 0) {
+                    dialog->selectNameFilter(dialog->nameFilters()[type]);
+                    emit dialog->filterSelected(dialog->nameFilters()[type]);
+                }
+                dialog->selectFile(name);
+                static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, which is protected
+            });
+            return choosers.ChooseReportFile(nullptr);
+        };
+        QString shown;
+        auto choice = save(QStringLiteral("a"), kCsvReportType, &shown);
+        QVERIFY(choice);
+        QVERIFY(shown.startsWith(QStringLiteral("Текстовые файлы Win")));
+        QCOMPARE(int(choice->format), int(ReportFormat::kCsv));
+        QCOMPARE(choice->path, dir.File("a.csv"));
+
+        choice = save(QStringLiteral("b"), -1, &shown);
+        QVERIFY(choice);
+        QVERIFY(shown.startsWith(QStringLiteral("Таблица CSV")));
+        QCOMPARE(choice->path, dir.File("b.csv"));
+        QCOMPARE(int(choice->format), int(ReportFormat::kCsv));
+
+        // The CSV type left chosen, "r.json" typed: JSON is written and offered next time.
+        choice = save(QStringLiteral("r.json"), -1, &shown);
+        QVERIFY(choice);
+        QCOMPARE(int(choice->format), int(ReportFormat::kJson));
+        choice = save(QStringLiteral("c"), -1, &shown);
+        QVERIFY(shown.startsWith(QStringLiteral("Данные JSON")));
     }
 
     void folderListing_data() {

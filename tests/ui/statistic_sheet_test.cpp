@@ -253,6 +253,19 @@ private slots:
         QCOMPARE(Rows(empty.StatisticPage()->FileList()), QStringList{});
     }
 
+    // Two checked files of the same name count apart, under the names their errors carry.
+    void filesOfTheSameNameCountApart() {
+        CheckResults results;
+        results.AddCheckedFile("/in/a/export.otk", "a/export.otk");
+        results.AddCheckedFile("/in/b/export.otk", "b/export.otk");
+        for (const char* name : {"a/export.otk", "b/export.otk", "b/export.otk"}) {
+            results.AddError(name, nullptr, nullptr, ExtraKind, 1, "a", "x", OleDate{});
+        }
+        ui::StatisticsSheet sheet(results);
+        QCOMPARE(Rows(sheet.StatisticPage()->FileList()),
+                 (QStringList{"a/export.otk|1|0|+1", "b/export.otk|2|0|+2"}));
+    }
+
     void groupsKindsAndBodiesByMessage() {
         CheckResults results;
         Add(results, ExtraKind, kExtra + QStringLiteral("ПРИКАЗ"), 6);

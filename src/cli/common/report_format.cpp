@@ -20,11 +20,9 @@ std::optional<ReportFormat> ParseReportFormat(const std::string& word) {
 std::vector<ExportRow> ListedExportRows(const CheckResults& results) {
     std::vector<ExportRow> rows;
     rows.reserve(results.ShownErrors().size());
-    const auto& checked = results.CurrentStatistics().CheckedFiles;
     for (int index : results.ShownErrors()) {
         rows.push_back(ExportRow::FromEntry(static_cast<int>(rows.size()) + 1,
-                                            results.AllErrors()[static_cast<std::size_t>(index)],
-                                            checked));
+                                            results.AllErrors()[static_cast<std::size_t>(index)]));
     }
     return rows;
 }

@@ -6,6 +6,7 @@
 
 #include "text/code_page.h"
 #include "text/code_page_tables.h"
+#include "text/utf8.h"
 
 namespace lorvane::cli {
 namespace {
@@ -71,36 +72,6 @@ std::string Hex(char32_t code_point) {
     return text;
 }
 
-// The code point at `at`, with its length; nothing when the bytes there are not UTF-8 (a stray
-// or missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
-std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        return std::pair<char32_t, std::size_t>{lead, 1};
-    }
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                              : 0;
-    if (length == 0 || at + length > text.size()) {
-        return std::nullopt;
-    }
-    char32_t code_point = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[at + k]);
-        if ((next & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        code_point = (code_point << 6) | (next & 0x3F);
-    }
-    const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    if (code_point < smallest || code_point > 0x10FFFF ||
-        (code_point >= 0xD800 && code_point <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    return std::pair<char32_t, std::size_t>{code_point, length};
-}
-
 // Refuses, with its column, the first character of the line that would not come back as
 // written.
 void CheckLine(std::string_view line, std::size_t line_number, bool lossy) {
@@ -156,12 +127,16 @@ std::vector<TextRow> ReadTextForm(std::string_view utf8, const TextFormReading& 
     }
     while (!utf8.empty()) {
         ++line_number;
-        const std::size_t end = utf8.find('\n');
+        // CR LF, LF and CR alone each end a line, whichever system the file was saved on: a
+        // carriage return inside a field is written \r.
+        const std::size_t end = utf8.find_first_of("\r\n");
         std::string_view line = utf8.substr(0, end);
-        utf8.remove_prefix(end == std::string_view::npos ? utf8.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);  // a file saved with Windows line ends
+        std::size_t next = end == std::string_view::npos ? utf8.size() : end + 1;
+        if (end != std::string_view::npos && utf8[end] == '\r' && next < utf8.size() &&
+            utf8[next] == '\n') {
+            ++next;
         }
+        utf8.remove_prefix(next);
         CheckLine(line, line_number, reading.lossy);
         if (!line.empty() && line[0] == '#') {
             continue;

@@ -3,7 +3,7 @@
 // The tab-separated text form of a dictionary: UTF-8, one record a line, fields separated by
 // tabs. Inside a field a backslash, tab, line feed and carriage return are written \\, \t, \n
 // and \r, and a "#" that starts a line is written \#, because lines starting with "#" are
-// comments. An empty line is a record of one empty field.
+// comments. An empty line is a record of one empty field. CR LF, LF and CR alone end lines.
 
 #include <string>
 #include <string_view>

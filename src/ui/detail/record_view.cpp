@@ -85,6 +85,16 @@ void DocumentRecordView::Load() {
         copy_->setEnabled(false);
         return;
     }
+    // A record edited in place is not what was checked: its text would pass for the checked one.
+    if (result == RecordReadResult::kChanged) {
+        place_->setText(
+            QStringLiteral(
+                "Документ в файле %1 изменён после проверки: проверенный текст не сохранился")
+                .arg(path));
+        place_->setToolTip(place_->text());
+        copy_->setEnabled(false);
+        return;
+    }
     QString place = QStringLiteral("%1, строка %2, %3")
                         .arg(path)
                         .arg(where_->first_line)

@@ -31,7 +31,32 @@ void KeepDialog(const QFileDialog& dialog, const QString& size_key, const QStrin
     UiState().setValue(kLastFolderKey, folder);
 }
 
+// The report type last written, so that a user who saves CSV does not pick it again each time.
+const QString kReportTypeKey = QStringLiteral("reportDialog/type");
+
+QString SuffixOf(int type_index) {
+    return type_index == kCsvReportType    ? QStringLiteral("csv")
+           : type_index == kJsonReportType ? QStringLiteral("json")
+                                           : QStringLiteral("txt");
+}
+
 }  // namespace
+
+ReportFileChoice ReportChoiceFor(const std::string& path, int type_index) {
+    const QString suffix = QFileInfo(PathToQt(path)).suffix().toLower();
+    int type = type_index;
+    if (suffix == QLatin1String("csv")) {
+        type = kCsvReportType;
+    } else if (suffix == QLatin1String("json")) {
+        type = kJsonReportType;
+    } else if (suffix == QLatin1String("txt") && type != kDosReportType) {
+        type = kWindowsReportType;
+    }
+    return ReportFileChoice{path, type == kDosReportType,
+                            type == kCsvReportType    ? ReportFormat::kCsv
+                            : type == kJsonReportType ? ReportFormat::kJson
+                                                      : ReportFormat::kText};
+}
 
 std::optional<SourceFilesChoice> DialogFileChoosers::ChooseSourceFiles(QWidget* parent) {
     // Every time DOS and the preview start on, whatever was chosen before.
@@ -78,27 +103,29 @@ std::optional<ReportFileChoice> DialogFileChoosers::ChooseReportFile(QWidget* pa
     dialog.setObjectName(QStringLiteral("reportSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setNameFilters({dos_type, windows_type, csv_type, json_type});
-    dialog.selectNameFilter(windows_type);
-    auto format_of = [&](const QString& type) {
-        return type == csv_type    ? ReportFormat::kCsv
-               : type == json_type ? ReportFormat::kJson
-                                   : ReportFormat::kText;
-    };
+    const QStringList types = {dos_type, windows_type, csv_type, json_type};
+    dialog.setNameFilters(types);
+    // The Windows text type the first time, then the type last written.
+    const int last = UiState().value(kReportTypeKey, int(kWindowsReportType)).toInt();
+    const int first_type = last >= 0 && last < types.size() ? last : int(kWindowsReportType);
+    dialog.selectNameFilter(types[first_type]);
     // A name typed without an extension gets the one of the chosen type.
+    dialog.setDefaultSuffix(SuffixOf(first_type));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& type) {
-        const ReportFormat format = format_of(type);
-        dialog.setDefaultSuffix(format == ReportFormat::kCsv    ? QStringLiteral("csv")
-                                : format == ReportFormat::kJson ? QStringLiteral("json")
-                                                                : QStringLiteral("txt"));
+        dialog.setDefaultSuffix(SuffixOf(static_cast<int>(types.indexOf(type))));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return ReportFileChoice{PathFromQt(dialog.selectedFiles().first()),
-                            dialog.selectedNameFilter() == dos_type,
-                            format_of(dialog.selectedNameFilter())};
+    const ReportFileChoice choice =
+        ReportChoiceFor(PathFromQt(dialog.selectedFiles().first()),
+                        static_cast<int>(types.indexOf(dialog.selectedNameFilter())));
+    const int written = choice.format == ReportFormat::kCsv    ? kCsvReportType
+                        : choice.format == ReportFormat::kJson ? kJsonReportType
+                        : choice.dos                           ? kDosReportType
+                                                               : kWindowsReportType;
+    UiState().setValue(kReportTypeKey, written);
+    return choice;
 }
 
 }  // namespace lorvane::ui

@@ -38,6 +38,15 @@ struct ReportFileChoice {
     ReportFormat format = ReportFormat::kText;
 };
 
+// The types of the report's save dialog, in the order it lists them.
+enum ReportTypeIndex { kDosReportType = 0, kWindowsReportType, kCsvReportType, kJsonReportType };
+
+// What a report saved under `path` with the type `type_index` chosen is written as: an extension
+// .csv, .json or .txt (in any case) decides the format, so that the name typed and the contents
+// agree; for any other name the type chosen decides. A .txt name is written in the DOS code page
+// only when the DOS type was chosen.
+ReportFileChoice ReportChoiceFor(const std::string& path, int type_index);
+
 class FileChoosers {
 public:
     virtual ~FileChoosers() = default;

@@ -201,14 +201,13 @@ void ErrorListView::OnSaveReport() {
     if (choice->format != ReportFormat::kText) {
         // The rows as the list shows them, with what the text report cannot carry.
         const auto& errors = doc_.Results().AllErrors();
-        const auto& checked = doc_.Results().CurrentStatistics().CheckedFiles;
         std::vector<ExportRow> rows;
         rows.reserve(static_cast<std::size_t>(RowCount()));
         for (int row = 0; row < RowCount(); ++row) {
             const int index = ErrorIndexAt(row);
             if (index >= 0 && index < static_cast<int>(errors.size())) {
-                rows.push_back(ExportRow::FromEntry(
-                    row + 1, errors[static_cast<std::size_t>(index)], checked));
+                rows.push_back(
+                    ExportRow::FromEntry(row + 1, errors[static_cast<std::size_t>(index)]));
             }
         }
         WriteExportFile(choice->path, rows, choice->format, doc_.Prompts());

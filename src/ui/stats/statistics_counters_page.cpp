@@ -76,9 +76,15 @@ StatisticsCountersPage::StatisticsCountersPage(const CheckStatistics& current,
                 names.push_back(cp1251_name);
             }
         };
+        // The names the errors carry: two files of the same name show enough of their folders
+        // to be told apart.
         for (const auto* statistics : {&current, &previous}) {
-            for (const std::string& path : statistics->CheckedFiles) {
-                add_name(Utf8ToCp1251(std::filesystem::path(path).filename().string()));
+            const auto& files = statistics->CheckedFiles;
+            const auto& shown = statistics->CheckedFileNames;
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                add_name(i < shown.size()
+                             ? shown[i]
+                             : Utf8ToCp1251(std::filesystem::path(files[i]).filename().string()));
             }
         }
         for (std::size_t i = 0; i < current_errors->size(); ++i) {
