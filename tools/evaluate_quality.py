@@ -9,8 +9,10 @@ is read. The documents are written as an export (plain layout, Windows code page
 with BUILD/bin/lorvane-check and the dictionaries beside it. Besides the corpus, two sets are
 checked the same way: one title for every issuing body of the publishing portal's list
 (tools/portal_titles.py), the same bodies in other styles that editors meet (edition notes,
-short names of federal bodies, joint orders; figures per style), and a held-out set of
-titles of other regions and federal bodies (tools/heldout_titles.py).
+short names of federal bodies, joint orders; figures per style), a held-out set of
+titles of other regions and federal bodies (tools/heldout_titles.py), and titles as the legal
+reference systems write them, with the attribute fields they hold (tools/reference_titles.py;
+figures per group: federal and former bodies, courts, regional bodies, joint acts, laws).
 
 For each set the tool prints
   - false alarms: the share of unaltered documents that get an error of kinds 0 to 7, 9 or 10
@@ -37,6 +39,7 @@ sys.path.insert(0, TOOLS)
 
 import heldout_titles  # noqa: E402
 import portal_titles  # noqa: E402
+import reference_titles  # noqa: E402
 
 COLUMNS = ['id', 'kinds', 'bodies', 'dates', 'numbers', 'title']
 FIELDS = ['kinds', 'bodies', 'dates', 'numbers']
@@ -268,7 +271,7 @@ def evaluate(name, documents, build, seed, top, misses, keep):
     for number, alteration in missed[:misses]:
         document = documents[number - 1]
         print(f'    missed: {alteration.describe()} in {document["id"]}: {document["title"][:90]}')
-    if name == 'styles':
+    if name in ('styles', 'reference'):
         print_styles(documents, baseline, {n for n, _ in missed}, set(false_alarms))
     if keep:
         print(f'  exports kept in {workdir}')
@@ -307,6 +310,8 @@ def main():
     parser.add_argument('--seed', type=int, default=1, help='seed of the alterations')
     parser.add_argument('--heldout-size', type=int, default=1000,
                         help='documents in the held-out set; 0 leaves it out')
+    parser.add_argument('--reference-size', type=int, default=300,
+                        help='documents of each group of the reference set; 0 leaves it out')
     parser.add_argument('--no-portal', action='store_true',
                         help='leave out the titles of the bodies of the portal\'s list')
     parser.add_argument('--top', type=int, default=10, help='false-alarm messages to print')
@@ -332,6 +337,9 @@ def main():
     if args.heldout_size > 0:
         rows = heldout_titles.generate(args.heldout_size, args.seed)
         sets.append(('heldout', [as_export_document(r) for r in rows]))
+    if args.reference_size > 0:
+        rows = reference_titles.generate(args.reference_size, args.seed)
+        sets.append(('reference', [as_export_document(r) for r in rows]))
     if not sets:
         sys.exit('evaluate_quality: nothing to evaluate')
     for name, documents in sets:

@@ -2,7 +2,8 @@
 """Builds the issuing-bodies and the universal dictionary of data/ from the tables in
 tools/dictionaries/.
 
-    tools/make_dictionaries.py           rewrite data/default.dco.tsv and data/default.udc.tsv
+    tools/make_dictionaries.py           rewrite data/default.dco.tsv, default.udc.tsv and
+                                         default.ddo.tsv
     tools/make_dictionaries.py --check   exit 1 when those files differ from what the tables give
 
 Sources:
@@ -13,6 +14,12 @@ Sources:
     dictionaries/regional_bodies.tsv   bodies that every subject has under one name by law
     dictionaries/federal_bodies.tsv    federal bodies and their aliases
     dictionaries/words.tsv             the case forms of the head words of body names
+    dictionaries/subject_courts.tsv    the courts that every subject of a type has
+    dictionaries/short_heads.tsv       short names of the head words of the subjects' bodies
+    dictionaries/subject_abbreviations.tsv  the subjects' customary abbreviations
+    dictionaries/dated_short_forms.tsv short forms that named different bodies at different
+                                       times, with the periods of each
+    dictionaries/default_bodies.tsv    the default issuing bodies written by hand
     ../data/default.dcd.tsv            the document kinds (their words go to the universal
                                        dictionary)
 
@@ -21,10 +28,12 @@ Recognition looks for an issuing body by its genitive ("ПОСТАНОВЛЕНИ
 brackets and commas have been turned into spaces, so the case forms are written without them;
 the nominative is the value that the attribute fields hold and keeps them. A name is kept as
 its six case forms (nominative, genitive, dative, accusative, instrumental, prepositional);
-one written by hand as "N|G|I" has no dative, accusative or prepositional.
+one written by hand as "N|G|I" has no dative, accusative or prepositional. The issuing-bodies
+dictionary is written with the nominative, genitive and instrumental only.
 """
 
 import argparse
+import datetime
 import os
 import sys
 
@@ -169,9 +178,12 @@ class Body:
         self.names = [forms]
 
     def row(self):
+        """The dictionary row: recognition and the check read the nominative, the genitive and
+        the instrumental of a body only, so the dative, accusative and prepositional are left
+        empty; every byte of the dictionary is read at each start."""
         fields = []
         for forms in self.names:
-            fields += [forms[0]] + [search_form(f) for f in forms[1:]]
+            fields += [forms[0], search_form(forms[1]), '', '', search_form(forms[4]), '']
         return fields
 
 
@@ -181,6 +193,8 @@ class BodyList:
         self.by_nominative = {}
         self.by_alias = {}
         self.warnings = []
+        self.short_names = 0
+        self.dated = []
 
     def add(self, names):
         """names: the six case forms of the body, then of its aliases."""
@@ -213,10 +227,41 @@ def parse_name(text, decliner):
     return (parts[0],) + decliner.decline(parts[0])
 
 
+# The endings that name the Russian Federation in a body's name; titles use each of them
+# (МИНИСТЕРСТВА ФИНАНСОВ РОССИЙСКОЙ ФЕДЕРАЦИИ, ... РФ, ... РОССИИ; МИНФИНА РОССИИ, МИНФИНА РФ).
+STATE_ENDINGS = ('РОССИЙСКОЙ ФЕДЕРАЦИИ', 'РОССИИ', 'РФ')
+
+
+def ending_variants(name):
+    """The name with the short endings РОССИИ and РФ in place of the one that ends all its
+    forms."""
+    forms = [f for f in name if f]
+    if any('БАНК' in f or ' ФС ' in f for f in forms):
+        return []  # БАНК РОССИИ is a name, not a short form; ФС РФ is written with РФ only
+    for ending in STATE_ENDINGS:
+        if all(f.endswith(' ' + ending) for f in forms):
+            # a short name is not written with the full ending (МИНФИН РОССИЙСКОЙ ФЕДЕРАЦИИ)
+            variants = [tuple(f[:-len(ending)] + other if f else f for f in name)
+                        for other in STATE_ENDINGS[1:] if other != ending]
+            return [v for v in variants if v[0] not in CODES]
+    return []
+
+
+# The codes that titles name in the genitive like a body: СК РФ is the Family Code, not the
+# Investigative Committee (СК РОССИИ).
+CODES = {'ГК РФ', 'НК РФ', 'ТК РФ', 'УК РФ', 'СК РФ', 'ЖК РФ', 'ЗК РФ', 'БК РФ', 'ЛК РФ',
+         'ВК РФ', 'АПК РФ', 'ГПК РФ', 'УПК РФ', 'КАС РФ', 'УИК РФ', 'ГРК РФ', 'КОАП РФ'}
+
+
 def with_rf_alias(names):
-    """Adds "РФ" variants of names that spell out "РОССИЙСКОЙ ФЕДЕРАЦИИ", and "N" variants of
-    names with a number sign, which exports write as a Latin N."""
+    """Adds the variants of every name with the other endings of STATE_ENDINGS, "РФ" variants
+    of names that spell out "РОССИЙСКОЙ ФЕДЕРАЦИИ" inside (МИНИСТЕРСТВО РФ ПО ...), and "N"
+    variants of names with a number sign, which exports write as a Latin N."""
     result = list(names)
+    for name in list(result):
+        for variant in ending_variants(name):
+            if variant not in result:
+                result.append(variant)
     for old, new in (('РОССИЙСКОЙ ФЕДЕРАЦИИ', 'РФ'), ('№', 'N')):
         for name in list(result):
             short = tuple(form.replace(old, new) for form in name)
@@ -384,15 +429,247 @@ def build_bodies(decliner):
             raise TableError(f'{path}:{number}: {error}')
         bodies.add(with_rf_alias(subject_aliases(names[0], subjects) + names[1:]))
 
+    own = set()  # the nominatives of the subjects' own bodies
     for subject in subjects:
         bodies.add([case_forms(forms) for forms in subject.variants])
         templates = [t for t in subject.own_bodies().split(';') if t.strip()] + patterns
         for template in templates:
             try:
-                bodies.add(subject.expand(template, decliner))
+                names = subject.expand(template, decliner)
             except TableError as error:
                 raise TableError(f'{subject.variants[0][0]}: {error}')
+            bodies.add(names)
+            own.add(names[0][0])
+
+    path = os.path.join(TABLES, 'subject_courts.tsv')
+    try:
+        for names in subject_courts(path, subjects, decliner):
+            bodies.add(names)
+    except TableError as error:
+        raise TableError(f'{path}: {error}')
+
+    dated = read_dated_forms(os.path.join(TABLES, 'dated_short_forms.tsv'))
+    dated_forms = {form for form, _, _, _ in dated}
+    dated_names = drop_dated_aliases(bodies, dated_forms)
+    heads = read_short_heads(os.path.join(TABLES, 'short_heads.tsv'), decliner)
+    abbreviations = read_subject_abbreviations(
+        os.path.join(TABLES, 'subject_abbreviations.tsv'), subjects)
+    own = {(bodies.by_nominative.get(n) or bodies.by_alias[n]).names[0][0] for n in own}
+    candidates = short_name_candidates(bodies, subjects, heads, abbreviations, own)
+    bodies.short_names = add_unambiguous(bodies, candidates, dated_forms)
+    bodies.dated = dated
+    # last, so that no rule above takes "..." for a body
+    bodies.add([(DATED_BODY, '', '', '', '', '')] + dated_names)
     return bodies
+
+
+# The body that the short forms which named different bodies at different times are aliases of:
+# an export's empty field, which names no body. Recognition finds such a form wherever it finds
+# a body, also beside other bodies, and the default-body rules of its genitive give it the body
+# of the act's date.
+DATED_BODY = '...'
+
+
+def read_subject_abbreviations(path, subjects):
+    """subject_abbreviations.tsv: {subject nominative: [(nominative, genitive, alone)]}."""
+    known = {v[0] for s in subjects for v in s.variants}
+    table = {}
+    for number, row in read_table(path):
+        if len(row) != 3 or row[2] not in ('0', '1'):
+            raise TableError(f'{path}:{number}: subject, abbreviation N|G or N, 0 or 1 expected')
+        if row[0] not in known:
+            raise TableError(f'{path}:{number}: {row[0]} is no subject of subjects.tsv')
+        parts = [p.strip() for p in row[1].split('|')]
+        if len(parts) not in (1, 2):
+            raise TableError(f'{path}:{number}: an abbreviation is N or N|G')
+        table.setdefault(row[0], []).append((parts[0], parts[-1], row[2] == '1'))
+    return table
+
+
+def read_short_heads(path, decliner):
+    """short_heads.tsv: [(head words, six forms of their short name)]."""
+    heads = []
+    for number, row in read_table(path):
+        if len(row) != 2:
+            raise TableError(f'{path}:{number}: head words and their short name expected')
+        try:
+            heads.append((row[0], parse_name(row[1], decliner)))
+        except TableError as error:
+            raise TableError(f'{path}:{number}: {error}')
+    return heads
+
+
+def subject_genitives(subjects):
+    """Every genitive of every subject, longest first, with the subject's main nominative."""
+    pairs = {v[1]: s.variants[0][0] for s in subjects for v in s.variants}
+    return sorted(pairs.items(), key=lambda p: len(p[0]), reverse=True)
+
+
+def short_name_candidates(bodies, subjects, heads, abbreviations, own):
+    """Aliases that the customary short names of the subjects' bodies give: the short name of
+    the head words (МИНЗДРАВ for МИНИСТЕРСТВО ЗДРАВООХРАНЕНИЯ) where the rest of the name is
+    the subject's genitive, then the subject's abbreviations (РТ, ХМАО - ЮГРЫ) in place of the
+    genitive that ends the names of the subject's own bodies (own: its head, government,
+    legislature and election commission) and those short names (МИНЗДРАВ РТ). The full names
+    of ministries, departments, committees, services and courts are written out in titles, and
+    every name costs start-up time. Only names of bodies already listed are rewritten, so no
+    rule makes a body."""
+    genitives = subject_genitives(subjects)
+    by_genitive = dict(genitives)
+    candidates = []
+    for body in bodies.bodies:
+        names = list(body.names) if body.names[0][0] in own else []
+        for forms in body.names:
+            for head, short in heads:
+                rest = forms[0][len(head) + 1:]
+                if forms[0].startswith(head + ' ') and rest in by_genitive:
+                    alias = tuple(short[k] + ' ' + rest if short[k] and k in (0, 1, 4) else ''
+                                  for k in range(6))
+                    names.append(alias)
+                    candidates.append((body, alias))
+        for forms in names:
+            found = next((g for g, _ in genitives if forms[1].endswith(' ' + g)), None)
+            if found is None:
+                continue
+            for _, short, alone in abbreviations.get(by_genitive[found], []):
+                if not alone and forms[0].startswith('АДМИНИСТРАЦИЯ '):
+                    continue  # АДМИНИСТРАЦИИ МО is a municipal administration's
+                # the subject's genitive ends each form; recognition reads the nominative, the
+                # genitive and the instrumental only
+                if all(f.endswith(' ' + found) for f in (forms[0], forms[1], forms[4])):
+                    alias = tuple(forms[k][:-len(found)] + short if k in (0, 1, 4) else ''
+                                  for k in range(6))
+                    candidates.append((body, alias))
+    for subject in subjects:
+        main = subject.variants[0]
+        for nominative, genitive, alone in abbreviations.get(main[0], []):
+            if alone:
+                # the instrumental is the full one: a short name that does not decline would
+                # be found inside the genitive of each of the subject's bodies (КАБИНЕТА
+                # МИНИСТРОВ РТ) and hide it
+                body = bodies.by_nominative.get(main[0])
+                candidates.append((body, (nominative, genitive, '', '', main[2], '')))
+    return candidates
+
+
+def add_unambiguous(bodies, candidates, dated):
+    """Adds the candidate aliases whose search forms name one body only. An abbreviation that
+    two subjects share (ЧР) is kept only in the names that one of them alone has; a short form
+    that named different bodies at different times (dated) is left to the default issuing
+    bodies. Returns the number of aliases added."""
+    owners = {}
+    for body in bodies.bodies:
+        for forms in body.names:
+            for form in (forms[1], forms[4]):
+                owners.setdefault(search_form(form), set()).add(body.names[0][0])
+    for body, alias in candidates:
+        for form in (alias[1], alias[4]):
+            owners.setdefault(search_form(form), set()).add(body.names[0][0])
+    added = 0
+    for body, alias in candidates:
+        if any(len(owners[search_form(f)]) > 1 for f in (alias[1], alias[4]) if f):
+            continue
+        if search_form(alias[1]) in dated or alias[0] in bodies.by_nominative:
+            continue
+        if alias[0] in bodies.by_alias:
+            continue
+        body.names.append(alias)
+        bodies.by_alias[alias[0]] = body
+        added += 1
+    return added
+
+
+def read_dated_forms(path):
+    """dated_short_forms.tsv: [(search form, first day, last day, body)] with every ending."""
+    rows = []
+    for number, row in read_table(path):
+        if len(row) != 5:
+            raise TableError(f'{path}:{number}: five columns expected')
+        short, endings, first, last, body = row
+        for ending in endings.split(';') if endings else ['']:
+            form = (short + ' ' + ending).strip()
+            rows.append((form, parse_day(first, path, number), parse_day(last, path, number),
+                         body))
+    return rows
+
+
+def parse_day(text, path, number):
+    if not text:
+        return None
+    try:
+        return datetime.datetime.strptime(text, '%d.%m.%Y').date()
+    except ValueError:
+        raise TableError(f'{path}:{number}: "{text}" is no date DD.MM.YYYY')
+
+
+def drop_dated_aliases(bodies, dated):
+    """A short form that named different bodies at different times is no alias of any of
+    them: the default issuing bodies choose the body of the act's date. Returns the forms of
+    each such short form, taken from the bodies that had them, in the order of dated."""
+    found = {}
+    for body in bodies.bodies:
+        kept = [body.names[0]]
+        for forms in body.names[1:]:
+            if search_form(forms[1]) in dated:
+                bodies.by_alias.pop(forms[0], None)
+                found.setdefault(search_form(forms[1]), forms)
+            else:
+                kept.append(forms)
+        body.names = kept
+    missing = [form for form in dated if form not in found]
+    if missing:
+        raise TableError('dated_short_forms.tsv: no body has the short form '
+                         + ', '.join(sorted(missing)) + ' to take its other cases from')
+    return [found[form] for form in sorted(dated)]
+
+
+def dated_rules(rows, bodies):
+    """Default issuing-body rules of the dated short forms: the body of the act's date."""
+    lines = []
+    for form, first, last, body in rows:
+        if body not in bodies.by_nominative:
+            raise TableError(f'dated_short_forms.tsv: {body} is no issuing body')
+        day = datetime.timedelta(days=1)
+        if first is None:
+            lines.append([f' {form} ', body, '', (last + day).strftime('%d.%m.%Y'), 'null',
+                          '1', '0', '0'])
+        elif last is None:
+            lines.append([f' {form} ', body, '', 'null', (first - day).strftime('%d.%m.%Y'),
+                          '0', '1', '0'])
+        else:
+            lines.append([f' {form} ', body, '', 'null', 'null', '0', '0', '1',
+                          first.strftime('%d.%m.%Y'), last.strftime('%d.%m.%Y')])
+    return lines
+
+
+def subject_courts(path, subjects, decliner):
+    """The courts of the subjects after the patterns of subject_courts.tsv."""
+    patterns, excluded = [], set()
+    for number, row in read_table(path):
+        if len(row) == 3 and row[0] == '-':
+            excluded.add((row[1], row[2]))
+        elif len(row) == 2:
+            patterns.append((row[0], row[1]))
+        else:
+            raise TableError(f'{path}:{number}: "type, pattern" or "-, subject, pattern" expected')
+    result = []
+    for subject in subjects:
+        main = subject.variants[0][0]
+        for kind, pattern in patterns:
+            if kind not in ('*', subject.type) or (main, pattern) in excluded:
+                continue
+            if '{A}' in pattern:
+                adjective = main.split(' ')[0]
+                adjective = COURT_ADJECTIVES.get(adjective, adjective[:-2] + 'ИЙ'
+                                                 if adjective.endswith('АЯ') else adjective)
+                result.append([parse_name(pattern.replace('{A}', adjective), decliner)])
+            else:
+                result.append(subject.expand(pattern, decliner))
+    return result
+
+
+# Adjectives of a region whose masculine ends in a stressed -ОЙ (ТВЕРСКОЙ ОБЛАСТНОЙ СУД)
+COURT_ADJECTIVES = {'ТВЕРСКАЯ': 'ТВЕРСКОЙ', 'КОСТРОМСКАЯ': 'КОСТРОМСКОЙ'}
 
 
 def check_forms(bodies):
@@ -459,13 +736,34 @@ def universal_rows(words, kinds_path, bodies):
     return [entries[word] for word in sorted(entries)]
 
 
+def default_bodies_text(path, rules):
+    """default_bodies.tsv with the rules of the dated short forms before its own: the first
+    rule that applies wins, and a dated short form ending in РФ must not be taken for the
+    state by the rule for a title that names only РФ."""
+    with open(path, encoding='utf-8') as f:
+        lines = f.read().splitlines(keepends=True)
+    start = next(i for i, line in enumerate(lines) if not line.startswith('#'))
+    note = ('# Short forms that named different bodies at different times (generated from '
+            'tools/dictionaries/\n# dated_short_forms.tsv): the body of the act\'s date.\n')
+    return (DDO_FIRST_LINE + ''.join(lines[:start]) + note
+            + write_tsv(rules, '') + ''.join(lines[start:]))
+
+
+DDO_FIRST_LINE = ('# Default issuing bodies, generated by tools/make_dictionaries.py from '
+                  'tools/dictionaries/default_bodies.tsv\n# and dated_short_forms.tsv: do not '
+                  'edit.\n')
+
+
 def write_tsv(rows, header):
     return header + ''.join('\t'.join(row) + '\n' for row in rows)
 
 
 DCO_HEADER = ('# Issuing bodies, generated by tools/make_dictionaries.py from tools/dictionaries/:'
               ' do not edit.\n# Columns: nominative, genitive, dative, accusative, instrumental,'
-              ' prepositional; then the same for each alias.\n')
+              ' prepositional; then the same for each alias.\n# The dative, accusative and'
+              ' prepositional are left empty: only the other three are read.\n# The last body,'
+              ' "...", holds the short forms that named different bodies at different times\n#'
+              ' (data/README.md).\n')
 UDC_HEADER = ('# Universal dictionary of case forms, generated by tools/make_dictionaries.py from'
               ' data/default.dcd.tsv\n# and the issuing bodies: do not edit.\n'
               '# Columns: nominative, genitive, dative, accusative, instrumental, prepositional.\n')
@@ -486,6 +784,8 @@ def main():
             'default.udc.tsv': write_tsv(
                 universal_rows(words, os.path.join(args.data, 'default.dcd.tsv'), bodies),
                 UDC_HEADER),
+            'default.ddo.tsv': default_bodies_text(
+                os.path.join(TABLES, 'default_bodies.tsv'), dated_rules(bodies.dated, bodies)),
         }
     except TableError as error:
         print(f'make_dictionaries: {error}', file=sys.stderr)
@@ -509,7 +809,8 @@ def main():
     if args.check and stale:
         print('make_dictionaries: out of date: ' + ', '.join(stale), file=sys.stderr)
         return 1
-    print(f'{len(bodies.bodies)} issuing bodies', file=sys.stderr)
+    print(f'{len(bodies.bodies)} issuing bodies, {bodies.short_names} short names of the '
+          f'subjects\' bodies, {len(bodies.dated)} dated short forms', file=sys.stderr)
     return 0
 
 

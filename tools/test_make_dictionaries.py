@@ -139,5 +139,111 @@ class PortalListTest(unittest.TestCase):
         self.assertEqual(md.check_forms(bodies), [])
 
 
+class ShortFormTest(unittest.TestCase):
+    """The spellings that the reference systems' titles use, and that no rule names a body
+    that does not exist or a body of another time."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.bodies = md.build_bodies(
+            md.Decliner(md.read_words(os.path.join(md.TABLES, 'words.tsv'))))
+        cls.owner = {}
+        for body in cls.bodies.bodies:
+            for forms in body.names:
+                cls.owner.setdefault(md.search_form(forms[1]), set()).add(body.names[0][0])
+
+    def test_state_endings(self):
+        decliner = md.Decliner(md.read_words(os.path.join(md.TABLES, 'words.tsv')))
+        cases = [
+            # a short name takes the short endings only
+            ('МИНФИН РОССИИ', {'МИНФИН РФ'}),
+            ('МИНИСТЕРСТВО ФИНАНСОВ РОССИЙСКОЙ ФЕДЕРАЦИИ',
+             {'МИНИСТЕРСТВО ФИНАНСОВ РФ', 'МИНИСТЕРСТВО ФИНАНСОВ РОССИИ'}),
+            ('ФСС РФ', {'ФСС РОССИИ'}),
+            # the ending must end every form; the state and the bank's name stay as they are
+            ('МИНИСТЕРСТВО РОССИЙСКОЙ ФЕДЕРАЦИИ ПО НАЛОГАМ И СБОРАМ', set()),
+            ('БАНК РОССИИ', set()),
+            ('ГОСУДАРСТВЕННАЯ ДУМА ФС РФ', set()),
+            # СК РФ is the Family Code
+            ('СЛЕДСТВЕННЫЙ КОМИТЕТ РОССИЙСКОЙ ФЕДЕРАЦИИ',
+             {'СЛЕДСТВЕННЫЙ КОМИТЕТ РФ', 'СЛЕДСТВЕННЫЙ КОМИТЕТ РОССИИ'}),
+            ('СК РОССИИ', set()),
+        ]
+        for name, expected in cases:
+            with self.subTest(name):
+                variants = md.ending_variants(md.parse_name(name, decliner))
+                self.assertEqual({v[0] for v in variants}, expected)
+                for v in variants:  # the ending is swapped in every case alike
+                    self.assertEqual(len({f.split(' ')[-1] for f in v if f}), 1)
+        state = ('РОССИЙСКАЯ ФЕДЕРАЦИЯ', 'РОССИЙСКОЙ ФЕДЕРАЦИИ', '', '',
+                 'РОССИЙСКОЙ ФЕДЕРАЦИЕЙ', '')
+        self.assertEqual(md.ending_variants(state), [])
+
+    def test_forms_name_the_right_body(self):
+        # (genitive as a title writes it, the body it names, or None: no body of its own)
+        cases = [
+            ('МИНФИНА РФ', 'МИНИСТЕРСТВО ФИНАНСОВ РОССИЙСКОЙ ФЕДЕРАЦИИ'),
+            ('МИНИСТЕРСТВА ФИНАНСОВ РОССИИ', 'МИНИСТЕРСТВО ФИНАНСОВ РОССИЙСКОЙ ФЕДЕРАЦИИ'),
+            ('ГОСКОМСТАТА РФ', 'ГОСУДАРСТВЕННЫЙ КОМИТЕТ РОССИЙСКОЙ ФЕДЕРАЦИИ ПО СТАТИСТИКЕ'),
+            ('ГОСКОМТРУДА СССР', 'ГОСУДАРСТВЕННЫЙ КОМИТЕТ СССР ПО ТРУДУ И СОЦИАЛЬНЫМ ВОПРОСАМ'),
+            ('ФФОМС', 'ФЕДЕРАЛЬНЫЙ ФОНД ОБЯЗАТЕЛЬНОГО МЕДИЦИНСКОГО СТРАХОВАНИЯ'),
+            # the subjects' abbreviations and the short names of their bodies
+            ('КАБИНЕТА МИНИСТРОВ РТ', 'КАБИНЕТ МИНИСТРОВ РЕСПУБЛИКИ ТАТАРСТАН'),
+            ('РТ', 'РЕСПУБЛИКА ТАТАРСТАН'),
+            ('ПРАВИТЕЛЬСТВА ХМАО - ЮГРЫ',
+             'ПРАВИТЕЛЬСТВО ХАНТЫ-МАНСИЙСКОГО АВТОНОМНОГО ОКРУГА - ЮГРЫ'),
+            ('ПРАВИТЕЛЬСТВА РС Я', 'ПРАВИТЕЛЬСТВО РЕСПУБЛИКИ САХА (ЯКУТИЯ)'),
+            ('ГУБЕРНАТОРА МО', 'ГУБЕРНАТОР МОСКОВСКОЙ ОБЛАСТИ'),
+            ('МОСОБЛДУМЫ', 'МОСКОВСКАЯ ОБЛАСТНАЯ ДУМА'),
+            ('МИНЗДРАВА СВЕРДЛОВСКОЙ ОБЛАСТИ',
+             'МИНИСТЕРСТВО ЗДРАВООХРАНЕНИЯ СВЕРДЛОВСКОЙ ОБЛАСТИ'),
+            # ЧР is Chuvashia's and Chechnya's: only the names one of them alone has
+            ('КАБИНЕТА МИНИСТРОВ ЧР', 'КАБИНЕТ МИНИСТРОВ ЧУВАШСКОЙ РЕСПУБЛИКИ'),
+            ('ПРАВИТЕЛЬСТВА ЧР', 'ПРАВИТЕЛЬСТВО ЧЕЧЕНСКОЙ РЕСПУБЛИКИ'),
+            ('ЧР', None),
+            ('МО', None),  # also "муниципальное образование"
+            ('АДМИНИСТРАЦИИ МО', None),
+            # the Tyumen region has a department, not a ministry: no rule makes one
+            ('МИНЗДРАВА ТЮМЕНСКОЙ ОБЛАСТИ', None),
+            # courts
+            ('ФАС МОСКОВСКОГО ОКРУГА', 'ФЕДЕРАЛЬНЫЙ АРБИТРАЖНЫЙ СУД МОСКОВСКОГО ОКРУГА'),
+            ('ДВАДЦАТЬ ПЕРВОГО АРБИТРАЖНОГО АПЕЛЛЯЦИОННОГО СУДА',
+             'ДВАДЦАТЬ ПЕРВЫЙ АРБИТРАЖНЫЙ АПЕЛЛЯЦИОННЫЙ СУД'),
+            ('АРБИТРАЖНОГО СУДА Г. МОСКВЫ', 'АРБИТРАЖНЫЙ СУД ГОРОДА МОСКВЫ'),
+            ('АРБИТРАЖНОГО СУДА Г. САНКТ-ПЕТЕРБУРГА И ЛЕНИНГРАДСКОЙ ОБЛАСТИ',
+             'АРБИТРАЖНЫЙ СУД ГОРОДА САНКТ-ПЕТЕРБУРГА И ЛЕНИНГРАДСКОЙ ОБЛАСТИ'),
+            ('АРБИТРАЖНОГО СУДА ЛЕНИНГРАДСКОЙ ОБЛАСТИ', None),
+            ('ТВЕРСКОГО ОБЛАСТНОГО СУДА', 'ТВЕРСКОЙ ОБЛАСТНОЙ СУД'),
+            ('КЕМЕРОВСКОГО ОБЛАСТНОГО СУДА', 'КЕМЕРОВСКИЙ ОБЛАСТНОЙ СУД'),
+            ('ВЕРХОВНОГО СУДА РЕСПУБЛИКИ ТАТАРСТАН', 'ВЕРХОВНЫЙ СУД РЕСПУБЛИКИ ТАТАРСТАН'),
+            ('ВТОРОГО КАССАЦИОННОГО СУДА ОБЩЕЙ ЮРИСДИКЦИИ',
+             'ВТОРОЙ КАССАЦИОННЫЙ СУД ОБЩЕЙ ЮРИСДИКЦИИ'),
+            # a short form that named different bodies names none of them: the default bodies
+            # choose by the act's date
+            ('МИНКУЛЬТУРЫ РОССИИ', md.DATED_BODY),
+            ('МИНТРУДА РФ', md.DATED_BODY),
+            ('РОСИМУЩЕСТВА', md.DATED_BODY),
+        ]
+        for genitive, body in cases:
+            with self.subTest(genitive):
+                self.assertEqual(self.owner.get(genitive), {body} if body else None)
+
+    def test_dated_forms_cover_each_time_once(self):
+        rules = md.dated_rules(self.bodies.dated, self.bodies)
+        text = md.default_bodies_text(os.path.join(md.TABLES, 'default_bodies.tsv'), rules)
+        # before the rule that reads a title naming only РФ as the state
+        self.assertLess(text.index(' МИНКУЛЬТУРЫ РФ '), text.index('\n РФ \t'))
+        periods = {}
+        for form, first, last, body in self.bodies.dated:
+            self.assertIn(body, self.bodies.by_nominative)
+            periods.setdefault(form, []).append((first or md.datetime.date.min,
+                                                 last or md.datetime.date.max))
+        for form, spans in periods.items():
+            spans.sort()
+            for (_, end), (start, _) in zip(spans, spans[1:]):
+                with self.subTest(form):
+                    self.assertLess(end, start)
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -94,6 +94,15 @@ void AttributeSet::AddBody(std::string_view text) {
     }
 }
 
+void AttributeSet::ReplaceBody(std::size_t index, std::string_view text) {
+    std::string value = NormalizedValue(text);
+    if (value.empty() || IsEmptyFieldMark(value)) {
+        bodies_.erase(bodies_.begin() + static_cast<std::ptrdiff_t>(index));
+    } else {
+        bodies_[index] = std::move(value);
+    }
+}
+
 void AttributeSet::AddNumber(std::string_view text) {
     std::string value = NormalizedValue(text);
     if (IsEmptyFieldMark(value)) {

@@ -4,6 +4,7 @@
 // title (the title set). The add operations normalise what they receive, so that every later
 // comparison of two entries is an exact byte comparison.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
     // Normalised and trimmed; "..." (an export's empty field) is skipped, an empty text is kept.
     void AddKind(std::string_view text);
     void AddBody(std::string_view text);
+    // Puts the normalised text in place of body `index`; a text that AddBody would skip, or an
+    // empty one, removes that body instead.
+    void ReplaceBody(std::size_t index, std::string_view text);
     // As AddKind, then trailing punctuation is stripped (see the .cpp for the exact rule).
     void AddNumber(std::string_view text);
     // Years 1 to 99 count from 1900; years 101 to 1910 are rejected; the date carries the time

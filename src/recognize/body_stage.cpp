@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/local_date.h"
+#include "text/normalize.h"
 
 namespace lorvane {
 
@@ -57,6 +58,22 @@ BodyStage::BodyStage(const FormTable& bodies, const FormMatcher& matcher,
     if (search.Indexes(default_bodies.Records().size())) {
         default_rules_.emplace(default_bodies);
     }
+    const std::vector<DefaultBodyRule>& rules = default_bodies.Records();
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+        std::string replaced = NormalizedCopy(rules[r].replaced_body);
+        if (!replaced.empty() && NormalizedCopy(rules[r].doc_kind).empty()) {
+            dated_rules_[std::move(replaced)].push_back(r);
+        }
+    }
+}
+
+const std::vector<std::size_t>* BodyStage::DatedRules(const FormEntry& row) const {
+    if (dated_rules_.empty() || row.key.find("...") == std::string::npos ||
+        NormalizedCopy(row.key) != "...") {
+        return nullptr;
+    }
+    const auto it = dated_rules_.find(row.genitive);
+    return it == dated_rules_.end() ? nullptr : &it->second;
 }
 
 void BodyStage::FindBodies(std::string& text, AttributeSet& set, BodyCase mode) {
@@ -65,7 +82,16 @@ void BodyStage::FindBodies(std::string& text, AttributeSet& set, BodyCase mode) 
     rule.mask_from_first_match = true;
     search_.Run(text, rule, matched_);
     for (const std::size_t row : matched_) {
-        set.AddBody(search_.Table().Row(row).key);
+        const FormEntry& entry = search_.Table().Row(row);
+        if (const std::vector<std::size_t>* rules = DatedRules(entry)) {
+            const std::size_t index = set.GetBodies().size();
+            set.AddBody(entry.genitive);
+            if (set.GetBodies().size() > index) {
+                dated_forms_.push_back({index, rules});
+            }
+        } else {
+            set.AddBody(entry.key);
+        }
     }
 }
 
@@ -77,6 +103,28 @@ void BodyStage::FindDefaultBody(std::string_view head, AttributeSet& set) {
     if (!body.empty()) {
         set.AddBody(body);
     }
+}
+
+void BodyStage::ResolveDatedForms(AttributeSet& set) {
+    if (dated_forms_.empty()) {
+        return;
+    }
+    const std::vector<OleDate>& dates = set.GetDates();
+    const OleDate date = dates.empty() ? today_() : dates.front();
+    const std::vector<DefaultBodyRule>& rules = default_bodies_.Records();
+    // From the last, so that a stand-in that is removed leaves the places of the others as
+    // they were.
+    for (auto form = dated_forms_.rbegin(); form != dated_forms_.rend(); ++form) {
+        std::string_view body;
+        for (const std::size_t r : *form->rules) {
+            if (DefaultBodyDictionary::DatesApply(rules[r], date)) {
+                body = rules[r].replacing_body;
+                break;
+            }
+        }
+        set.ReplaceBody(form->index, body);
+    }
+    dated_forms_.clear();
 }
 
 }  // namespace lorvane

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,13 +64,31 @@ public:
     // `head`: the head of the title as prepared for matching, before the kind stage masked it, so
     // that the rules can still see the kind words. Adds at most one body.
     void FindDefaultBody(std::string_view head, AttributeSet& set);
+    // Gives the dated forms that FindBodies found in this title the body of the title's first
+    // date (today's when it has none); called once, when the title has been read whole.
+    void ResolveDatedForms(AttributeSet& set);
 
 private:
+    // A short form that named different bodies at different times is an alias of a body named
+    // "..." (an export's empty field, which names no body) and the default-body rules without a
+    // kind whose replaced body is its genitive tell which body it was at a date. Such a form is
+    // found, and masked, wherever a body is, also beside other bodies; until the title's date is
+    // known it stands in the set as its genitive. Bodies named "..." with other forms, and
+    // dictionaries without such rules, are read as ever.
+    struct DatedForm {
+        std::size_t index;                      // of its stand-in among the set's bodies
+        const std::vector<std::size_t>* rules;  // the rules of its genitive, in dictionary order
+    };
+    const std::vector<std::size_t>* DatedRules(const FormEntry& row) const;
+
     FormSearch search_;
     const DefaultBodyDictionary& default_bodies_;
     std::optional<DefaultBodyRules> default_rules_;
     TodayClock today_;
     std::vector<std::size_t> matched_;
+    // Genitive (normalised) -> the default-body rules without a kind that replace it.
+    std::map<std::string, std::vector<std::size_t>, std::less<>> dated_rules_;
+    std::vector<DatedForm> dated_forms_;  // found in the current title
 };
 
 }  // namespace lorvane

@@ -97,6 +97,7 @@ AttributeSet TitleRecognizer::Recognize(std::string title,
     const bool accepting = ReadTail(end, set);
     ReadName(start.position, end, accepting, set);
     brackets_.ProcessTrailingGroups(trailing_groups_, set);
+    bodies_.ResolveDatedForms(set);
     return set;
 }
 

@@ -103,6 +103,110 @@ TEST_F(TitleRecognizerTest, DefaultBodyTakesTheFirstDateOrToday) {
     });
 }
 
+// МИНТРУДА РФ named three bodies in turn, with a gap between the second and the third: an alias
+// of a body named "..." and rules without a kind that give it the body of the title's date.
+class DatedFormTest : public TitleRecognizerTest {
+protected:
+    void AddDatedRule(std::string_view replaced, std::string_view replacing, std::string_view kind,
+                      OleDate first, OleDate last) {
+        DefaultBodyRule rule;
+        rule.replaced_body = W(replaced);
+        rule.replacing_body = W(replacing);
+        rule.doc_kind = W(kind);
+        if (first.status != OleDate::kValid) {
+            rule.before_date = last;  // the day after the last
+            rule.check_before = 1;
+        } else if (last.status != OleDate::kValid) {
+            rule.after_date = first;  // the day before the first
+            rule.check_after = 1;
+        } else {
+            rule.ranges.push_back({first, last});
+            rule.check_between = 1;
+        }
+        default_bodies_.Add(std::move(rule));
+    }
+    void AddLabourRules(std::string_view kind) {
+        const OleDate none = OleDate::Null();
+        AddDatedRule(" МИНТРУДА РФ ", "МИНТРУД", kind, none, OleDate::FromDateTime(1996, 8, 14));
+        AddDatedRule(" МИНТРУДА РФ ", "МИНТРУДСОЦРАЗВИТИЯ", kind,
+                     OleDate::FromDateTime(1996, 8, 14), OleDate::FromDateTime(2004, 3, 8));
+        AddDatedRule(" МИНТРУДА РФ ", "МИНТРУДСОЦЗАЩИТЫ", kind, OleDate::FromDateTime(2012, 5, 20),
+                     none);
+    }
+};
+
+TEST_F(DatedFormTest, ShortFormGetsTheBodyOfTheDateBesideOtherBodies) {
+    AddBody({"...", "", ""}, {{"МИНТРУД РФ", "МИНТРУДА РФ", "МИНТРУДОМ РФ"}});
+    AddLabourRules("");
+    ExpectTitles({
+        {"ПРИКАЗ МИНТРУДА РФ ОТ 01.02.2000 N 5",
+         "kinds: ПРИКАЗ; bodies: МИНТРУДСОЦРАЗВИТИЯ; dates: 01.02.2000; numbers: 5"},
+        // a joint act: the form keeps its place among the bodies
+        {"ПРИКАЗ МИНТРУДА РФ N 1, МИНФИНА РФ N 2 ОТ 01.02.2015",
+         "kinds: ПРИКАЗ; bodies: МИНТРУДСОЦЗАЩИТЫ, МИНФИН РФ; dates: 01.02.2015; numbers: 1, 2"},
+        // no body of that date: the form names none, the other body stays
+        {"ПРИКАЗ МИНТРУДА РФ N 1, МИНФИНА РФ N 2 ОТ 01.02.2008",
+         "kinds: ПРИКАЗ; bodies: МИНФИН РФ; dates: 01.02.2008; numbers: 1, 2"},
+        // in a bracket group, dated by the group's date, which is read after the body
+        {"ПОЛОЖЕНИЕ \"О ЛУЧЕ\" (УТВ. ПРИКАЗОМ МИНТРУДА РФ 01.02.1995 N 5)",
+         "kinds: ПОЛОЖЕНИЕ, ПРИКАЗ; bodies: МИНТРУД; dates: 01.02.1995; numbers: 5"},
+        // in the instrumental; no date: today's body
+        {"ПОЛОЖЕНИЕ \"О ЛУЧЕ\" УТВ. МИНТРУДОМ РФ", "kinds: ПОЛОЖЕНИЕ; bodies: МИНТРУДСОЦЗАЩИТЫ"},
+    });
+}
+
+// A body named "..." whose form has no rule without a kind, and rules without a kind whose form
+// belongs to a real body, are read as the dictionaries say of any body and any rule: a body named
+// "..." masks its forms and names none, and the default bodies apply only where the title names
+// no body.
+TEST_F(DatedFormTest, OtherDictionariesReadAsBefore) {
+    const std::vector<std::string_view> titles = {
+        "ПРИКАЗ МИНТРУДА РФ ОТ 01.02.2015",
+        "ПРИКАЗ МИНТРУДА РФ N 1, МИНФИНА РФ N 2 ОТ 01.02.2015",
+        "ПОЛОЖЕНИЕ \"О ЛУЧЕ\" УТВ. МИНТРУДОМ РФ",
+    };
+    struct Dictionaries {
+        std::string_view what;
+        std::string_view owner;  // of the form
+        std::string_view rule_kind;
+        std::vector<std::string_view> expected;  // per title
+    };
+    const std::vector<Dictionaries> variants = {
+        {"rules with a kind",
+         "...",
+         "ПРИКАЗ",
+         {"kinds: ПРИКАЗ; bodies: МИНТРУДСОЦЗАЩИТЫ; dates: 01.02.2015",
+          "kinds: ПРИКАЗ; bodies: МИНФИН РФ; dates: 01.02.2015; numbers: 1, 2",
+          "kinds: ПОЛОЖЕНИЕ"}},
+        {"no rules",
+         "...",
+         "",
+         {"kinds: ПРИКАЗ; dates: 01.02.2015",
+          "kinds: ПРИКАЗ; bodies: МИНФИН РФ; dates: 01.02.2015; numbers: 1, 2",
+          "kinds: ПОЛОЖЕНИЕ"}},
+        {"the form a real body's",
+         "МИНТРУД РОССИИ",
+         "",
+         {"kinds: ПРИКАЗ; bodies: МИНТРУД РОССИИ; dates: 01.02.2015",
+          "kinds: ПРИКАЗ; bodies: МИНТРУД РОССИИ, МИНФИН РФ; dates: 01.02.2015; numbers: 1, 2",
+          "kinds: ПОЛОЖЕНИЕ; bodies: МИНТРУД РОССИИ"}},
+    };
+    const IssuingBodyDictionary plain_bodies = bodies_;
+    const DefaultBodyDictionary plain_rules = default_bodies_;
+    for (const Dictionaries& variant : variants) {
+        bodies_ = plain_bodies;
+        default_bodies_ = plain_rules;
+        AddBody({variant.owner, "", ""}, {{"МИНТРУД РФ", "МИНТРУДА РФ", "МИНТРУДОМ РФ"}});
+        if (variant.what != "no rules") {
+            AddLabourRules(variant.rule_kind.empty() ? "" : " ПРИКАЗ ");
+        }
+        for (std::size_t t = 0; t < titles.size(); ++t) {
+            EXPECT_EQ(Recognize(titles[t]), variant.expected[t])
+                << variant.what << ": " << titles[t];
+        }
+    }
+}
+
 TEST_F(TitleRecognizerTest, TrailingGroups) {
     ExpectTitles({
         // Kinds opening the quoted names, in table order (ПРАВИЛА is tried before ПОЛОЖЕНИЕ).
