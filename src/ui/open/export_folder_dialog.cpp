@@ -4,13 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
+#include "ui/open/encoding_box.h"
 #include "ui/open/source_filters.h"
 
 namespace lorvane::ui {
@@ -33,18 +32,7 @@ ExportFolderDialog::ExportFolderDialog(bool dos, QWidget* parent) : QFileDialog(
     }
 
     auto* area = new QWidget(this);
-    auto* encoding = new QGroupBox(QStringLiteral("Кодировка"), area);
-    dos_ = new QRadioButton(QStringLiteral("DOS"), encoding);
-    dos_->setObjectName(QStringLiteral("dosRadio"));
-    windows_ = new QRadioButton(QStringLiteral("Windows"), encoding);
-    windows_->setObjectName(QStringLiteral("windowsRadio"));
-    utf8_ = new QRadioButton(QStringLiteral("UTF-8"), encoding);
-    utf8_->setObjectName(QStringLiteral("utf8Radio"));
-    (dos ? dos_ : windows_)->setChecked(true);
-    auto* encoding_layout = new QHBoxLayout(encoding);
-    encoding_layout->addWidget(dos_);
-    encoding_layout->addWidget(windows_);
-    encoding_layout->addWidget(utf8_);
+    encoding_ = new EncodingBox(dos, Qt::Horizontal, area);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), area);
     ok->setObjectName(QStringLiteral("okButton"));
@@ -64,7 +52,7 @@ ExportFolderDialog::ExportFolderDialog(bool dos, QWidget* parent) : QFileDialog(
     area_layout->setContentsMargins(0, 0, 0, 0);
     area_layout->addWidget(new QLabel(QStringLiteral("Папка:"), area), 0, 0);
     area_layout->addWidget(folder_edit_, 0, 1, 1, 3);
-    area_layout->addWidget(encoding, 1, 0, 1, 2);
+    area_layout->addWidget(encoding_, 1, 0, 1, 2);
     area_layout->addWidget(ok, 1, 2, Qt::AlignBottom);
     area_layout->addWidget(cancel, 1, 3, Qt::AlignBottom);
     area_layout->setColumnStretch(1, 1);
@@ -77,13 +65,11 @@ ExportFolderDialog::ExportFolderDialog(bool dos, QWidget* parent) : QFileDialog(
 }
 
 bool ExportFolderDialog::IsDos() const {
-    return dos_->isChecked();
+    return encoding_->Encoding() == SourceEncoding::kDos;
 }
 
 SourceEncoding ExportFolderDialog::Encoding() const {
-    return utf8_->isChecked()      ? SourceEncoding::kUtf8
-           : windows_->isChecked() ? SourceEncoding::kWindows
-                                   : SourceEncoding::kDos;
+    return encoding_->Encoding();
 }
 
 int ExportFolderDialog::SelectedFilterIndex() const {

@@ -5,9 +5,10 @@
 #include "text/source_encoding.h"
 
 class QLineEdit;
-class QRadioButton;
 
 namespace lorvane::ui {
+
+class EncodingBox;
 
 // Chooses a folder with the look of the open dialog: the list shows the files of the chosen
 // type as a guide, the file name field and the standard buttons are hidden, and the own "OK"
@@ -31,9 +32,7 @@ public slots:
     void accept() override;
 
 private:
-    QRadioButton* dos_;
-    QRadioButton* windows_;
-    QRadioButton* utf8_;
+    EncodingBox* encoding_;
     // The folder shown, or one the user types (a path pasted from elsewhere).
     QLineEdit* folder_edit_;
     bool typed_ = false;

@@ -10,10 +10,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "text/code_page.h"
+#include "ui/open/encoding_box.h"
 #include "ui/open/source_filters.h"
 #include "ui/qt_text.h"
 
@@ -41,19 +41,7 @@ ExportOpenDialog::ExportOpenDialog(bool dos, bool preview, QWidget* parent) : QF
     selectNameFilter(SourceNameFilters().first());
 
     auto* area = new QWidget(this);
-    auto* encoding = new QGroupBox(QStringLiteral("Кодировка"), area);
-    dos_ = new QRadioButton(QStringLiteral("DOS"), encoding);
-    dos_->setObjectName(QStringLiteral("dosRadio"));
-    windows_ = new QRadioButton(QStringLiteral("Windows"), encoding);
-    windows_->setObjectName(QStringLiteral("windowsRadio"));
-    utf8_ = new QRadioButton(QStringLiteral("UTF-8"), encoding);
-    utf8_->setObjectName(QStringLiteral("utf8Radio"));
-    (dos ? dos_ : windows_)->setChecked(true);
-    auto* encoding_layout = new QVBoxLayout(encoding);
-    encoding_layout->addWidget(dos_);
-    encoding_layout->addWidget(windows_);
-    encoding_layout->addWidget(utf8_);
-    encoding_layout->addStretch();
+    encoding_ = new EncodingBox(dos, Qt::Vertical, area);
 
     preview_group_ = new QGroupBox(QStringLiteral("Предварительный просмотр"), area);
     preview_group_->setObjectName(QStringLiteral("previewGroup"));
@@ -70,7 +58,7 @@ ExportOpenDialog::ExportOpenDialog(bool dos, bool preview, QWidget* parent) : QF
 
     auto* area_layout = new QHBoxLayout(area);
     area_layout->setContentsMargins(0, 0, 0, 0);
-    area_layout->addWidget(encoding);
+    area_layout->addWidget(encoding_);
     area_layout->addWidget(preview_group_, 1);
     // The preview keeps its own height; whatever the dialog has beyond goes to the file list.
     area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -78,14 +66,11 @@ ExportOpenDialog::ExportOpenDialog(bool dos, bool preview, QWidget* parent) : QF
         grid->addWidget(area, grid->rowCount(), 0, 1, grid->columnCount());
     }
 
-    // Each change of the choice toggles two buttons; the preview follows the one turned on.
-    for (QRadioButton* button : {dos_, windows_, utf8_}) {
-        connect(button, &QRadioButton::toggled, this, [this](bool on) {
-            if (on && IsPreviewOn()) {
-                RefreshPreview();
-            }
-        });
-    }
+    connect(encoding_, &EncodingBox::EncodingChanged, this, [this] {
+        if (IsPreviewOn()) {
+            RefreshPreview();
+        }
+    });
     connect(preview_group_, &QGroupBox::toggled, this, [this](bool on) {
         if (on) {
             RefreshPreview();
@@ -122,13 +107,11 @@ void ExportOpenDialog::PreviewTypedName(const QString& text) {
 }
 
 bool ExportOpenDialog::IsDos() const {
-    return dos_->isChecked();
+    return encoding_->Encoding() == SourceEncoding::kDos;
 }
 
 SourceEncoding ExportOpenDialog::Encoding() const {
-    return utf8_->isChecked()      ? SourceEncoding::kUtf8
-           : windows_->isChecked() ? SourceEncoding::kWindows
-                                   : SourceEncoding::kDos;
+    return encoding_->Encoding();
 }
 
 bool ExportOpenDialog::IsPreviewOn() const {

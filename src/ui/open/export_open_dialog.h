@@ -6,9 +6,10 @@
 
 class QGroupBox;
 class QPlainTextEdit;
-class QRadioButton;
 
 namespace lorvane::ui {
+
+class EncodingBox;
 
 // The open dialog of the source files, extended below by the encoding choice and a preview of
 // the first lines of the file under the cursor, decoded with the chosen encoding.
@@ -41,9 +42,7 @@ private:
     // A file name typed into the name field is previewed as soon as it names a file.
     void PreviewTypedName(const QString& text);
 
-    QRadioButton* dos_;
-    QRadioButton* windows_;
-    QRadioButton* utf8_;
+    EncodingBox* encoding_;
     QGroupBox* preview_group_;
     QPlainTextEdit* preview_;
     QString current_path_;
