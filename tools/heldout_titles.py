@@ -205,11 +205,12 @@ PROGRAMS = ['Развитие здравоохранения', 'Развитие
             'Доступная среда', 'Развитие культуры и туризма', 'Охрана окружающей среды']
 
 
-def number(pattern, rng, year):
+def number(pattern, rng, year, top=2999):
+    """A document number after `pattern`: '#' a number from 1 to `top`, '$' the year's two digits."""
     text = ''
     for c in pattern:
         if c == '#':
-            text += str(rng.randint(1, 2999))
+            text += str(rng.randint(1, top))
         elif c == '$':
             text += f'{year % 100:02d}'
         else:

@@ -25,6 +25,8 @@ import datetime
 import random
 import sys
 
+import heldout_titles
+
 RF = 'Российской Федерации'
 
 
@@ -284,18 +286,6 @@ def pick_date(rng, first, last):
     return start + datetime.timedelta(days=rng.randrange((end - start).days + 1))
 
 
-def number(pattern, rng, date):
-    text = ''
-    for c in pattern:
-        if c == '#':
-            text += str(rng.randint(1, 999))
-        elif c == '$':
-            text += f'{date.year % 100:02d}'
-        else:
-            text += c
-    return text
-
-
 LAST_EDITION = datetime.date(2025, 6, 30)
 
 
@@ -319,7 +309,7 @@ def act_row(rng, group, index, table_row):
     date = pick_date(rng, first, last)
     kind = rng.choice(kinds)
     written = rng.choice(spellings)
-    code = number(pattern, rng, date)
+    code = heldout_titles.number(pattern, rng, date.year, top=999)
     registered = kind == 'Приказ' and group in ('federal', 'former') and 'СССР' not in nominative
     head, tail = notes(rng, date, registered)
     name = rng.choice(NAMES)
@@ -375,7 +365,7 @@ def joint_row(rng, index, tables):
 def law_row(rng, index):
     kind, pattern, first, last, body = rng.choice(FEDERAL_LAWS)
     date = pick_date(rng, first, last)
-    code = number(pattern, rng, date)
+    code = heldout_titles.number(pattern, rng, date.year, top=999)
     head, _ = notes(rng, date, False)
     title = f'{kind} от {date:%d.%m.%Y} N {code}{head} "{rng.choice(NAMES)}"'
     kind_out = LAW_KINDS.get(kind, kind)
