@@ -1,5 +1,6 @@
 #include "dict/dictionary_archive.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "text/code_page.h"
@@ -7,7 +8,7 @@
 namespace lorvane {
 
 DictionaryArchive::DictionaryArchive(std::istream& input, std::int64_t size)
-    : input_(&input), remaining_(size) {}
+    : input_(&input), remaining_(size), unread_(size) {}
 
 DictionaryArchive::DictionaryArchive() = default;
 
@@ -18,11 +19,34 @@ void DictionaryArchive::ReadBytes(void* out, std::int64_t count) {
     if (count < 0 || count > remaining_) {
         throw ArchiveError("unexpected end of file");
     }
-    input_->read(static_cast<char*>(out), count);
-    if (input_->gcount() != count) {
-        throw ArchiveError("unexpected end of file");
+    auto* target = static_cast<char*>(out);
+    std::size_t wanted = static_cast<std::size_t>(count);
+    while (wanted > 0) {
+        if (buffered_ == buffer_.size()) {
+            FillBuffer();
+        }
+        const std::size_t taken = std::min(wanted, buffer_.size() - buffered_);
+        std::memcpy(target, buffer_.data() + buffered_, taken);
+        buffered_ += taken;
+        target += taken;
+        wanted -= taken;
     }
     remaining_ -= count;
+}
+
+// A dictionary is a long run of short fields: reading each through the stream cost more than
+// the rest of loading together, so the stream is read a block at a time. The block never goes
+// past the size the archive was given, so a reader behind the archive sees no extra bytes taken.
+void DictionaryArchive::FillBuffer() {
+    constexpr std::int64_t kBlock = 64 * 1024;
+    buffer_.resize(static_cast<std::size_t>(std::min(kBlock, unread_)));
+    unread_ -= static_cast<std::int64_t>(buffer_.size());
+    buffered_ = 0;
+    input_->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (static_cast<std::size_t>(input_->gcount()) != buffer_.size()) {
+        buffer_.clear();
+        throw ArchiveError("unexpected end of file");
+    }
 }
 
 std::uint64_t DictionaryArchive::ReadUnsigned(int width) {

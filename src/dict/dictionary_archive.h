@@ -58,6 +58,7 @@ public:
 
 private:
     void ReadBytes(void* out, std::int64_t count);
+    void FillBuffer();
     std::uint64_t ReadUnsigned(int width);
     std::uint64_t ReadLength(bool& wide);
     void WriteUnsigned(std::uint64_t value, int width);
@@ -65,6 +66,11 @@ private:
 
     std::istream* input_ = nullptr;
     std::int64_t remaining_ = 0;
+    // Read ahead from `input_`, not yet handed out from `buffered_` on; `unread_` bytes of the
+    // stream's `size` are still in the stream.
+    std::string buffer_;
+    std::size_t buffered_ = 0;
+    std::int64_t unread_ = 0;
     std::string stored_;
     bool comparing_ = false;
     bool differs_ = false;

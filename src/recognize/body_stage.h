@@ -23,8 +23,7 @@ namespace lorvane {
 
 enum class BodyCase { kGenitive, kInstrumental };
 // The body form table's patterns that FindBodies searches for: the only ones worth indexing.
-inline constexpr FormPatternSet kBodyStagePatterns{PatternBit(FormPattern::kGenitive) |
-                                                    PatternBit(FormPattern::kInstrumental)};
+inline constexpr FormPatternSet kBodyStagePatterns = kBodyFormPatterns;
 
 // Today's date, for a title that names no date; replaceable so that tests need no real clock.
 using TodayClock = std::function<OleDate()>;

@@ -45,7 +45,7 @@ std::vector<FormEntry> RowsOf(const Dict& dict, std::vector<std::string>* quoted
     return rows;
 }
 
-FormTable Prepare(std::vector<FormEntry> rows) {
+FormTable Prepare(std::vector<FormEntry> rows, FormPatternSet patterns) {
     std::vector<int> words;
     words.reserve(rows.size());
     for (const FormEntry& row : rows) {
@@ -57,7 +57,7 @@ FormTable Prepare(std::vector<FormEntry> rows) {
         NormalizeText(row.genitive);
         NormalizeText(row.instrumental);
     }
-    return FormTable(std::move(rows));
+    return FormTable(std::move(rows), patterns);
 }
 
 }  // namespace
@@ -66,11 +66,17 @@ bool IsBlankForm(std::string_view form) {
     return std::all_of(form.begin(), form.end(), [](char c) { return c == ' '; });
 }
 
-FormTable::FormTable(std::vector<FormEntry> rows) : rows_(std::move(rows)) {
+FormTable::FormTable(std::vector<FormEntry> rows, FormPatternSet patterns)
+    : rows_(std::move(rows)) {
     std::size_t bytes = 0;
     for (const FormEntry& entry : rows_) {
-        bytes += entry.nominative.size() + entry.genitive.size() + 2 * entry.instrumental.size() +
-                 kFormPatternCount + 1;
+        const std::string* forms[kFormPatternCount] = {&entry.nominative, &entry.genitive,
+                                                       &entry.instrumental, &entry.instrumental};
+        for (std::size_t pattern = 0; pattern < kFormPatternCount; ++pattern) {
+            if (patterns.test(pattern)) {
+                bytes += forms[pattern]->size() + 2;
+            }
+        }
     }
     arena_.reserve(bytes);
     spans_.reserve(rows_.size() * kFormPatternCount);
@@ -81,7 +87,7 @@ FormTable::FormTable(std::vector<FormEntry> rows) : rows_(std::move(rows)) {
         for (std::size_t pattern = 0; pattern < kFormPatternCount; ++pattern) {
             const std::string& form = *forms[pattern];
             Span span;
-            if (!IsBlankForm(form)) {
+            if (patterns.test(pattern) && !IsBlankForm(form)) {
                 span.offset = static_cast<std::uint32_t>(arena_.size());
                 arena_ += ' ';
                 if (pattern == static_cast<std::size_t>(FormPattern::kQuotedInstrumental)) {
@@ -101,13 +107,13 @@ FormTable::FormTable(std::vector<FormEntry> rows) : rows_(std::move(rows)) {
 }
 
 FormTable BuildKindForms(const DocumentKindDictionary& kinds) {
-    return Prepare(RowsOf(kinds, nullptr));
+    return Prepare(RowsOf(kinds, nullptr), kAllFormPatterns);
 }
 
 FormTable BuildBodyForms(const IssuingBodyDictionary& bodies,
                          std::vector<std::string>& quoted_forms) {
     quoted_forms.clear();
-    return Prepare(RowsOf(bodies, &quoted_forms));
+    return Prepare(RowsOf(bodies, &quoted_forms), kBodyFormPatterns);
 }
 
 }  // namespace lorvane

@@ -40,15 +40,16 @@ constexpr unsigned long long PatternBit(FormPattern pattern) {
 class FormTable {
 public:
     FormTable() = default;
-    // Rows in their final order, forms already normalised.
-    explicit FormTable(std::vector<FormEntry> rows);
+    // Rows in their final order, forms already normalised. Only the patterns in `patterns` are
+    // built; the others stay empty and so never match.
+    explicit FormTable(std::vector<FormEntry> rows, FormPatternSet patterns = kAllFormPatterns);
 
     std::size_t Size() const { return rows_.size(); }
     const FormEntry& Row(std::size_t row) const { return rows_[row]; }
     const std::vector<FormEntry>& Rows() const { return rows_; }
 
-    // Empty when the form is empty or only spaces: such a form would "occur" in every text that
-    // holds a space, so its row never matches.
+    // Empty when the form is empty or only spaces (such a form would "occur" in every text that
+    // holds a space, so its row never matches) or when the table was built without `pattern`.
     std::string_view Pattern(std::size_t row, FormPattern pattern) const {
         const Span& span = spans_[row * kFormPatternCount + static_cast<std::size_t>(pattern)];
         return std::string_view(arena_).substr(span.offset, span.length);
@@ -82,7 +83,12 @@ private:
 // row's stored nominative (a nominative under 2 bytes counts none) with the exchanges of a
 // selection sort; nominative, genitive and instrumental are normalised after the sort.
 FormTable BuildKindForms(const DocumentKindDictionary& kinds);
-// As BuildKindForms. `quoted_forms` receives, in dictionary order, the nominative, genitive and
+// The patterns the body stage searches, the only ones a body table builds: an empty title
+// already prepares tens of thousands of body rows, and each pattern more is paid at every start.
+inline constexpr FormPatternSet kBodyFormPatterns{PatternBit(FormPattern::kGenitive) |
+                                                 PatternBit(FormPattern::kInstrumental)};
+
+// As BuildKindForms, with the patterns of kBodyFormPatterns only. `quoted_forms` receives, in dictionary order, the nominative, genitive and
 // instrumental (as stored) of every main name and alias whose nominative holds a double quote.
 FormTable BuildBodyForms(const IssuingBodyDictionary& bodies,
                          std::vector<std::string>& quoted_forms);
