@@ -172,6 +172,16 @@ void CompareNumbers(const AttributeSet& record, const AttributeSet& title, Error
     std::vector<std::string> title_numbers = title.GetNumbers();
     PairOff(record_numbers, title_numbers,
             [&](const std::string& number) { ReportIfSuspicious(number, sink); });
+    // A joint act's title writes the numbers its bodies gave it as one ("№ 24-р/398-р"), while
+    // the record holds them one by one; such a title number pairs with all of them at once.
+    std::erase_if(title_numbers, [&](const std::string& number) {
+        const std::vector<std::size_t> parts = JointNumberParts(number, record_numbers);
+        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+            ReportIfSuspicious(record_numbers[*part], sink);
+            record_numbers.erase(record_numbers.begin() + static_cast<std::ptrdiff_t>(*part));
+        }
+        return !parts.empty();
+    });
     for (const std::string& number : title_numbers) {
         sink.Add(MissingNumber, Concat("Недостающий номер: "_cp, number), number);
         ReportIfSuspicious(number, sink);

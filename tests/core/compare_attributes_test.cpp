@@ -166,6 +166,28 @@ TEST_F(CompareAttributesTest, UnknownKindsAndBodiesComeLast) {
                 ::testing::ElementsAre(IsError(MissingKind, Cp("Недостающий вид документа: УКАЗ"_cp))));
 }
 
+// A joint act: the title writes the bodies' numbers as one, the record one by one.
+TEST_F(CompareAttributesTest, JointTitleNumberPairsWithTheRecordsNumbers) {
+    AttributeSet record;
+    record.AddNumber("24-Р"_cp);
+    record.AddNumber("398-3"_cp);
+    AttributeSet title;
+    title.AddNumber("24-Р/398-3"_cp);
+    EXPECT_THAT(Compare(record, title),
+                ::testing::ElementsAre(IsError(
+                    SuspiciousNumber, Cp("Подозрительный номер: 398-3 - цифра 3 в конце номера"_cp))));
+
+    AttributeSet other;
+    other.AddNumber("24-Р/399-Р"_cp);
+    EXPECT_THAT(Compare(record, other),
+                ::testing::ElementsAre(IsError(MissingNumber, Cp("Недостающий номер: 24-Р/399-Р"_cp)),
+                                       IsError(ExtraNumber, Cp("Лишний номер: 24-Р"_cp)),
+                                       IsError(ExtraNumber, Cp("Лишний номер: 398-3"_cp)),
+                                       IsError(SuspiciousNumber,
+                                               Cp("Подозрительный номер: 398-3 - цифра 3 в конце "
+                                                  "номера"_cp))));
+}
+
 // The kept errors rebuild their messages from kind and item or date; every kind the
 // comparison writes must come out as it wrote it, or each of its errors keeps its own text.
 TEST_F(CompareAttributesTest, EveryKindsMessageIsTheOneRebuiltFromItsItemOrDate) {

@@ -51,5 +51,32 @@ TEST(NumberCoveredByTitle, OnlySlashesMayRemain) {
     }
 }
 
+TEST(JointNumberParts, EachPartIsOneRecordNumber) {
+    struct Case {
+        std::string number;
+        std::vector<std::string> record;
+        std::vector<std::size_t> parts;
+    };
+    const Case cases[] = {
+        {"24-Р/398-Р", {"24-Р", "398-Р"}, {0, 1}},
+        {"398-Р/24-Р", {"24-Р", "398-Р"}, {0, 1}},
+        {"1/2/3", {"3", "9", "2", "1"}, {0, 2, 3}},
+        // A number of one body that holds a slash is not a joint number.
+        {"01-40/21-ОД", {"01-40/21-ОД"}, {}},
+        {"24-Р/398-Р", {"24-Р"}, {}},
+        {"5/5", {"5"}, {}},
+        {"5/5", {"5", "5"}, {0, 1}},
+        {"12/", {"12"}, {}},
+        {"12", {"12"}, {}},
+        // Numbers of one body may hold a slash themselves.
+        {"285/01-05/12", {"12", "285/01-05"}, {0, 1}},
+        {std::string("1503/ЕД-7-11/529@"_cp), {"1503", std::string("ЕД-7-11/529@"_cp)}, {0, 1}},
+        {"1/12", {"1/1", "1", "12"}, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JointNumberParts(c.number, c.record), c.parts) << c.number;
+    }
+}
+
 }  // namespace
 }  // namespace lorvane
