@@ -399,7 +399,7 @@ bool CheckWorkspace::CheckRecords(const std::string& path, CheckProgress& progre
         item.title_set = AttributeSet();
         item.found.clear();
         item.complete = ParseRecord(item.lines, item.record_set);
-        item.record_hash = item.complete ? RecordHash(item.lines) : 0;
+        item.record_hash = 0;
         item.holds_headers = item.complete || HoldsAttributeHeader(item.lines, source_format_,
                                                                    settings_.attribute_names);
         if (!item.complete) {
@@ -411,6 +411,11 @@ bool CheckWorkspace::CheckRecords(const std::string& path, CheckProgress& progre
         item.record_set.RemoveDuplicates();
         item.title_set.RemoveDuplicates();
         CompareAttributes(tables, item.found, item.record_set, item.title_set, CurrentLocalDate());
+        // Only errors keep the record's location, so only a record with errors needs its hash:
+        // hashing every record cost a twentieth of the check.
+        if (!item.found.empty()) {
+            item.record_hash = RecordHash(item.lines);
+        }
     };
     OrderedPipeline<PendingRecord> pipeline(static_cast<int>(recognizers.size()),
                                             jobs_ > 1 ? kRecordsInFlight : 1, check);

@@ -102,9 +102,15 @@ void WordIndexFormMatcher::Trie::Build(const FormTable& table, FormPattern kind)
     indexed = true;
     words = table.PatternBlock();
     nodes.emplace_back();
-    // Rows add one or two words of their own on average, and the table stays at most half full:
-    // starting at that size skips the smaller tables that would each be filled and moved again.
-    Grow(table.Size() * 4);
+    // The table stays at most half full, and rows share their first words (most bodies begin
+    // with a handful of nouns), so about half the patterns' words become edges: starting at that
+    // size skips the smaller tables that would each be filled and moved again (growing once
+    // more cost a tenth of an empty check's start).
+    std::size_t words = 0;
+    for (std::size_t row = 0; row < table.Size(); ++row) {
+        words += static_cast<std::size_t>(table.PatternWords(row, kind));
+    }
+    Grow(words);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;  // node, row, in row order
     for (std::size_t row = 0; row < table.Size(); ++row) {
         const std::string_view pattern = table.Pattern(row, kind);
