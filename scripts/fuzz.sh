@@ -50,9 +50,15 @@ run() {
   marker=$(mktemp)
   echo "== $target for ${seconds}s"
   local status=0
+  local own=()
+  # The check targets keep the last input's errors as the previous check, so an input frees
+  # what the one before it allocated: libFuzzer would take each such input for a possible leak
+  # and scan the whole heap after it, a third of their time. Leaks are still sought when the
+  # run ends.
+  case "$target" in export_check | export_jobs) own=(-detect_leaks=0) ;; esac
   # shellcheck disable=SC2086
   "$build_dir/bin/fuzz-${target//_/-}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$artifacts/$target-" ${FUZZ_OPTIONS:-} \
+    -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "${own[@]}" ${FUZZ_OPTIONS:-} \
     "$corpus" "fuzz/corpus/$target" || status=$?
   local crash
   while IFS= read -r crash; do
