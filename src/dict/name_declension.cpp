@@ -135,8 +135,7 @@ Forms DeclineAdjective(std::string_view word, bool animate) {
     const bool hushing = IsOneOf(last, kHushing);
     if (ending == "АЯ"_cp || ending == "ЯЯ"_cp) {
         // ОБЩАЯ, ВЫСШАЯ: an unstressed ending after a hushing consonant is spelt Е
-        const std::string oblique =
-            Join(stem, ending == "АЯ"_cp && !hushing ? "ОЙ"_cp : "ЕЙ"_cp);
+        const std::string oblique = Join(stem, ending == "АЯ"_cp && !hushing ? "ОЙ"_cp : "ЕЙ"_cp);
         return {oblique, oblique, Join(stem, ending == "АЯ"_cp ? "УЮ"_cp : "ЮЮ"_cp), oblique,
                 oblique};
     }
@@ -187,8 +186,7 @@ std::optional<Forms> DeclineNounByEnding(std::string_view word) {
     }
     if (IsOneOf(last, kConsonants)) {
         return Forms{Join(word, "А"_cp), Join(word, "У"_cp), whole,
-                     Join(word, IsOneOf(last, "ЖШЧЩЦ"_cp) ? "ЕМ"_cp : "ОМ"_cp),
-                     Join(word, "Е"_cp)};
+                     Join(word, IsOneOf(last, "ЖШЧЩЦ"_cp) ? "ЕМ"_cp : "ОМ"_cp), Join(word, "Е"_cp)};
     }
     return std::nullopt;
 }

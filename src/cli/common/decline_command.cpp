@@ -56,7 +56,9 @@ int DeclineNames(std::istream& in, std::ostream& out, std::ostream& err,
     for (const TextRow& name : names) {
         std::string nominative = name.empty() ? std::string() : NormalizedCopy(name.front());
         const DeclinedName forms = decliner.Decline(nominative);
-        const char* mark = !forms.declined ? kUndeclinedMark : !forms.head_known ? kGuessedMark : "";
+        const char* mark = !forms.declined     ? kUndeclinedMark
+                           : !forms.head_known ? kGuessedMark
+                                               : "";
         rows.push_back({std::move(nominative), forms.genitive, forms.dative, forms.accusative,
                         forms.instrumental, forms.prepositional, mark});
     }
