@@ -39,6 +39,7 @@ dictionary is written with the nominative, genitive and instrumental only.
 import argparse
 import datetime
 import os
+import re
 import subprocess
 import sys
 
@@ -84,6 +85,17 @@ def is_adjective(word):
     return len(word) > 3 and word.endswith(ADJECTIVE_ENDINGS)
 
 
+def escape_field(text):
+    """A field of lorvane-dict's text form: a backslash, tab, line end or leading # escaped."""
+    text = (text.replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n')
+            .replace('\r', '\\r'))
+    return '\\' + text if text.startswith('#') else text
+
+
+def unescape_field(text):
+    return re.sub(r'\\(.)', lambda m: {'t': '\t', 'n': '\n', 'r': '\r'}.get(m[1], m[1]), text)
+
+
 class Decliner:
     """The genitive, dative, accusative, instrumental and prepositional of body names, from
     `lorvane-dict decline`: the program's own rules and word table, so that the windows propose
@@ -117,7 +129,8 @@ class Decliner:
         if not names:
             return
         try:
-            run = subprocess.run([self.program, 'decline'], input='\n'.join(names) + '\n',
+            run = subprocess.run([self.program, 'decline'],
+                                 input=''.join(escape_field(n) + '\n' for n in names),
                                  capture_output=True, encoding='utf-8', check=False)
         except OSError as error:
             raise TableError(f'cannot run {self.program} ({error.strerror}): build it first '
@@ -125,7 +138,8 @@ class Decliner:
                              '--lorvane-dict')
         if run.returncode != 0:
             raise TableError(f'{self.program} decline failed: {run.stderr.strip()}')
-        rows = [line.split('\t') for line in run.stdout.splitlines() if not line.startswith('#')]
+        rows = [[unescape_field(f) for f in line.split('\t')]
+                for line in run.stdout.split('\n')[:-1] if not line.startswith('#')]
         if len(rows) != len(names) or any(len(row) != 7 for row in rows):
             raise TableError(f'{self.program} decline: {len(names)} rows of 7 columns expected')
         for name, row in zip(names, rows):
