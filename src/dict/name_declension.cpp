@@ -335,8 +335,8 @@ DeclinedName Rules::Decline(std::string_view name) const {
         if (IsNoun(cores[j].core, first)) {
             head_forms = WordForms(cores[j].core, false, first);
         } else {
-            if (!first || !HasVowel(cores[j].core)) {
-                continue;  // a genitive part of the name, or an abbreviation such as ФНС
+            if (!first || !HasVowel(cores[j].core) || cores[j].core.size() < 2) {
+                continue;  // a genitive part of the name, an abbreviation such as ФНС, a letter
             }
             // A head that no table knows: its ending tells, the adjectives before it agree.
             j = s;

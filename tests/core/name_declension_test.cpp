@@ -73,6 +73,7 @@ TEST(NameDeclension, GenitiveAndInstrumental) {
         // abbreviations keep their form
         {"ЦБ РФ", "ЦБ РФ", "ЦБ РФ", Head::kKnown},
         {"ФНС РОССИИ", "ФНС РОССИИ", "ФНС РОССИИ", Head::kKnown},
+        {"Я", "Я", "Я", Head::kKnown},
         // a word the universal dictionary was taught
         {"ОБЩАЯ ТЕТРАДЬ", "ОБЩЕЙ ТЕТРАДИ", "ОБЩЕЙ ТЕТРАДЬЮ", Head::kKnown},
         // a soft sign does not tell the gender: no forms rather than wrong ones
