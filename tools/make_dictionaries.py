@@ -6,6 +6,9 @@ tools/dictionaries/.
                                          default.ddo.tsv
     tools/make_dictionaries.py --check   exit 1 when those files differ from what the tables give
 
+The names are declined by the program's own rules, through `lorvane-dict decline`
+(--lorvane-dict PROGRAM, default build/bin/lorvane-dict): build it first.
+
 Sources:
     dictionaries/subjects.tsv          the federal subjects, their case forms and own bodies
     dictionaries/portal_authorities.tsv  the publishing portal's list of issuing bodies
@@ -13,7 +16,8 @@ Sources:
     dictionaries/added_bodies.tsv      real bodies that the portal's list omits
     dictionaries/regional_bodies.tsv   bodies that every subject has under one name by law
     dictionaries/federal_bodies.tsv    federal bodies and their aliases
-    dictionaries/words.tsv             the case forms of the head words of body names
+    ../src/dict/name_declension_words.tsv  the case forms of the head words of body names:
+                                       the word table of the program's name declension
     dictionaries/subject_courts.tsv    the courts that every subject of a type has
     dictionaries/short_heads.tsv       short names of the head words of the subjects' bodies
     dictionaries/subject_abbreviations.tsv  the subjects' customary abbreviations
@@ -35,14 +39,20 @@ dictionary is written with the nominative, genitive and instrumental only.
 import argparse
 import datetime
 import os
+import re
+import subprocess
 import sys
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 TABLES = os.path.join(TOOLS, 'dictionaries')
 DATA = os.path.join(os.path.dirname(TOOLS), 'data')
 
-VOWELS = set('АЕЁИОУЫЭЮЯ')
 ADJECTIVE_ENDINGS = ('ЫЙ', 'ИЙ', 'ОЙ', 'АЯ', 'ЯЯ', 'ОЕ', 'ЕЕ')
+# The word table of the program's name declension: the head words of body names and their case
+# forms. lorvane-dict declines with it built in; the universal dictionary gets its words.
+WORDS = os.path.join(os.path.dirname(TOOLS), 'src', 'dict', 'name_declension_words.tsv')
+DEFAULT_LORVANE_DICT = os.environ.get(
+    'LORVANE_DICT', os.path.join(os.path.dirname(TOOLS), 'build', 'bin', 'lorvane-dict'))
 
 
 class TableError(Exception):
@@ -59,14 +69,15 @@ def read_table(path):
 
 
 def read_words(path):
-    """{nominative: (genitive, dative, accusative, instrumental, prepositional)}"""
+    """{nominative: (genitive, dative, accusative, instrumental, prepositional)}; a seventh
+    column may only say "place"."""
     words = {}
     for number, row in read_table(path):
-        if len(row) != 6:
-            raise TableError(f'{path}:{number}: six columns expected')
+        if len(row) not in (6, 7) or (len(row) == 7 and row[6] != 'place'):
+            raise TableError(f'{path}:{number}: six columns expected, and "place" in a seventh')
         if row[0] in words:
             raise TableError(f'{path}:{number}: {row[0]} listed twice')
-        words[row[0]] = tuple(row[1:])
+        words[row[0]] = tuple(row[1:6])
     return words
 
 
@@ -74,96 +85,67 @@ def is_adjective(word):
     return len(word) > 3 and word.endswith(ADJECTIVE_ENDINGS)
 
 
-def decline_adjective(word, animate=False):
-    """Genitive, dative, accusative, instrumental and prepositional of an adjective by its
-    ending; animate: it belongs to a noun that names a person (its masculine accusative is
-    then the genitive)."""
-    stem, ending = word[:-2], word[-2:]
-    back = stem[-1] in 'ГКХ'
-    hushing = stem[-1] in 'ЖШЧЩ'
-    if ending in ('АЯ', 'ЯЯ'):
-        # ОБЩАЯ, ВЫСШАЯ: an unstressed ending after a hushing consonant is spelt Е
-        oblique = stem + ('ОЙ' if ending == 'АЯ' and not hushing else 'ЕЙ')
-        return oblique, oblique, stem + ('УЮ' if ending == 'АЯ' else 'ЮЮ'), oblique, oblique
-    soft = ending in ('ИЙ', 'ЕЕ') and not back
-    g, d, p = (stem + 'ЕГО', stem + 'ЕМУ', stem + 'ЕМ') if soft else (
-        stem + 'ОГО', stem + 'ОМУ', stem + 'ОМ')
-    i = stem + ('ИМ' if ending in ('ИЙ', 'ЕЕ') or back or hushing else 'ЫМ')
-    a = g if animate and ending in ('ЫЙ', 'ИЙ', 'ОЙ') else word
-    return g, d, a, i, p
+def escape_field(text):
+    """A field of lorvane-dict's text form: a backslash, tab, line end or leading # escaped."""
+    text = (text.replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n')
+            .replace('\r', '\\r'))
+    return '\\' + text if text.startswith('#') else text
+
+
+def unescape_field(text):
+    return re.sub(r'\\(.)', lambda m: {'t': '\t', 'n': '\n', 'r': '\r'}.get(m[1], m[1]), text)
 
 
 class Decliner:
-    """Genitive and instrumental of a body name.
+    """The genitive, dative, accusative, instrumental and prepositional of body names, from
+    `lorvane-dict decline`: the program's own rules and word table, so that the windows propose
+    the forms that the default dictionaries hold. A name whose head word the table lacks stops
+    the generator rather than take a guessed form.
 
-    A name is a noun group ("ФЕДЕРАЛЬНАЯ НАЛОГОВАЯ СЛУЖБА", "МИНИСТЕРСТВО") followed by words
-    that keep their case ("ФИНАНСОВ РОССИЙСКОЙ ФЕДЕРАЦИИ"). Groups in apposition after " - ",
-    "(" or ", " decline as well ("ГЛАВА - ПРЕДСЕДАТЕЛЬ ПРАВИТЕЛЬСТВА", "ХУРАЛ (ПАРЛАМЕНТ)"),
-    but only when they end in a noun of the words table, so that the genitive parts of a
-    subject's name ("ОБЛАСТИ - КУЗБАССА", "САХА (ЯКУТИЯ)") stay as they are.
+    Names are declined in one call of the program: build_declined_bodies runs over the tables
+    once to collect them (collecting), then again with their forms.
     """
 
-    def __init__(self, words):
-        self.words = words
-
-    def _forms(self, word, animate):
-        if word in self.words:
-            return self.words[word]
-        first, dash, rest = word.partition('-')
-        if dash and first in self.words:
-            return tuple(form + dash + rest for form in self.words[first])
-        return decline_adjective(word, animate)
-
-    def _is_noun(self, word):
-        """A head noun of the table, alone or joined by a hyphen to a name that stays
-        (СОВЕТ-ХАСЭ)."""
-        return word in self.words or (
-            '-' in word and word.partition('-')[0] in self.words and not is_adjective(word))
+    def __init__(self, program=DEFAULT_LORVANE_DICT):
+        self.program = program
+        self.known = {}
+        self.collecting = None
 
     def decline(self, name):
-        """Genitive, dative, accusative, instrumental and prepositional of a name."""
-        tokens = name.split(' ')
-        cores = []
-        for token in tokens:
-            start = 1 if token.startswith('(') else 0
-            end = len(token)
-            while end > start and token[end - 1] in '),':
-                end -= 1
-            cores.append((token[:start], token[start:end], token[end:]))
-        forms = [list(tokens) for _ in range(5)]
+        if name not in self.known:
+            if self.collecting is not None:
+                self.collecting.append(name)
+                return (name,) * 5
+            self.fetch([name])
+        forms, mark = self.known[name]
+        if mark:
+            raise TableError(f'cannot decline "{name}" ({mark}): add its head word to '
+                             + os.path.relpath(WORDS, os.path.dirname(TOOLS)))
+        return forms
 
-        def continues(j):
-            # token j belongs to the group of token j - 1
-            return cores[j - 1][2] == '' and cores[j][0] == '' and tokens[j] != '-'
-
-        starts = [0]
-        for j in range(1, len(tokens)):
-            if tokens[j - 1] == '-' or cores[j][0] == '(' or cores[j - 1][2].endswith(','):
-                starts.append(j)
-        for s in starts:
-            if tokens[s] == '-':
-                continue
-            if (s + 1 < len(tokens) and set(self.words.get(tokens[s], ())) == {tokens[s]}
-                    and is_adjective(cores[s + 1][1])):
-                s += 1  # a word that stays before the group: ВРЕМЕННО ИСПОЛНЯЮЩИЙ ОБЯЗАННОСТИ
-            j = s
-            while (j + 1 < len(tokens) and continues(j + 1) and is_adjective(cores[j][1])
-                   and (is_adjective(cores[j + 1][1]) or self._is_noun(cores[j + 1][1]))):
-                j += 1
-            head = cores[j][1]
-            if not self._is_noun(head):
-                if s == 0 and not (set(head) & VOWELS):
-                    continue  # an abbreviation such as ФНС or МВД
-                if s == 0:
-                    raise TableError(f'cannot decline "{name}": add "{head}" to words.tsv')
-                continue
-            head_forms = self._forms(head, False)
-            animate = head_forms[2] == head_forms[0] and head_forms[0] != head
-            for k in range(s, j + 1):
-                prefix, core, suffix = cores[k]
-                for case, form in enumerate(self._forms(core, animate)):
-                    forms[case][k] = prefix + form + suffix
-        return tuple(' '.join(form) for form in forms)
+    def fetch(self, names):
+        """Declines the names not declined yet, all in one run of the program."""
+        names = list(dict.fromkeys(n for n in names if n not in self.known))
+        if not names:
+            return
+        try:
+            run = subprocess.run([self.program, 'decline'],
+                                 input=''.join(escape_field(n) + '\n' for n in names),
+                                 capture_output=True, encoding='utf-8', check=False)
+        except OSError as error:
+            raise TableError(f'cannot run {self.program} ({error.strerror}): build it first '
+                             '(cmake --build build --target lorvane-dict) or name it with '
+                             '--lorvane-dict')
+        if run.returncode != 0:
+            raise TableError(f'{self.program} decline failed: {run.stderr.strip()}')
+        rows = [[unescape_field(f) for f in line.split('\t')]
+                for line in run.stdout.split('\n')[:-1] if not line.startswith('#')]
+        if len(rows) != len(names) or any(len(row) != 7 for row in rows):
+            raise TableError(f'{self.program} decline: {len(names)} rows of 7 columns expected')
+        for name, row in zip(names, rows):
+            if row[0] != name:
+                raise TableError(f'{self.program} decline read "{name}" as "{row[0]}"')
+            self.known[name] = (tuple(row[1:6]), row[6])
 
 
 def search_form(text):
@@ -448,10 +430,12 @@ def build_bodies(decliner):
     except TableError as error:
         raise TableError(f'{path}: {error}')
 
+    # before anything that reads the forms: the first run of build_declined_bodies collects the
+    # names to decline and must meet them all
+    heads = read_short_heads(os.path.join(TABLES, 'short_heads.tsv'), decliner)
     dated = read_dated_forms(os.path.join(TABLES, 'dated_short_forms.tsv'))
     dated_forms = {form for form, _, _, _ in dated}
     dated_names = drop_dated_aliases(bodies, dated_forms)
-    heads = read_short_heads(os.path.join(TABLES, 'short_heads.tsv'), decliner)
     abbreviations = read_subject_abbreviations(
         os.path.join(TABLES, 'subject_abbreviations.tsv'), subjects)
     own = {(bodies.by_nominative.get(n) or bodies.by_alias[n]).names[0][0] for n in own}
@@ -461,6 +445,20 @@ def build_bodies(decliner):
     # last, so that no rule above takes "..." for a body
     bodies.add([(DATED_BODY, '', '', '', '', '')] + dated_names)
     return bodies
+
+
+def build_declined_bodies(decliner):
+    """build_bodies with every name declined in one run of lorvane-dict: a first run over the
+    tables collects the names, with stand-in forms; what fails in it fails again in the second
+    run, which has the forms."""
+    decliner.collecting = []
+    try:
+        build_bodies(decliner)
+    except TableError:
+        pass
+    names, decliner.collecting = decliner.collecting, None
+    decliner.fetch(names)
+    return build_bodies(decliner)
 
 
 # The body that the short forms which named different bodies at different times are aliases of:
@@ -774,10 +772,13 @@ def main():
     parser.add_argument('--check', action='store_true',
                         help='only compare the generated files with those in data/')
     parser.add_argument('--data', default=DATA, help='the folder of the .tsv files')
+    parser.add_argument('--lorvane-dict', default=DEFAULT_LORVANE_DICT, metavar='PROGRAM',
+                        help='the lorvane-dict that declines the names (default: '
+                        'build/bin/lorvane-dict, or $LORVANE_DICT)')
     args = parser.parse_args()
     try:
-        words = read_words(os.path.join(TABLES, 'words.tsv'))
-        bodies = build_bodies(Decliner(words))
+        words = read_words(WORDS)
+        bodies = build_declined_bodies(Decliner(args.lorvane_dict))
         problems = check_forms(bodies)
         outputs = {
             'default.dco.tsv': write_tsv([b.row() for b in bodies.bodies], DCO_HEADER),

@@ -77,14 +77,14 @@ def kinds_of(name, subjects):
 
 def generate(seed=1):
     rng = random.Random(seed)
-    words = make_dictionaries.read_words(os.path.join(make_dictionaries.TABLES, 'words.tsv'))
-    decliner = make_dictionaries.Decliner(words)
+    decliner = make_dictionaries.Decliner()
     fixes = make_dictionaries.read_fixes(
         os.path.join(make_dictionaries.TABLES, 'portal_fixes.tsv'))
     path = os.path.join(make_dictionaries.TABLES, 'subjects.tsv')
     subjects = {v[0] for number, fields in make_dictionaries.read_table(path)
                 for v in make_dictionaries.Subject(path, number, fields).variants}
-    genitives = {forms[0]: forms[1] for body in make_dictionaries.build_bodies(decliner).bodies
+    genitives = {forms[0]: forms[1]
+                 for body in make_dictionaries.build_declined_bodies(decliner).bodies
                  for forms in body.names}
     names = make_dictionaries.read_portal_bodies(
         os.path.join(make_dictionaries.TABLES, 'portal_authorities.tsv'), fixes)
@@ -125,8 +125,10 @@ def generate_styles(seed=1, count=300):
                          title=f'{head} (ред. от {edition:%d.%m.%Y}) "{name}'))
 
     path = os.path.join(make_dictionaries.TABLES, 'federal_bodies.tsv')
-    decliner = make_dictionaries.Decliner(
-        make_dictionaries.read_words(os.path.join(make_dictionaries.TABLES, 'words.tsv')))
+    decliner = make_dictionaries.Decliner()
+    # every name in one run of lorvane-dict; "N|G|I" is written out
+    decliner.fetch([f.strip() for _, fields in make_dictionaries.read_table(path)
+                    for f in fields if f.strip() and '|' not in f])
     short = []
     for _, fields in make_dictionaries.read_table(path):
         names = [make_dictionaries.parse_name(f, decliner) for f in fields if f.strip()]

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Tests of the declension and cleaning rules of tools/make_dictionaries.py.
+"""Tests of the declension and cleaning rules of tools/make_dictionaries.py. The names are
+declined by lorvane-dict ($LORVANE_DICT, default build/bin/lorvane-dict), which must be built.
 
 Recognition finds a body only by its genitive and instrumental, so a wrong form makes every
 title of that body a false alarm; the cases are names of real bodies whose shape the rules
@@ -16,90 +17,28 @@ import make_dictionaries as md  # noqa: E402
 
 
 class DeclensionTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.decliner = md.Decliner(md.read_words(os.path.join(md.TABLES, 'words.tsv')))
+    """The rules themselves are the program's (tests/core/name_declension_test.cpp); here, that
+    the generator takes the forms from it and refuses a guess."""
 
-    def test_names_of_every_shape(self):
-        cases = [
-            # head word with agreeing adjectives
-            ('ГЛАВНОЕ УПРАВЛЕНИЕ ВЕТЕРИНАРИИ КЕМЕРОВСКОЙ ОБЛАСТИ',
-             'ГЛАВНОГО УПРАВЛЕНИЯ ВЕТЕРИНАРИИ КЕМЕРОВСКОЙ ОБЛАСТИ',
-             'ГЛАВНЫМ УПРАВЛЕНИЕМ ВЕТЕРИНАРИИ КЕМЕРОВСКОЙ ОБЛАСТИ'),
-            ('ТЮМЕНСКАЯ ОБЛАСТНАЯ ДУМА', 'ТЮМЕНСКОЙ ОБЛАСТНОЙ ДУМЫ', 'ТЮМЕНСКОЙ ОБЛАСТНОЙ ДУМОЙ'),
-            ('ТЕРРИТОРИАЛЬНЫЙ ОТРАСЛЕВОЙ ИСПОЛНИТЕЛЬНЫЙ ОРГАН ГОСУДАРСТВЕННОЙ ВЛАСТИ',
-             'ТЕРРИТОРИАЛЬНОГО ОТРАСЛЕВОГО ИСПОЛНИТЕЛЬНОГО ОРГАНА ГОСУДАРСТВЕННОЙ ВЛАСТИ',
-             'ТЕРРИТОРИАЛЬНЫМ ОТРАСЛЕВЫМ ИСПОЛНИТЕЛЬНЫМ ОРГАНОМ ГОСУДАРСТВЕННОЙ ВЛАСТИ'),
-            # a hushing stem: -ЕЙ, not -ОЙ
-            ('ОБЩАЯ ПАЛАТА', 'ОБЩЕЙ ПАЛАТЫ', 'ОБЩЕЙ ПАЛАТОЙ'),
-            ('ТРЕТИЙ АПЕЛЛЯЦИОННЫЙ СУД ОБЩЕЙ ЮРИСДИКЦИИ',
-             'ТРЕТЬЕГО АПЕЛЛЯЦИОННОГО СУДА ОБЩЕЙ ЮРИСДИКЦИИ',
-             'ТРЕТЬИМ АПЕЛЛЯЦИОННЫМ СУДОМ ОБЩЕЙ ЮРИСДИКЦИИ'),
-            # a hyphenated head
-            ('ГОСУДАРСТВЕННЫЙ СОВЕТ-ХАСЭ РЕСПУБЛИКИ АДЫГЕЯ',
-             'ГОСУДАРСТВЕННОГО СОВЕТА-ХАСЭ РЕСПУБЛИКИ АДЫГЕЯ',
-             'ГОСУДАРСТВЕННЫМ СОВЕТОМ-ХАСЭ РЕСПУБЛИКИ АДЫГЕЯ'),
-            # a second title after a dash or a comma declines; the subject's name does not
-            ('ГЛАВА РЕСПУБЛИКИ ХАКАСИЯ - ПРЕДСЕДАТЕЛЬ ПРАВИТЕЛЬСТВА РЕСПУБЛИКИ ХАКАСИЯ',
-             'ГЛАВЫ РЕСПУБЛИКИ ХАКАСИЯ - ПРЕДСЕДАТЕЛЯ ПРАВИТЕЛЬСТВА РЕСПУБЛИКИ ХАКАСИЯ',
-             'ГЛАВОЙ РЕСПУБЛИКИ ХАКАСИЯ - ПРЕДСЕДАТЕЛЕМ ПРАВИТЕЛЬСТВА РЕСПУБЛИКИ ХАКАСИЯ'),
-            ('ГЛАВА РЕСПУБЛИКИ АЛТАЙ, ПРЕДСЕДАТЕЛЬ ПРАВИТЕЛЬСТВА РЕСПУБЛИКИ АЛТАЙ',
-             'ГЛАВЫ РЕСПУБЛИКИ АЛТАЙ, ПРЕДСЕДАТЕЛЯ ПРАВИТЕЛЬСТВА РЕСПУБЛИКИ АЛТАЙ',
-             'ГЛАВОЙ РЕСПУБЛИКИ АЛТАЙ, ПРЕДСЕДАТЕЛЕМ ПРАВИТЕЛЬСТВА РЕСПУБЛИКИ АЛТАЙ'),
-            ('ПРАВИТЕЛЬСТВО КЕМЕРОВСКОЙ ОБЛАСТИ - КУЗБАССА',
-             'ПРАВИТЕЛЬСТВА КЕМЕРОВСКОЙ ОБЛАСТИ - КУЗБАССА',
-             'ПРАВИТЕЛЬСТВОМ КЕМЕРОВСКОЙ ОБЛАСТИ - КУЗБАССА'),
-            # appositions in brackets decline, a subject's bracketed name stays
-            ('НАРОДНЫЙ ХУРАЛ (ПАРЛАМЕНТ) РЕСПУБЛИКИ КАЛМЫКИЯ',
-             'НАРОДНОГО ХУРАЛА (ПАРЛАМЕНТА) РЕСПУБЛИКИ КАЛМЫКИЯ',
-             'НАРОДНЫМ ХУРАЛОМ (ПАРЛАМЕНТОМ) РЕСПУБЛИКИ КАЛМЫКИЯ'),
-            ('ПРАВИТЕЛЬСТВО РЕСПУБЛИКИ САХА (ЯКУТИЯ)', 'ПРАВИТЕЛЬСТВА РЕСПУБЛИКИ САХА (ЯКУТИЯ)',
-             'ПРАВИТЕЛЬСТВОМ РЕСПУБЛИКИ САХА (ЯКУТИЯ)'),
-            ('КОМИТЕТ ПО КОНТРОЛЮ (НАДЗОРУ) РЕСПУБЛИКИ АЛТАЙ',
-             'КОМИТЕТА ПО КОНТРОЛЮ (НАДЗОРУ) РЕСПУБЛИКИ АЛТАЙ',
-             'КОМИТЕТОМ ПО КОНТРОЛЮ (НАДЗОРУ) РЕСПУБЛИКИ АЛТАЙ'),
-            # a word that stays before the group
-            ('ВРЕМЕННО ИСПОЛНЯЮЩИЙ ОБЯЗАННОСТИ ГЛАВЫ РЕСПУБЛИКИ ТЫВА',
-             'ВРЕМЕННО ИСПОЛНЯЮЩЕГО ОБЯЗАННОСТИ ГЛАВЫ РЕСПУБЛИКИ ТЫВА',
-             'ВРЕМЕННО ИСПОЛНЯЮЩИМ ОБЯЗАННОСТИ ГЛАВЫ РЕСПУБЛИКИ ТЫВА'),
-            # an enumeration after the head keeps its case
-            ('МИНИСТЕРСТВО ТРУДА, СОЦИАЛЬНОГО РАЗВИТИЯ И ЗАНЯТОСТИ НАСЕЛЕНИЯ РЕСПУБЛИКИ АЛТАЙ',
-             'МИНИСТЕРСТВА ТРУДА, СОЦИАЛЬНОГО РАЗВИТИЯ И ЗАНЯТОСТИ НАСЕЛЕНИЯ РЕСПУБЛИКИ АЛТАЙ',
-             'МИНИСТЕРСТВОМ ТРУДА, СОЦИАЛЬНОГО РАЗВИТИЯ И ЗАНЯТОСТИ НАСЕЛЕНИЯ РЕСПУБЛИКИ АЛТАЙ'),
-        ]
-        for nominative, genitive, instrumental in cases:
-            with self.subTest(nominative):
-                forms = self.decliner.decline(nominative)
-                self.assertEqual((forms[0], forms[3]), (genitive, instrumental))
-
-    def test_the_other_cases(self):
-        # dative, accusative, prepositional; a person's masculine accusative is the genitive
-        cases = [
-            ('ГЛАВНОЕ УПРАВЛЕНИЕ ВЕТЕРИНАРИИ', 'ГЛАВНОМУ УПРАВЛЕНИЮ ВЕТЕРИНАРИИ',
-             'ГЛАВНОЕ УПРАВЛЕНИЕ ВЕТЕРИНАРИИ', 'ГЛАВНОМ УПРАВЛЕНИИ ВЕТЕРИНАРИИ'),
-            ('ТЮМЕНСКАЯ ОБЛАСТНАЯ ДУМА', 'ТЮМЕНСКОЙ ОБЛАСТНОЙ ДУМЕ', 'ТЮМЕНСКУЮ ОБЛАСТНУЮ ДУМУ',
-             'ТЮМЕНСКОЙ ОБЛАСТНОЙ ДУМЕ'),
-            ('ВЕРХОВНЫЙ СУД', 'ВЕРХОВНОМУ СУДУ', 'ВЕРХОВНЫЙ СУД', 'ВЕРХОВНОМ СУДЕ'),
-            ('ВЕРХОВНЫЙ ГЛАВНОКОМАНДУЮЩИЙ ВООРУЖЕННЫМИ СИЛАМИ',
-             'ВЕРХОВНОМУ ГЛАВНОКОМАНДУЮЩЕМУ ВООРУЖЕННЫМИ СИЛАМИ',
-             'ВЕРХОВНОГО ГЛАВНОКОМАНДУЮЩЕГО ВООРУЖЕННЫМИ СИЛАМИ',
-             'ВЕРХОВНОМ ГЛАВНОКОМАНДУЮЩЕМ ВООРУЖЕННЫМИ СИЛАМИ'),
-            ('ПЕРВЫЙ ЗАМЕСТИТЕЛЬ ГУБЕРНАТОРА', 'ПЕРВОМУ ЗАМЕСТИТЕЛЮ ГУБЕРНАТОРА',
-             'ПЕРВОГО ЗАМЕСТИТЕЛЯ ГУБЕРНАТОРА', 'ПЕРВОМ ЗАМЕСТИТЕЛЕ ГУБЕРНАТОРА'),
-            ('ГОСУДАРСТВЕННАЯ ЖИЛИЩНАЯ ИНСПЕКЦИЯ', 'ГОСУДАРСТВЕННОЙ ЖИЛИЩНОЙ ИНСПЕКЦИИ',
-             'ГОСУДАРСТВЕННУЮ ЖИЛИЩНУЮ ИНСПЕКЦИЮ', 'ГОСУДАРСТВЕННОЙ ЖИЛИЩНОЙ ИНСПЕКЦИИ'),
-            ('ВЫСШИЙ АРБИТРАЖНЫЙ СУД', 'ВЫСШЕМУ АРБИТРАЖНОМУ СУДУ', 'ВЫСШИЙ АРБИТРАЖНЫЙ СУД',
-             'ВЫСШЕМ АРБИТРАЖНОМ СУДЕ'),
-        ]
-        for nominative, dative, accusative, prepositional in cases:
-            with self.subTest(nominative):
-                forms = self.decliner.decline(nominative)
-                self.assertEqual((forms[1], forms[2], forms[4]),
-                                 (dative, accusative, prepositional))
+    def test_forms_come_from_the_program(self):
+        decliner = md.Decliner()
+        decliner.fetch(['ТЮМЕНСКАЯ ОБЛАСТНАЯ ДУМА', 'ФНС РОССИИ'])
+        self.assertEqual(decliner.decline('ТЮМЕНСКАЯ ОБЛАСТНАЯ ДУМА'),
+                         ('ТЮМЕНСКОЙ ОБЛАСТНОЙ ДУМЫ', 'ТЮМЕНСКОЙ ОБЛАСТНОЙ ДУМЕ',
+                          'ТЮМЕНСКУЮ ОБЛАСТНУЮ ДУМУ', 'ТЮМЕНСКОЙ ОБЛАСТНОЙ ДУМОЙ',
+                          'ТЮМЕНСКОЙ ОБЛАСТНОЙ ДУМЕ'))
+        self.assertEqual(decliner.decline('ФНС РОССИИ'), ('ФНС РОССИИ',) * 5)
 
     def test_unknown_head_word_stops_the_generator(self):
-        with self.assertRaisesRegex(md.TableError, 'ПОПЕЧИТЕЛЬСТВО'):
-            self.decliner.decline('ПОПЕЧИТЕЛЬСТВО ГОРОДА')
+        # the program would guess ПОПЕЧИТЕЛЬСТВА by the ending; a default body takes no guess
+        with self.assertRaisesRegex(md.TableError, 'ПОПЕЧИТЕЛЬСТВО.*guessed'):
+            md.Decliner().decline('ПОПЕЧИТЕЛЬСТВО ГОРОДА')
+        with self.assertRaisesRegex(md.TableError, 'undeclined'):
+            md.Decliner().decline('ОСОБЫЙ СЛОВАРЬ')
+
+    def test_a_missing_program_is_named(self):
+        with self.assertRaisesRegex(md.TableError, 'no-such-lorvane-dict'):
+            md.Decliner('/nonexistent/no-such-lorvane-dict').decline('ДУМА')
 
 
 class PortalListTest(unittest.TestCase):
@@ -122,7 +61,7 @@ class PortalListTest(unittest.TestCase):
                 self.assertEqual(md.clean_portal_name(raw), clean)
 
     def test_every_listed_body_is_a_body_and_no_pattern_invents_one(self):
-        bodies = md.build_bodies(md.Decliner(md.read_words(os.path.join(md.TABLES, 'words.tsv'))))
+        bodies = md.build_declined_bodies(md.Decliner())
         fixes = md.read_fixes(os.path.join(md.TABLES, 'portal_fixes.tsv'))
         listed = md.read_portal_bodies(os.path.join(md.TABLES, 'portal_authorities.tsv'), fixes)
         known = set(bodies.by_nominative) | set(bodies.by_alias)
@@ -145,15 +84,14 @@ class ShortFormTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.bodies = md.build_bodies(
-            md.Decliner(md.read_words(os.path.join(md.TABLES, 'words.tsv'))))
+        cls.bodies = md.build_declined_bodies(md.Decliner())
         cls.owner = {}
         for body in cls.bodies.bodies:
             for forms in body.names:
                 cls.owner.setdefault(md.search_form(forms[1]), set()).add(body.names[0][0])
 
     def test_state_endings(self):
-        decliner = md.Decliner(md.read_words(os.path.join(md.TABLES, 'words.tsv')))
+        decliner = md.Decliner()
         cases = [
             # a short name takes the short endings only
             ('МИНФИН РОССИИ', {'МИНФИН РФ'}),

@@ -1,4 +1,5 @@
-// lorvane-dict: prints a dictionary file as tab-separated text and builds one from such text.
+// lorvane-dict: prints a dictionary file as tab-separated text and builds one from such text;
+// declines names as the dictionary windows propose their forms.
 
 #include <cerrno>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "base/file_io.h"
 #include "base/version.h"
 #include "console_prompts.h"
+#include "decline_command.h"
 #include "dict/dictionary_kinds.h"
 #include "text/code_page.h"
 #include "text_form.h"
@@ -25,6 +27,7 @@ using namespace lorvane;
 constexpr const char* kUsage =
     R"(Usage: lorvane-dict export FILE
        lorvane-dict import [--lossy] [--allow-empty] TEXT_FILE OUT_FILE
+       lorvane-dict decline [--encoding utf8|win|dos]
        lorvane-dict --help | --version
 
 export  prints the dictionary FILE as UTF-8 text: one record a line, fields separated
@@ -36,6 +39,13 @@ import  reads such text and writes the dictionary OUT_FILE. Text that would not 
         page 1251 lacks become "?" or the nearest character instead. Lines may end in
         CR LF, LF or CR. Text without a single record (only comments) is refused unless
         --allow-empty is given, so that a slip never empties a dictionary.
+decline reads names in the nominative from standard input, one a line (UTF-8 text as
+        import reads it; only the first field of a line is taken), and prints for each
+        a line of the nominative, genitive, dative, accusative, instrumental and
+        prepositional, separated by tabs, after a comment line naming the columns. A last
+        column marks a name whose head word no table knows: "guessed" (declined by its
+        ending) or "undeclined" (left as it is). --encoding reads and writes code page
+        1251 (win) or 866 (dos) instead of UTF-8.
 Exit status: 0 on success, 2 on any failure (the message names the file and the reason).
 The kind of dictionary follows from the extension of FILE or OUT_FILE:
 )";
@@ -157,8 +167,34 @@ int Import(const std::string& text_path, const std::string& out_path, ImportOpti
     return dict->Save(prompts) ? 0 : 2;
 }
 
+// decline [--encoding utf8|win|dos]; nothing when the arguments are not those.
+std::optional<SourceEncoding> DeclineEncoding(int argc, char** argv) {
+    if (argc == 2) {
+        return SourceEncoding::kUtf8;
+    }
+    if (argc != 4 || std::string(argv[2]) != "--encoding") {
+        return std::nullopt;
+    }
+    const std::string value = argv[3];
+    if (value == "utf8") {
+        return SourceEncoding::kUtf8;
+    }
+    if (value == "win") {
+        return SourceEncoding::kWindows;
+    }
+    if (value == "dos") {
+        return SourceEncoding::kDos;
+    }
+    return std::nullopt;
+}
+
 int Run(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "decline") {
+        if (const std::optional<SourceEncoding> encoding = DeclineEncoding(argc, argv)) {
+            return cli::DeclineNames(std::cin, std::cout, std::cerr, "standard input", *encoding);
+        }
+    }
     if (command == "export" && argc == 3) {
         return Export(argv[2]);
     }

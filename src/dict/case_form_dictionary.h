@@ -1,7 +1,8 @@
 #pragma once
 
 // The universal dictionary (.udc): case forms of single words, from which the instrumental form
-// of a new document-kind alias is proposed.
+// of a new document-kind alias is proposed (DeclinePhrase) and whose forms the declension of a
+// new kind's or body's name takes first (dict/name_declension.h).
 
 #include <optional>
 #include <string>

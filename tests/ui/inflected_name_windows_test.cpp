@@ -694,8 +694,9 @@ void InflectedNameWindowsTest::proposedInstrumentalDeclinesAdjectivesToo() {
     notebook.SetForm(std::string("ТЕТРАДИ"_cp), CaseForms::kGenitive);
     notebook.SetForm(std::string("ТЕТРАДЬЮ"_cp), CaseForms::kInstrumental);
     universal.Add(notebook);
-    QCOMPARE(ui::ToQt(ui::ProposedGenitive(universal, ui::FromQt(nominative))), genitive);
-    QCOMPARE(ui::ToQt(ui::ProposedInstrumental(universal, ui::FromQt(nominative))), instrumental);
+    const ui::NameForms proposed = ui::ProposedForms(universal, ui::FromQt(nominative));
+    QCOMPARE(ui::ToQt(proposed.genitive), genitive);
+    QCOMPARE(ui::ToQt(proposed.instrumental), instrumental);
 }
 
 void InflectedNameWindowsTest::enteredEntryIsSelectedWhereSorted() {

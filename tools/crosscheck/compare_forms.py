@@ -16,8 +16,8 @@ import make_dictionaries as md  # noqa: E402
 
 
 def main():
-    decliner = md.Decliner(md.read_words(os.path.join(md.TABLES, 'words.tsv')))
-    forms = {f[0]: (f[1], f[4]) for body in md.build_bodies(decliner).bodies for f in body.names}
+    bodies = md.build_declined_bodies(md.Decliner()).bodies
+    forms = {f[0]: (f[1], f[4]) for body in bodies for f in body.names}
     fixes = md.read_fixes(os.path.join(md.TABLES, 'portal_fixes.tsv'))
     names = md.read_portal_bodies(os.path.join(md.TABLES, 'portal_authorities.tsv'), fixes)
     result = subprocess.run(['node', os.path.join(HERE, 'az_decline.js')], check=True,

@@ -148,9 +148,10 @@ bool AddNewRecord(CheckWorkspace& doc, Dict& dict, bool bodies, const std::strin
     }
     typename Dict::RecordType record;
     record.SetForm(nominative, CaseForms::kNominative);
-    record.SetForm(ProposedInstrumental(doc.Universal(), nominative), CaseForms::kInstrumental);
+    NameForms proposed = ProposedForms(doc.Universal(), nominative);
+    record.SetForm(std::move(proposed.instrumental), CaseForms::kInstrumental);
     // A kind's record window has no genitive field; the record keeps the proposal all the same.
-    record.SetForm(ProposedGenitive(doc.Universal(), nominative), CaseForms::kGenitive);
+    record.SetForm(std::move(proposed.genitive), CaseForms::kGenitive);
     CaseRecordDialog dialog(record, bodies, doc.Universal(), prompts, parent);
     // The caption "Отмена" belongs to the body record window opened from the dictionary; here
     // the window adds a record, as window 107 adds an alias.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include <QGridLayout>
@@ -16,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "dict/document_kind_dictionary.h"
-#include "text/cp1251_literal.h"
+#include "dict/name_declension.h"
 #include "text/format.h"
 #include "text/normalize.h"
 #include "ui/dicts/clipboard_list.h"
@@ -104,181 +103,12 @@ std::optional<NameForms> AskNameForms(const QString& caption, const std::string&
     return dialog.Forms();
 }
 
-namespace {
-
-bool EndsWith(std::string_view word, std::string_view ending) {
-    return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
-}
-
-// The letter before the last `from_end` letters, or 0.
-char LetterBefore(std::string_view word, std::size_t from_end) {
-    return word.size() > from_end ? word[word.size() - from_end - 1] : '\0';
-}
-
-bool IsOneOf(char letter, std::string_view letters) {
-    return letter != '\0' && letters.find(letter) != std::string_view::npos;
-}
-
-const std::string_view kVelarOrHushing = "ГКХЖШЩЧ"_cp;
-const std::string_view kHushing = "ЖШЩЧЦ"_cp;
-const std::string_view kConsonants = "БВГДЖЗКЛМНПРСТФХЦЧШЩ"_cp;
-
-// An adjective's ending in the nominative and its genitive and instrumental.
-struct AdjectiveEnding {
-    std::string_view nominative;
-    std::string_view genitive;
-    std::string_view instrumental;
-};
-
-// The declined form of an adjective in the nominative ("ТЕСТОВЫЙ" -> "ТЕСТОВОГО", "ТЕСТОВЫМ";
-// "ГОСУДАРСТВЕННАЯ" -> "ГОСУДАРСТВЕННОЙ"); nothing for a word that is not one.
-std::optional<std::string> DeclineAdjective(std::string_view word, int case_number) {
-    static const AdjectiveEnding kEndings[] = {
-        {"ЫЙ"_cp, "ОГО"_cp, "ЫМ"_cp}, {"ОЕ"_cp, "ОГО"_cp, "ЫМ"_cp}, {"ЕЕ"_cp, "ЕГО"_cp, "ИМ"_cp},
-        {"ЯЯ"_cp, "ЕЙ"_cp, "ЕЙ"_cp},  {"ЫЕ"_cp, "ЫХ"_cp, "ЫМИ"_cp},
-        // Not "-ИЕ": that is the ending of "ПОСТАНОВЛЕНИЕ" and "СОГЛАШЕНИЕ" far more often.
-    };
-    if (word.size() < 4) {
-        return std::nullopt;
+NameForms ProposedForms(const CaseFormDictionary& universal, const std::string& nominative) {
+    const DeclinedName forms = DeclineName(universal, nominative);
+    if (!forms.declined) {
+        return {};  // the user types the forms rather than correct the nominative's words
     }
-    const bool genitive = case_number == CaseForms::kGenitive;
-    const std::string stem(word.substr(0, word.size() - 2));
-    const char before = LetterBefore(word, 2);
-    if (EndsWith(word, "ОЙ"_cp)) {
-        // "ДРУГОЙ" -> "ДРУГОГО", "ДРУГИМ"
-        return stem + std::string(genitive                           ? "ОГО"_cp
-                                  : IsOneOf(before, kVelarOrHushing) ? "ИМ"_cp
-                                                                     : "ЫМ"_cp);
-    }
-    if (EndsWith(word, "ИЙ"_cp)) {
-        // "РУССКИЙ" -> "РУССКОГО", "ОБЩИЙ" -> "ОБЩЕГО", "СИНИЙ" -> "СИНЕГО"
-        const bool velar = IsOneOf(before, "ГКХ"_cp);
-        return stem + std::string(genitive ? (velar ? "ОГО"_cp : "ЕГО"_cp) : "ИМ"_cp);
-    }
-    if (EndsWith(word, "АЯ"_cp)) {
-        return stem + std::string(IsOneOf(before, kHushing) ? "ЕЙ"_cp : "ОЙ"_cp);
-    }
-    for (const AdjectiveEnding& ending : kEndings) {
-        if (EndsWith(word, ending.nominative)) {
-            return stem + std::string(genitive ? ending.genitive : ending.instrumental);
-        }
-    }
-    return std::nullopt;
-}
-
-// An adjective standing after its noun agrees with it ("ЗАКОН ТЕСТОВЫЙ"); a word after the
-// noun that could as well be in the genitive already ("ЗАКОН РОССИЙСКОЙ ФЕДЕРАЦИИ") depends on
-// it instead and stays.
-bool IsTrailingAdjective(std::string_view word) {
-    for (std::string_view ending : {"ЫЙ"_cp, "ИЙ"_cp, "АЯ"_cp, "ЯЯ"_cp, "ОЕ"_cp, "ЕЕ"_cp}) {
-        if (word.size() >= 4 && EndsWith(word, ending)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The genitive or instrumental of the noun a name stands on; nothing when its ending does not
-// tell how it declines (a soft sign: "СЛОВАРЬ" and "ТЕТРАДЬ" go different ways).
-std::optional<std::string> DeclineNoun(std::string_view word, int case_number) {
-    if (word.empty()) {
-        return std::nullopt;
-    }
-    // An abbreviation keeps its form in every case.
-    if (word.find_first_not_of(kConsonants) == std::string_view::npos) {
-        return std::string(word);
-    }
-    const bool genitive = case_number == CaseForms::kGenitive;
-    const char last = word.back();
-    const char before = LetterBefore(word, 1);
-    std::string out(word);
-    if (last == "А"_cp[0]) {
-        out.pop_back();
-        if (genitive) {
-            out += IsOneOf(before, kVelarOrHushing) ? "И"_cp : "Ы"_cp;
-        } else {
-            out += IsOneOf(before, kHushing) ? "ЕЙ"_cp : "ОЙ"_cp;
-        }
-    } else if (last == "Я"_cp[0]) {
-        out.pop_back();
-        out += genitive ? "И"_cp : "ЕЙ"_cp;
-    } else if (last == "О"_cp[0]) {
-        if (genitive) {
-            out.pop_back();
-            out += "А"_cp;
-        } else {
-            out += "М"_cp;
-        }
-    } else if (last == "Е"_cp[0]) {
-        if (genitive) {
-            out.pop_back();
-            out += IsOneOf(before, kHushing) ? "А"_cp : "Я"_cp;
-        } else {
-            out += "М"_cp;
-        }
-    } else if (last == "Й"_cp[0]) {
-        out.pop_back();
-        out += genitive ? "Я"_cp : "ЕМ"_cp;
-    } else if (IsOneOf(last, kConsonants)) {
-        out += genitive ? "А"_cp : (IsOneOf(last, kHushing) ? "ЕМ"_cp : "ОМ"_cp);
-    } else {
-        return std::nullopt;
-    }
-    return out;
-}
-
-// A name declined as a phrase: the adjectives before the noun it stands on and the adjectives
-// right after it agree with the noun ("ТЕСТОВЫЙ ВИД" -> "ТЕСТОВЫМ ВИДОМ", "ЗАКОН ТЕСТОВЫЙ" ->
-// "ЗАКОНОМ ТЕСТОВЫМ"); the words after that stay, they depend on it ("МЭРИЯ ГОРОДА
-// НОВОСИБИРСКА" -> "МЭРИИ ГОРОДА НОВОСИБИРСКА"). Forms of the universal dictionary win. A name
-// that cannot be declined gets no proposal: the user types the form.
-std::string ProposeForm(const CaseFormDictionary& universal, const std::string& nominative,
-                        int case_number) {
-    std::vector<std::string_view> words;
-    for (std::size_t start = 0; start < nominative.size();) {
-        const std::size_t end = std::min(nominative.find(' ', start), nominative.size());
-        if (end > start) {
-            words.push_back(std::string_view(nominative).substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    std::string out;
-    bool head_done = false;
-    bool agreeing = true;
-    for (std::string_view word : words) {
-        std::optional<std::string> form;
-        if (!head_done) {
-            const std::optional<std::string> adjective = DeclineAdjective(word, case_number);
-            head_done = !adjective;
-            form = universal.FindForm(word, case_number);
-            if (!form || form->empty()) {
-                form = adjective ? adjective : DeclineNoun(word, case_number);
-            }
-            if (!form) {
-                return {};
-            }
-        } else if (agreeing && IsTrailingAdjective(word)) {
-            form = DeclineAdjective(word, case_number);
-        } else {
-            agreeing = false;
-        }
-        if (!out.empty()) {
-            out += ' ';
-        }
-        out += form ? *form : std::string(word);
-    }
-    return out;
-}
-
-}  // namespace
-
-std::string ProposedInstrumental(const CaseFormDictionary& universal,
-                                 const std::string& nominative) {
-    return ProposeForm(universal, nominative, CaseForms::kInstrumental);
-}
-
-std::string ProposedGenitive(const CaseFormDictionary& universal, const std::string& nominative) {
-    return ProposeForm(universal, nominative, CaseForms::kGenitive);
+    return {forms.genitive, forms.instrumental};
 }
 
 CaseRecordDialog::CaseRecordDialog(const InflectedNameRecord& record, bool bodies,
@@ -460,10 +290,10 @@ bool AskAndAddAlias(std::vector<CaseForms>& aliases, bool bodies, const std::str
             return false;
         }
     }
+    const NameForms proposed = ProposedForms(universal, nominative);
     const std::optional<NameForms> forms =
         AskNameForms(QStringLiteral("Внести в словарь принявших органов"), nominative,
-                     ProposedGenitive(universal, nominative),
-                     ProposedInstrumental(universal, nominative), parent);
+                     proposed.genitive, proposed.instrumental, parent);
     if (!forms) {
         return false;
     }

@@ -31,12 +31,9 @@ std::optional<NameForms> AskNameForms(const QString& caption, const std::string&
                                       const std::optional<std::string>& genitive,
                                       const std::string& instrumental, QWidget* parent);
 
-// The forms proposed for a new name, by the universal dictionary and ending rules for the
-// adjectives and the noun the name stands on; the words that depend on that noun stay as they
-// are. Empty when the noun's ending does not tell how it declines.
-std::string ProposedInstrumental(const CaseFormDictionary& universal,
-                                 const std::string& nominative);
-std::string ProposedGenitive(const CaseFormDictionary& universal, const std::string& nominative);
+// The genitive and instrumental proposed for a new name (dict/name_declension.h), the universal
+// dictionary's words first. Empty when the name's head word cannot be declined.
+NameForms ProposedForms(const CaseFormDictionary& universal, const std::string& nominative);
 
 // Asks for the forms of a new alias of a kind or body (window 107) and appends it to `aliases`;
 // warns about an empty text or an alias given already. True when an alias was added.

@@ -131,8 +131,9 @@ private:
         }
         typename Dict::RecordType record;
         record.SetForm(nominative, CaseForms::kNominative);
-        record.SetForm(ProposedInstrumental(universal_, nominative), CaseForms::kInstrumental);
-        record.SetForm(ProposedGenitive(universal_, nominative), CaseForms::kGenitive);
+        NameForms proposed = ProposedForms(universal_, nominative);
+        record.SetForm(std::move(proposed.instrumental), CaseForms::kInstrumental);
+        record.SetForm(std::move(proposed.genitive), CaseForms::kGenitive);
         if (whole_record) {
             CaseRecordDialog dialog(record, kBodies, universal_, prompts_, this);
             if (dialog.exec() != QDialog::Accepted) {
