@@ -1,4 +1,5 @@
-// lorvane-dict: prints a dictionary file as tab-separated text and builds one from such text.
+// lorvane-dict: prints a dictionary file as tab-separated text and builds one from such text;
+// learns the kinds and bodies an export names from a check and adds them.
 
 #include <cerrno>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "base/version.h"
 #include "console_prompts.h"
 #include "dict/dictionary_kinds.h"
+#include "dictionary_learning_commands.h"
 #include "text/code_page.h"
 #include "text_form.h"
 
@@ -25,6 +27,8 @@ using namespace lorvane;
 constexpr const char* kUsage =
     R"(Usage: lorvane-dict export FILE
        lorvane-dict import [--lossy] [--allow-empty] TEXT_FILE OUT_FILE
+       lorvane-dict learn [--config-dir DIR] [--layout plain|rla] [--encoding ENC] EXPORT...
+       lorvane-dict add [--config-dir DIR] [--all] PROPOSALS.tsv
        lorvane-dict --help | --version
 
 export  prints the dictionary FILE as UTF-8 text: one record a line, fields separated
@@ -49,7 +53,8 @@ void PrintUsage(std::ostream& out) {
            "return; a line starting with # is a comment (\\# starts a field with #).\n"
            "Dates are DD.MM.YYYY or DD.MM.YYYY HH:MM:SS, \"null\", \"invalid\", or\n"
            "STATUS:DAYNUMBER for any other stored value (a day number that is not a number\n"
-           "as 0x and its 16 hexadecimal bits).\n";
+           "as 0x and its 16 hexadecimal bits).\n\n";
+    cli::PrintLearningUsage(out);
 }
 
 int Fail(const std::string& message) {
@@ -161,6 +166,12 @@ int Run(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "export" && argc == 3) {
         return Export(argv[2]);
+    }
+    if (command == "learn") {
+        return cli::LearnCommand(argc, argv, 2);
+    }
+    if (command == "add") {
+        return cli::AddCommand(argc, argv, 2);
     }
     if (command == "import") {
         ImportOptions options;
