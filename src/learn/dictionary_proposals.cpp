@@ -17,6 +17,7 @@
 #include "learn/name_words.h"
 #include "learn/spelling_index.h"
 #include "learn/title_alignment.h"
+#include "text/cp1251_literal.h"
 #include "text/normalize.h"
 
 namespace lorvane {
@@ -151,6 +152,7 @@ void LearnFromTitle(LearntName& learnt, const std::vector<NameWord>& title,
     bool shown = false;
     bool misspelt = false;
     bool expanded = false;
+    std::vector<ShownForms*> counted;  // each spelling counts a document once
     for (const TitleForm& place : places) {
         if (place.misspelt) {
             misspelt = true;
@@ -171,6 +173,10 @@ void LearnFromTitle(LearntName& learnt, const std::vector<NameWord>& title,
         ShownForms& forms = place.variant ? learnt.variants[place.nominative] : learnt.exact;
         if (place.variant && forms.replaced.empty()) {
             forms.replaced = place.replaced;
+        }
+        if (std::find(counted.begin(), counted.end(), &forms) == counted.end()) {
+            counted.push_back(&forms);
+            ++forms.documents;
         }
         (CaseOf(place, declined) == FormCase::kGenitive ? forms.genitive : forms.instrumental)
             .Add(place.form);
@@ -440,8 +446,24 @@ void Learner::ProposeNames(const std::unordered_map<std::string, LearntName>& na
         proposal.Ticked = proposal.Probably.empty() && (learnt.documents > 1 || confirmed);
         proposals.push_back(proposal);
 
-        // Other spellings of the name in the titles, for recognition to find them too.
-        for (const auto& [nominative, forms] : learnt.variants) {
+        // Other spellings of the name in the titles, for recognition to find them too; and
+        // "Г." for "ГОРОДА", which the reference systems write where the portal does not.
+        std::map<std::string, ShownForms> spellings = learnt.variants;
+        if (learnt.what == ProposalKind::kBody) {
+            std::vector<std::string> abbreviated(learnt.words.size());
+            bool city = false;
+            for (std::size_t i = 0; i < learnt.words.size(); ++i) {
+                if (learnt.words[i].key == "ГОРОДА"_cp) {
+                    abbreviated[i] = "Г."_cp;
+                    city = true;
+                }
+            }
+            const std::string nominative = ReplaceWords(name, abbreviated);
+            if (city && !nominative.empty() && !spellings.contains(nominative)) {
+                spellings[nominative].replaced = abbreviated;
+            }
+        }
+        for (const auto& [nominative, forms] : spellings) {
             if (nominative == name) {
                 continue;
             }
@@ -450,7 +472,7 @@ void Learner::ProposeNames(const std::unordered_map<std::string, LearntName>& na
                                                             : ProposalKind::kBodyAlias;
             alias.Name = nominative;
             alias.Target = name;
-            alias.Documents = learnt.documents;
+            alias.Documents = forms.documents;
             alias.NumbersInBase = learnt.numbers;
             alias.ExampleTitle = learnt.example;
             alias.GenitiveFromTitles = !forms.genitive.empty();

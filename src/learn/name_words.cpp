@@ -64,7 +64,14 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
     return n;
 }
 
-// Endings of one word in another case: both words keep a stem of which little is cut off.
+// Whether every letter of a word's end can belong to a case ending (-ОГО, -АМИ, -ИЕЙ, ...).
+bool IsEnding(std::string_view tail) {
+    constexpr std::string_view kEndingLetters = "АЕЁИЙОУЫЬЭЮЯМХВГ"_cp;
+    return tail.find_first_not_of(kEndingLetters) == std::string_view::npos;
+}
+
+// Endings of one word in another case: both words keep a stem of which little is cut off, and
+// what differs is made of the letters of endings.
 bool IsCaseForm(std::string_view a, std::string_view b) {
     const std::size_t prefix = CommonPrefix(a, b);
     if (prefix < 2) {
@@ -72,7 +79,8 @@ bool IsCaseForm(std::string_view a, std::string_view b) {
     }
     const std::size_t a_rest = a.size() - prefix;
     const std::size_t b_rest = b.size() - prefix;
-    return a_rest <= 3 && b_rest <= 3 && 2 * prefix + 1 >= a.size();
+    return a_rest <= 3 && b_rest <= 3 && 2 * prefix + 1 >= a.size() && IsEnding(a.substr(prefix)) &&
+           IsEnding(b.substr(prefix));
 }
 
 std::vector<std::string_view> SplitAtDashes(std::string_view word) {

@@ -10,6 +10,7 @@
 
 #include "app/check_workspace.h"
 #include "check/error_kind.h"
+#include "dict/bracket_phrase_dictionary.h"
 #include "learn/name_words.h"
 #include "learn/title_alignment.h"
 #include "support/recording_prompts.h"
@@ -62,8 +63,12 @@ TEST(TitleAlignment, ReadsTheFormAndItsCase) {
          "АДМИНИСТРАЦИИ ГОРОДА ТОМСКА", FormCase::kGenitive, "АДМИНИСТРАЦИЯ ГОРОДА ТОМСКА"},
         {"АДМИНИСТАЦИЯ ГОРОДА ТОМСКА", "ПОСТАНОВЛЕНИЕ АДМИНИСТРАЦИИ ГОРОДА ТОМСКА",
          "АДМИНИСТРАЦИИ ГОРОДА ТОМСКА", FormCase::kGenitive, "АДМИНИСТРАЦИЯ ГОРОДА ТОМСКА"},
-        // Another city is not a misspelling of this one, nor another body of the same city.
-        {"ДУМА ГОРОДА ОМСКА", "РЕШЕНИЕ ДУМЫ ГОРОДА ТОМСКА", "", FormCase::kGenitive, ""},
+        // A title that writes another city a letter apart: the name is read as misspelt.
+        {"ДУМА ГОРОДА ОМСКА", "РЕШЕНИЕ ДУМЫ ГОРОДА ТОМСКА", "ДУМЫ ГОРОДА ТОМСКА",
+         FormCase::kGenitive, "ДУМА ГОРОДА ТОМСКА"},
+        // A letter more is not an ending; nor is another body of the same city the name.
+        {"АДМИНИСТРАЦИЯ ГОРОДА ОРЕЛА", "ПОСТАНОВЛЕНИЕ АДМИНИСТРАЦИИ ГОРОДА ОРЛА",
+         "АДМИНИСТРАЦИИ ГОРОДА ОРЛА", FormCase::kGenitive, "АДМИНИСТРАЦИЯ ГОРОДА ОРЛА"},
         {"ДУМА ГОРОДА ТОМСКА", "РЕШЕНИЕ ГЛАВЫ ГОРОДА ТОМСКА", "", FormCase::kGenitive, ""},
         {"СОВЕТ ДЕПУТАТОВ", "РЕШЕНИЕ СОВЕТСКОГО РАЙОНА", "", FormCase::kGenitive, ""},
     };
@@ -117,6 +122,7 @@ protected:
         doc_.Startup();
         prompts_.messages.clear();
         doc_.SetDosEncoding(false);
+        doc_.Phrases().Add(BracketPhrase(Cp("УТВ.")));
         for (const char* kind : {"ПОСТАНОВЛЕНИЕ", "РЕШЕНИЕ", "ПОЛОЖЕНИЕ"}) {
             AddRecord(doc_.Kinds(), kind, "", "");
         }
@@ -217,11 +223,11 @@ TEST_F(LearningTest, ProposesTheFormsTheTitlesUseAndAddsThemInOneStep) {
 
     const AddedProposals added = AddProposals(proposals, doc_.Kinds(), doc_.Bodies());
     EXPECT_EQ(added.bodies, 2);
-    EXPECT_EQ(added.aliases, 1);
+    EXPECT_EQ(added.aliases, 2);  // Г. ТОМСКА of both
     // Adding again finds every name there already.
     const AddedProposals again = AddProposals(proposals, doc_.Kinds(), doc_.Bodies());
     EXPECT_EQ(again.bodies + again.aliases, 0);
-    EXPECT_EQ(again.skipped, 3);
+    EXPECT_EQ(again.skipped, 4);
 
     doc_.RunCheck(progress_);
     EXPECT_EQ(BodyErrors(), std::vector<std::string>{});
@@ -242,7 +248,7 @@ TEST_F(LearningTest, MisspellingsAreMarkedAndLeftUnticked) {
     add("МЭРИЯ ГОРОДА НОВОСИБРСКА", "ПОСТАНОВЛЕНИЕ МЭРИИ ГОРОДА НОВОСИБИРСКА", 2);
     // A known body written otherwise.
     add("ДУМА Г. ТОМСКА", "РЕШЕНИЕ ДУМЫ ГОРОДА ТОМСКА", 2);
-    add("АДМИНИСТРАЦИЯ ГОРОДА ОРЁЛА", "ПОСТАНОВЛЕНИЕ АДМИНИСТРАЦИИ ГОРОДА ОРЛА", 2);
+    add("АДМИНИСТРАЦИЯ \"ГОРОДА ОРЛА\"", "ПОСТАНОВЛЕНИЕ АДМИНИСТРАЦИИ ГОРОДА ОРЛА", 2);
     // A letter from a known body, but its titles write it so: another city.
     add("ДУМА ГОРОДА ОМСКА", "РЕШЕНИЕ ДУМЫ ГОРОДА ОМСКА", 2);
     // Seen once: ticked only as its title shows it.
@@ -271,9 +277,9 @@ TEST_F(LearningTest, MisspellingsAreMarkedAndLeftUnticked) {
         EXPECT_EQ(Cp1251ToUtf8(proposal->Probably), e.probably) << e.name;
         EXPECT_EQ(proposal->Ticked, e.ticked) << e.name;
     }
-    const DictionaryProposal* yo = Find(proposals, "АДМИНИСТРАЦИЯ ГОРОДА ОРЁЛА");
-    ASSERT_NE(yo, nullptr);
-    EXPECT_EQ(Cp1251ToUtf8(yo->Probably), "АДМИНИСТРАЦИЯ ГОРОДА ОРЛА");
+    const DictionaryProposal* quoted = Find(proposals, "АДМИНИСТРАЦИЯ \"ГОРОДА ОРЛА\"");
+    ASSERT_NE(quoted, nullptr);
+    EXPECT_EQ(Cp1251ToUtf8(quoted->Probably), "АДМИНИСТРАЦИЯ ГОРОДА ОРЛА");
 }
 
 TEST_F(LearningTest, TitlesThatKeepWritingAKnownBodyOtherwiseGiveAnAlias) {

@@ -63,10 +63,8 @@ std::string WriteProposalTable(const std::vector<DictionaryProposal>& proposals)
         }
         header += column;
     }
-    std::string text = WriteTextForm(rows, "");
-    // The text form starts with a comment line; the table starts with its header instead.
-    text.erase(0, text.find('\n') + 1);
-    return header + '\n' + text;
+    // Without a comment, the text form is the rows alone.
+    return header + '\n' + WriteTextForm(rows, "");
 }
 
 std::vector<DictionaryProposal> ReadProposalTable(std::string_view utf8, bool all) {
