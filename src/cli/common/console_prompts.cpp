@@ -24,13 +24,10 @@ Answer ConsolePrompts::ShowMessage(std::string_view text, MessageIcon, MessageBu
         return answer_(buttons);
     }
     switch (buttons) {
-        case MessageButtons::kOk:
-            return Answer::kOk;
+        case MessageButtons::kOk: return Answer::kOk;
         case MessageButtons::kYesNo:
-        case MessageButtons::kYesNoCancel:
-            return Answer::kYes;
-        case MessageButtons::kAbortRetryIgnore:
-            return Answer::kAbort;
+        case MessageButtons::kYesNoCancel: return Answer::kYes;
+        case MessageButtons::kAbortRetryIgnore: return Answer::kAbort;
     }
     return Answer::kOk;
 }

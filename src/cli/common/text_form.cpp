@@ -30,21 +30,11 @@ std::string EscapeField(std::string_view utf8, bool starts_line) {
     }
     for (char c : utf8) {
         switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-                break;
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c; break;
         }
     }
     return out;
@@ -63,21 +53,11 @@ std::string UnescapeField(std::string_view line, std::size_t start, std::size_t 
             throw TextFormError(line_number, "a backslash ends the field", ColumnAt(line, i - 1));
         }
         switch (line[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case '#':
-                out += '#';
-                break;
+            case '\\': out += '\\'; break;
+            case 't': out += '\t'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case '#': out += '#'; break;
             default:
                 throw TextFormError(line_number, std::string("unknown escape \\") + line[i],
                                     ColumnAt(line, i - 1));
