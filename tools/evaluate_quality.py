@@ -294,12 +294,15 @@ PROPOSAL_COLUMNS = ['what', 'name', 'of', 'documents', 'genitive', 'instrumental
 
 
 def split_halves(documents):
-    """Two disjoint halves, each body's documents dealt to them in turn."""
+    """Two disjoint halves, each body's documents dealt to them in turn, every other body
+    starting with the second half."""
     seen = collections.Counter()
+    first = {}
     halves = ([], [])
     for document in documents:
         key = tuple(document['bodies'])
-        halves[seen[key] % 2].append(document)
+        first.setdefault(key, len(first) % 2)
+        halves[(first[key] + seen[key]) % 2].append(document)
         seen[key] += 1
     return halves
 

@@ -96,6 +96,10 @@ std::vector<std::string_view> SplitAtDashes(std::string_view word) {
 }
 
 bool FuzzyWords(std::string_view a, std::string_view b) {
+    // A short word: one slip in the word as it is.
+    if (a.size() >= 3 && b.size() >= 3 && EditDistance(a, b, 1) <= 1) {
+        return true;
+    }
     // Endings may differ besides the slip: compare the stems with up to two letters cut off.
     for (std::size_t cut_a = 0; cut_a <= 2; ++cut_a) {
         for (std::size_t cut_b = 0; cut_b <= 2; ++cut_b) {
@@ -169,13 +173,29 @@ WordMatch CompareWords(const NameWord& name, const NameWord& title, bool fuzzy) 
         (name.city_abbreviation && IsCityWord(title.key))) {
         return WordMatch::kVariant;
     }
+    // ГОРОДА misspelt where the title abbreviates it.
+    if (fuzzy && title.city_abbreviation && name.key.size() >= 5 &&
+        EditDistance(name.key, "ГОРОДА"_cp, 2) <= 2) {
+        return WordMatch::kFuzzy;
+    }
     if (name.russia || title.russia || name.city_abbreviation || title.city_abbreviation) {
         return WordMatch::kNone;
     }
     const std::vector<std::string_view> name_parts = SplitAtDashes(name.key);
     const std::vector<std::string_view> title_parts = SplitAtDashes(title.key);
     if (name_parts.size() != title_parts.size()) {
-        return WordMatch::kNone;
+        // A dash more or less: the same word written otherwise.
+        const auto without_dashes = [](std::string_view word) {
+            std::string letters;
+            for (const char c : word) {
+                if (!IsDash(c)) {
+                    letters += c;
+                }
+            }
+            return letters;
+        };
+        return fuzzy && without_dashes(name.key) == without_dashes(title.key) ? WordMatch::kFuzzy
+                                                                              : WordMatch::kNone;
     }
     WordMatch worst = WordMatch::kSame;
     for (std::size_t i = 0; i < name_parts.size(); ++i) {
@@ -259,10 +279,11 @@ std::string SpellingKey(std::string_view name) {
     }
     std::string key;
     for (const NameWord& word : SplitNameWords(upper)) {
+        // Written out, so that a slip in the word itself stays a letter or two away.
         if (word.russia) {
-            key += "РФ"_cp;
+            key += "РОССИИ"_cp;
         } else if (word.city_abbreviation || IsCityWord(word.key)) {
-            key += "Г"_cp;
+            key += "ГОРОДА"_cp;
         } else {
             key += word.key;
         }

@@ -46,8 +46,8 @@ std::string CorrectedWord(std::string_view name, std::string_view title);
 int EditDistance(std::string_view a, std::string_view b, int limit);
 
 // A name with every difference that never makes another name taken out: ё as е, no quotes,
-// dashes and spaces, Г. as ГОРОДА, РФ and РОССИЙСКОЙ ФЕДЕРАЦИИ as РОССИИ. Two names with the
-// same key are one name written twice.
+// dashes and spaces, Г. and ГОРОД as ГОРОДА, РФ and РОССИЙСКОЙ ФЕДЕРАЦИИ as РОССИИ. Two names with
+// the same key are one name written twice.
 std::string SpellingKey(std::string_view name);
 
 }  // namespace lorvane

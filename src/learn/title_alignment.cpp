@@ -1,5 +1,6 @@
 #include "learn/title_alignment.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -57,6 +58,12 @@ bool IsAcceptingWord(std::string_view key) {
            key.starts_with("ПОДПИСАН"_cp) || key.starts_with("УСТАНОВЛЕН"_cp);
 }
 
+bool HasLetter(std::string_view word) {
+    return std::any_of(word.begin(), word.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0xC0 || (c >= 'A' && c <= 'Z');
+    });
+}
+
 std::optional<TitleForm> AlignAt(const std::vector<NameWord>& name,
                                  const std::vector<NameWord>& title, std::size_t start,
                                  bool misspelt) {
@@ -67,9 +74,19 @@ std::optional<TitleForm> AlignAt(const std::vector<NameWord>& name,
     int anchors = 0;
     int misspelt_words = 0;
     std::string nominative;
+    // Only the head of a name (its first noun and the words that agree with it) takes the
+    // case; the words after it (ГОРОДА ТОМСКА, ДЕПУТАТОВ) stand as they are in every case, so a
+    // changed ending there is a slip.
+    bool in_head = true;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const NameWord& word = title[start + i];
-        const WordMatch match = CompareWords(name[i], word, misspelt);
+        WordMatch match = CompareWords(name[i], word, misspelt);
+        if (match == WordMatch::kCaseForm && !in_head) {
+            match = misspelt ? WordMatch::kFuzzy : WordMatch::kNone;
+        }
+        if ((match == WordMatch::kSame || match == WordMatch::kVariant) && HasLetter(word.key)) {
+            in_head = false;
+        }
         std::string nominative_word = name[i].text;
         switch (match) {
             case WordMatch::kNone:
@@ -100,7 +117,8 @@ std::optional<TitleForm> AlignAt(const std::vector<NameWord>& name,
             case WordMatch::kFuzzy:
                 ++misspelt_words;
                 found.misspelt = true;
-                nominative_word = CorrectedWord(name[i].key, word.key);
+                nominative_word = word.city_abbreviation ? std::string("ГОРОДА"_cp)
+                                                         : CorrectedWord(name[i].key, word.key);
                 found.replaced[i] = nominative_word;
                 break;
         }

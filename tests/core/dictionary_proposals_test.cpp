@@ -63,6 +63,14 @@ TEST(TitleAlignment, ReadsTheFormAndItsCase) {
          "АДМИНИСТРАЦИИ ГОРОДА ТОМСКА", FormCase::kGenitive, "АДМИНИСТРАЦИЯ ГОРОДА ТОМСКА"},
         {"АДМИНИСТАЦИЯ ГОРОДА ТОМСКА", "ПОСТАНОВЛЕНИЕ АДМИНИСТРАЦИИ ГОРОДА ТОМСКА",
          "АДМИНИСТРАЦИИ ГОРОДА ТОМСКА", FormCase::kGenitive, "АДМИНИСТРАЦИЯ ГОРОДА ТОМСКА"},
+        // After the head, words keep their form: a changed ending there is a slip, as are a
+        // misspelt ГОРОДА the title abbreviates and a dash too many.
+        {"АДМИНИСТРАЦИЯ ГОРОДА КОСТРОИЫ", "ПОСТАНОВЛЕНИЕ АДМИНИСТРАЦИИ ГОРОДА КОСТРОМЫ",
+         "АДМИНИСТРАЦИИ ГОРОДА КОСТРОМЫ", FormCase::kGenitive, "АДМИНИСТРАЦИЯ ГОРОДА КОСТРОМЫ"},
+        {"АДМИНИСТРАЦИЯ ГОРОЖА УФЫ", "ПОСТАНОВЛЕНИЕ АДМИНИСТРАЦИИ Г. УФЫ", "АДМИНИСТРАЦИИ Г. УФЫ",
+         FormCase::kGenitive, "АДМИНИСТРАЦИЯ ГОРОДА УФЫ"},
+        {"ДУМА ГОРОДА ЮЖНО--САХАЛИНСКА", "РЕШЕНИЕ ДУМЫ ГОРОДА ЮЖНО-САХАЛИНСКА",
+         "ДУМЫ ГОРОДА ЮЖНО-САХАЛИНСКА", FormCase::kGenitive, "ДУМА ГОРОДА ЮЖНО-САХАЛИНСКА"},
         // A title that writes another city a letter apart: the name is read as misspelt.
         {"ДУМА ГОРОДА ОМСКА", "РЕШЕНИЕ ДУМЫ ГОРОДА ТОМСКА", "ДУМЫ ГОРОДА ТОМСКА",
          FormCase::kGenitive, "ДУМА ГОРОДА ТОМСКА"},
