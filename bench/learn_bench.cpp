@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     const bench::GeneratedData data = bench::GenerateCheckInput(directory, sizes);
     ForgetHalfTheBodies(directory);
     if (prepare_only) {
-        std::printf("%s: %d documents, %.1f MB\n", data.export_path.c_str(), data.documents,
+        std::printf("%s: %.1f MB\n", data.export_path.c_str(),
                     static_cast<double>(data.export_bytes) / 1e6);
         return 0;
     }
@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     std::vector<double> check_seconds;
     std::vector<double> learn_seconds;
     std::size_t errors = 0;
+    std::int64_t checked_documents = 0;
     std::size_t proposals = 0;
     std::size_t marked = 0;
     for (int run = 0; run < runs; ++run) {
@@ -131,13 +132,17 @@ int main(int argc, char** argv) {
         check_seconds.push_back(Seconds(checked - start));
         learn_seconds.push_back(Seconds(end - checked));
         errors = doc.Results().AllErrors().size();
+        checked_documents = 0;
+        for (const CheckWorkspace::FileDocuments& file : doc.LastRunFiles()) {
+            checked_documents += file.documents;
+        }
         proposals = learnt.size();
         marked = static_cast<std::size_t>(
             std::count_if(learnt.begin(), learnt.end(),
                           [](const DictionaryProposal& p) { return !p.Probably.empty(); }));
     }
-    std::printf("documents %d, errors %zu, proposals %zu (%zu marked \"probably\")\n",
-                data.documents, errors, proposals, marked);
+    std::printf("documents %lld, errors %zu, proposals %zu (%zu marked \"probably\")\n",
+                static_cast<long long>(checked_documents), errors, proposals, marked);
     std::printf("check %.3f s, learning pass %.3f s (medians of %d runs)\n", Median(check_seconds),
                 Median(learn_seconds), runs);
     if (temporary) {
