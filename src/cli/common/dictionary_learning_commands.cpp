@@ -126,18 +126,18 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& f
 }  // namespace
 
 void PrintLearningUsage(std::ostream& out) {
-    out << R"(learn   checks the EXPORT files (files or folders) as lorvane-check does, with the same
-        options (ENC: dos, win, utf8, auto or auto-win, default dos; documents lacking
-        an attribute are skipped), and prints on standard
-        output what the dictionaries lack: every document kind and issuing body of the
-        attribute fields that its dictionary does not know, the other ways the titles
-        write them, and the ways the titles keep writing a known body, as aliases. The
-        table is UTF-8 with tabs between the fields (\t, \n and \\ inside a field):
-        a header line, then one proposal a line, most documents first. Columns:
+    out << R"(learn   checks the EXPORT files (files or folders) as lorvane-check does, with the
+        same options (ENC: dos, win, utf8, auto or auto-win, default dos; documents
+        lacking an attribute are skipped), and prints on standard output what the
+        dictionaries lack: every document kind and issuing body of the attribute fields
+        that its dictionary does not know, the other ways the titles write them, and the
+        ways the titles keep writing a known body, as aliases. The table is UTF-8 with
+        tabs between the fields (\t, \n and \\ inside a field): a header line, then one
+        proposal a line, most documents first. Columns:
           what          kind, body, kind alias or body alias
           name          the nominative of the new record or alias
           of            for an alias, the record it joins
-          documents     how many documents name it
+          documents     how many documents name it (an alias: whose titles write it)
           genitive      the proposed genitive; read from the titles where they show it,
           instrumental  else proposed by the declension rules (likewise)
           probably      empty, or the name this one is probably a misspelling of
