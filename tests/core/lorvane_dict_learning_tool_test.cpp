@@ -115,7 +115,7 @@ TEST_F(LorvaneDictLearning, MarkedRowsOnlyWithAll) {
     const std::string table = dir_.File("proposals.tsv");
     WriteBytes(table, std::string(kHeader) +
                           "body\tДУМА ГОРОДА ТОМСКА\t\t2\tДУМЫ ГОРОДА ТОМСКА\tДУМОЙ ГОРОДА "
-                          "ТОМСКА\t\t1 2\tРЕШЕНИЕ ДУМЫ ГОРОДА ТОМСКА\n"
+                          "ТОМСКА\t\t1 2\tРЕШЕНИЕ ДУМЫ ГОРОДА ТОМСКА\r\n\r\n"
                           "body\tДУМА ГОРОДА ТОСМКА\t\t1\tДУМЫ ГОРОДА ТОСМКА\t\tДУМА ГОРОДА "
                           "ТОМСКА\t3\tРЕШЕНИЕ ДУМЫ ГОРОДА ТОМСКА\n");
     const auto bodies = [&] {

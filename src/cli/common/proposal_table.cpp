@@ -93,6 +93,9 @@ std::vector<DictionaryProposal> ReadProposalTable(std::string_view utf8, bool al
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const TextRow& row = rows[r];
         const std::size_t line = lines[r];
+        if (row.size() == 1 && row[0].empty()) {
+            continue;  // an empty line, as editors leave them
+        }
         if (row.size() != kColumnCount) {
             throw ProposalTableError(line, std::to_string(row.size()) +
                                                " fields where a proposal has " +
