@@ -171,11 +171,10 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help, bool& version) {
         } else if (arg == "--report") {
             options.report_file = value(i, arg);
         } else if (arg == "--report-encoding") {
-            options.report_encoding =
-                choose(i, arg,
-                       std::map<std::string, ReportEncoding>{{"win", ReportEncoding::kWindows},
-                                                             {"dos", ReportEncoding::kDos},
-                                                             {"utf8", ReportEncoding::kUtf8}});
+            options.report_encoding = choose(i, arg, std::map<std::string, ReportEncoding>{
+                {"win", ReportEncoding::kWindows},
+                {"dos", ReportEncoding::kDos},
+                {"utf8", ReportEncoding::kUtf8}});
         } else if (arg == "--format") {
             const std::string word = value(i, arg);
             const std::optional<ReportFormat> format = cli::ParseReportFormat(word);
@@ -184,14 +183,11 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help, bool& version) {
             }
             options.format = *format;
         } else if (arg == "--incomplete") {
-            options.incomplete_answer = choose(
-                i, arg,
-                std::map<std::string, Answer>{
-                    {"skip", Answer::kYes}, {"end-file", Answer::kNo}, {"stop", Answer::kCancel}});
+            options.incomplete_answer = choose(i, arg, std::map<std::string, Answer>{
+                {"skip", Answer::kYes}, {"end-file", Answer::kNo}, {"stop", Answer::kCancel}});
         } else if (arg == "--side") {
-            options.side = choose(
-                i, arg,
-                std::map<std::string, std::int32_t>{{"all", 0}, {"extra", 1}, {"missing", 2}});
+            options.side = choose(i, arg, std::map<std::string, std::int32_t>{
+                {"all", 0}, {"extra", 1}, {"missing", 2}});
         } else if (arg == "--stats") {
             options.stats = true;
         } else if (arg == "--jobs") {
