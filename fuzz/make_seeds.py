@@ -71,6 +71,12 @@ def main():
         # A buffer of 8 bytes (the size is the upper bits of the first byte, plus one).
         write("source_reader", seed,
               bytes([first | 7 << 3]) + (ROOT / "examples" / name).read_bytes())
+    # A table of lorvane-dict learn: a body, an alias with a "probably" mark, a kind.
+    write("proposal_table", "table.tsv", (
+        "what\tname\tof\tdocuments\tgenitive\tinstrumental\tprobably\tnumbers\texample\n"
+        "body\tДУМА ГОРОДА ТОМСКА\t\t2\tДУМЫ ГОРОДА ТОМСКА\t\t\t1 2\tX\\tY\n"
+        "body alias\tA\tДУМА ГОРОДА ТОМСКА\t1\tB\tC\tD\t3\t\n"
+        "kind\tK\t\t1\t\t\t\t\t\n").encode("utf-8"))
     titles = [
         "ПОСТАНОВЛЕНИЕ ПРАВИТЕЛЬСТВА РФ ОТ 14.02.2002 N 98 \"О ПОРЯДКЕ ВЕДЕНИЯ РЕЕСТРА\""
         " (ВМЕСТЕ С \"ПОЛОЖЕНИЕМ О РЕЕСТРЕ\")",

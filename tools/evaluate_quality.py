@@ -14,6 +14,15 @@ titles of other regions and federal bodies (tools/heldout_titles.py), and titles
 reference systems write them, with the attribute fields they hold (tools/reference_titles.py;
 figures per group: federal and former bodies, courts, regional bodies, joint acts, laws).
 
+A municipal set (tools/municipal_titles.py: the administrations, heads and councils of the
+centres of federal subjects, bodies no shipped dictionary holds) measures learning the
+dictionaries from an export: `lorvane-dict learn` on one half of its documents (each body's
+documents dealt to the halves in turn), `lorvane-dict add` of every row not marked "probably"
+into a copy of the dictionaries, then the other half checked with the dictionaries before and
+after. A second run plants misspellings of some bodies in a few attribute fields of the learnt
+half and counts how many of the misspelt names come out marked "probably", and how many an
+add of the unmarked rows would add.
+
 For each set the tool prints
   - false alarms: the share of unaltered documents that get an error of kinds 0 to 7, 9 or 10
     (the corpus follows a publishing portal that does not list the kind of an approved
@@ -29,6 +38,7 @@ import collections
 import datetime
 import os
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -38,6 +48,7 @@ ROOT = os.path.dirname(TOOLS)
 sys.path.insert(0, TOOLS)
 
 import heldout_titles  # noqa: E402
+import municipal_titles  # noqa: E402
 import portal_titles  # noqa: E402
 import reference_titles  # noqa: E402
 
@@ -139,11 +150,11 @@ def write_export(documents, path):
         f.write(('\r\n'.join(lines) + '\r\n').encode('cp1251', errors='replace'))
 
 
-def run_check(build, export):
+def run_check(build, export, config=None):
     """Errors of each document: {number in base: [(kind, message)]}."""
     binary = os.path.join(build, 'bin', 'lorvane-check')
     result = subprocess.run(
-        [binary, '--config-dir', os.path.join(build, 'bin'), '--encoding', 'win',
+        [binary, '--config-dir', config or os.path.join(build, 'bin'), '--encoding', 'win',
          '--report-encoding', 'utf8', export],
         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if result.returncode not in (0, 1):
@@ -214,12 +225,12 @@ def alter(document, pools, rng):
     return copy, Alteration(field, operation, old, new)
 
 
-def evaluate(name, documents, build, seed, top, misses, keep):
+def evaluate(name, documents, build, seed, top, misses, keep, config=None):
     workdir = keep or tempfile.mkdtemp(prefix='lorvane-quality-')
     os.makedirs(workdir, exist_ok=True)
     base = os.path.join(workdir, f'{name}.txt')
     write_export(documents, base)
-    baseline = run_check(build, base)
+    baseline = run_check(build, base, config)
 
     count = len(documents)
     false_alarms = [n for n in range(1, count + 1)
@@ -250,7 +261,7 @@ def evaluate(name, documents, build, seed, top, misses, keep):
         alterations.append(alteration)
     changed = os.path.join(workdir, f'{name}-altered.txt')
     write_export(altered, changed)
-    errors = run_check(build, changed)
+    errors = run_check(build, changed, config)
 
     reported = 0
     by_label = collections.defaultdict(lambda: [0, 0])
@@ -276,6 +287,120 @@ def evaluate(name, documents, build, seed, top, misses, keep):
     if keep:
         print(f'  exports kept in {workdir}')
     return len(false_alarms) / count, reported / count
+
+
+PROPOSAL_COLUMNS = ['what', 'name', 'of', 'documents', 'genitive', 'instrumental', 'probably',
+                    'numbers', 'example']
+
+
+def split_halves(documents):
+    """Two disjoint halves, each body's documents dealt to them in turn, every other body
+    starting with the second half."""
+    seen = collections.Counter()
+    first = {}
+    halves = ([], [])
+    for document in documents:
+        key = tuple(document['bodies'])
+        first.setdefault(key, len(first) % 2)
+        halves[(first[key] + seen[key]) % 2].append(document)
+        seen[key] += 1
+    return halves
+
+
+def fresh_config(build, folder):
+    """A copy of the default dictionaries beside lorvane-check, to add to."""
+    os.makedirs(folder, exist_ok=True)
+    source = os.path.join(build, 'bin')
+    for name in os.listdir(source):
+        if name.startswith('default.'):
+            shutil.copyfile(os.path.join(source, name), os.path.join(folder, name))
+    return folder
+
+
+def run_dict(build, arguments):
+    result = subprocess.run([os.path.join(build, 'bin', 'lorvane-dict')] + arguments,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    if result.returncode != 0:
+        sys.exit('evaluate_quality: lorvane-dict ' + arguments[0] + ' failed: ' +
+                 result.stderr.decode('utf-8', errors='replace'))
+    return result.stdout.decode('utf-8')
+
+
+def learn(build, config, documents, folder, name):
+    """lorvane-dict learn on the documents: the table's text and its rows."""
+    export = os.path.join(folder, f'{name}.txt')
+    write_export(documents, export)
+    table = run_dict(build, ['learn', '--config-dir', config, '--encoding', 'win', export])
+    lines = table.splitlines()
+    if not lines or lines[0].split('\t') != PROPOSAL_COLUMNS:
+        sys.exit('evaluate_quality: lorvane-dict learn printed no table of proposals')
+    rows = [dict(zip(PROPOSAL_COLUMNS, line.split('\t'))) for line in lines[1:]]
+    path = os.path.join(folder, f'{name}-proposals.tsv')
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(table)
+    return path, rows
+
+
+def evaluate_learning(build, count, seed, top, misses, keep):
+    workdir = keep or tempfile.mkdtemp(prefix='lorvane-learning-')
+    os.makedirs(workdir, exist_ok=True)
+    rows = municipal_titles.generate(count, seed)
+    documents = [as_export_document(r) for r in rows]
+    learnt_half, checked_half = split_halves(documents)
+    bodies = {b for d in documents for b in d['bodies']}
+    print(f'municipal: {len(documents)} documents, {len(bodies)} bodies of '
+          f'{len(municipal_titles.cities())} cities; learnt from {len(learnt_half)}, '
+          f'checked on {len(checked_half)}')
+
+    config = fresh_config(build, os.path.join(workdir, 'config'))
+    table, proposals = learn(build, config, learnt_half, workdir, 'municipal-learnt')
+    marked = [p for p in proposals if p['probably']]
+    print(f'  proposals: {len(proposals)} ('
+          + ', '.join(f'{what} {n}' for what, n in sorted(
+              collections.Counter(p['what'] for p in proposals).items()))
+          + f'), marked "probably": {len(marked)}')
+    for p in marked[:misses]:
+        print(f'    marked: {p["name"]} -> probably {p["probably"]}')
+    run_dict(build, ['add', '--config-dir', config, table])
+    before = evaluate('municipal-before', checked_half, build, seed, top, misses, keep)
+    after = evaluate('municipal-after', checked_half, build, seed, top, misses, keep, config)
+    print(f'  municipal: false alarms {100 * before[0]:.2f}% before learning, '
+          f'{100 * after[0]:.2f}% after; altered attributes reported {100 * before[1]:.2f}% '
+          f'before, {100 * after[1]:.2f}% after')
+
+    # Misspellings planted in a few attribute fields of the learnt half.
+    rng = random.Random(seed * 31 + 7)
+    by_body = collections.defaultdict(list)
+    for index, document in enumerate(learnt_half):
+        by_body[document['bodies'][0]].append(index)
+    planted_half = [dict(d) for d in learnt_half]
+    planted = {}
+    candidates = sorted(b for b, indexes in by_body.items() if len(indexes) >= 3)
+    for body in rng.sample(candidates, max(1, len(candidates) // 4)):
+        misspelt = municipal_titles.misspell(body, rng).upper()
+        if misspelt == body or misspelt in bodies:
+            continue
+        indexes = by_body[body]
+        for index in rng.sample(indexes, min(len(indexes) - 1, rng.choice([1, 2]))):
+            planted_half[index]['bodies'] = [misspelt]
+            planted[misspelt] = planted.get(misspelt, 0) + 1
+    planted_config = fresh_config(build, os.path.join(workdir, 'planted-config'))
+    table, proposals = learn(build, planted_config, planted_half, workdir, 'municipal-planted')
+    rows_of = {p['name']: p for p in proposals if p['what'] == 'body'}
+    found = [name for name in planted if name in rows_of]
+    marked = [name for name in found if rows_of[name]['probably']]
+    run_dict(build, ['add', '--config-dir', planted_config, table])
+    exported = run_dict(build, ['export', os.path.join(planted_config, 'default.dco')])
+    known = {line.split('\t')[0] for line in exported.splitlines() if not line.startswith('#')}
+    added = [name for name in planted if name in known]
+    print(f'  planted misspellings: {len(planted)} names in {sum(planted.values())} documents; '
+          f'proposed {len(found)}, marked "probably" {len(marked)} '
+          f'({percent(len(marked), len(found))}); added by an add of the unmarked rows: '
+          f'{len(added)}')
+    for name in sorted(set(found) - set(marked))[:misses]:
+        print(f'    not marked: {name}')
+    if keep:
+        print(f'  learning files kept in {workdir}')
 
 
 def print_styles(documents, baseline, missed, alarmed):
@@ -312,6 +437,9 @@ def main():
                         help='documents in the held-out set; 0 leaves it out')
     parser.add_argument('--reference-size', type=int, default=300,
                         help='documents of each group of the reference set; 0 leaves it out')
+    parser.add_argument('--municipal-size', type=int, default=736,
+                        help='documents of the municipal set that learning is measured on; '
+                             '0 leaves it out')
     parser.add_argument('--no-portal', action='store_true',
                         help='leave out the titles of the bodies of the portal\'s list')
     parser.add_argument('--top', type=int, default=10, help='false-alarm messages to print')
@@ -340,10 +468,13 @@ def main():
     if args.reference_size > 0:
         rows = reference_titles.generate(args.reference_size, args.seed)
         sets.append(('reference', [as_export_document(r) for r in rows]))
-    if not sets:
+    if not sets and args.municipal_size <= 0:
         sys.exit('evaluate_quality: nothing to evaluate')
     for name, documents in sets:
         evaluate(name, documents, args.build, args.seed, args.top, args.misses, args.keep)
+    if args.municipal_size > 0:
+        evaluate_learning(args.build, args.municipal_size, args.seed, args.top, args.misses,
+                          args.keep)
     return 0
 
 

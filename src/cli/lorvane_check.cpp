@@ -20,6 +20,7 @@
 #include "base/version.h"
 #include "check/report.h"
 #include "check/statistics_labels.h"
+#include "check_inputs.h"
 #include "console_prompts.h"
 #include "report_format.h"
 #include "settings/settings_location.h"
@@ -30,6 +31,12 @@
 namespace {
 
 using namespace lorvane;
+using cli::ExceptionReason;
+using cli::ExpandPaths;
+using cli::FilesWithoutDocuments;
+using cli::InputFiles;
+using cli::ReportHowFilesEnded;
+using cli::StartDocument;
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
@@ -148,16 +155,19 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help, bool& version) {
         } else if (arg == "--config-dir") {
             options.config_dir = value(i, arg);
         } else if (arg == "--layout") {
-            options.rla = choose(i, arg, std::map<std::string, bool>{{"plain", false}, {"rla", true}});
+            const std::string word = value(i, arg);
+            const std::optional<bool> rla = cli::ParseLayout(word);
+            if (!rla) {
+                throw UsageError{"unknown value for " + arg + ": " + word};
+            }
+            options.rla = *rla;
         } else if (arg == "--encoding") {
-            using Choice = std::pair<SourceEncoding, bool>;  // the encoding, detect UTF-8
-            std::tie(options.encoding, options.detect_utf8) = choose(
-                i, arg,
-                std::map<std::string, Choice>{{"dos", {SourceEncoding::kDos, false}},
-                                              {"win", {SourceEncoding::kWindows, false}},
-                                              {"utf8", {SourceEncoding::kUtf8, false}},
-                                              {"auto", {SourceEncoding::kDos, true}},
-                                              {"auto-win", {SourceEncoding::kWindows, true}}});
+            const std::string word = value(i, arg);
+            const auto encoding = cli::ParseEncoding(word);
+            if (!encoding) {
+                throw UsageError{"unknown value for " + arg + ": " + word};
+            }
+            std::tie(options.encoding, options.detect_utf8) = *encoding;
         } else if (arg == "--report") {
             options.report_file = value(i, arg);
         } else if (arg == "--report-encoding") {
@@ -201,43 +211,6 @@ CheckOptions ParseArguments(int argc, char** argv, bool& help, bool& version) {
     return options;
 }
 
-struct InputFiles {
-    std::vector<std::string> files;
-    // Folders that hold no file, or cannot be listed: each with the reason.
-    std::vector<std::string> folder_failures;
-};
-
-// Files named on the command line, folders expanded to their regular files in byte order.
-InputFiles ExpandPaths(const std::vector<std::string>& paths) {
-    InputFiles input;
-    for (const std::string& path : paths) {
-        std::error_code error;
-        if (!fs::is_directory(path, error)) {
-            input.files.push_back(path);
-            continue;
-        }
-        std::vector<std::string> entries;
-        fs::directory_iterator entry(path, error);
-        for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
-            std::error_code type_error;
-            if (entry->is_regular_file(type_error)) {
-                entries.push_back(entry->path().string());
-            }
-        }
-        if (error) {
-            // A folder listed only in part is not checked in part.
-            input.folder_failures.push_back(path + ": cannot be read: " + error.message());
-            continue;
-        }
-        if (entries.empty()) {
-            input.folder_failures.push_back(path + ": no files");
-        }
-        std::sort(entries.begin(), entries.end());
-        input.files.insert(input.files.end(), entries.begin(), entries.end());
-    }
-    return input;
-}
-
 bool SameFile(const struct stat& a, const std::string& path) {
     struct stat b {};
     return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -264,57 +237,6 @@ std::optional<std::string> ReportClash(const std::string& report,
     return std::nullopt;
 }
 
-// Files the run read to their end without a single block that holds an attribute header: a file
-// of another kind, or an empty one. A file whose checking an answer ended before its end may
-// still hold documents, and is not one of them. With `wrong_encoding`, the files left unread
-// because their bytes are not in the chosen encoding instead; they were named already.
-std::vector<std::string> FilesWithoutDocuments(const CheckWorkspace& doc, bool wrong_encoding) {
-    std::vector<std::string> files;
-    for (const CheckWorkspace::FileDocuments& file : doc.LastRunFiles()) {
-        const bool without_documents = !file.wrong_encoding && file.records_with_headers == 0 &&
-                                       file.end != CheckWorkspace::FileEnd::kReadFailed &&
-                                       !file.rest_unchecked;
-        if (wrong_encoding ? file.wrong_encoding : without_documents) {
-            files.push_back(file.path);
-        }
-    }
-    return files;
-}
-
-// Names on standard error what the answers to incomplete documents left unchecked, and every
-// file whose reading failed part-way; true when reading failed.
-bool ReportHowFilesEnded(const CheckWorkspace& doc, std::ostream& err) {
-    bool read_failed = false;
-    for (const CheckWorkspace::FileDocuments& file : doc.LastRunFiles()) {
-        using FileEnd = CheckWorkspace::FileEnd;
-        if (file.end == FileEnd::kReadFailed) {
-            err << "lorvane-check: " << file.path << ": reading failed part-way ("
-                << Cp1251ToUtf8(FileErrorReason(file.read_error))
-                << "); only the documents before the failure were checked\n";
-            read_failed = true;
-            continue;
-        }
-        if (file.end == FileEnd::kRead) {
-            continue;
-        }
-        const bool stop = file.end == FileEnd::kRunStopped;
-        if (file.rest_unchecked) {
-            err << "lorvane-check: " << file.path << ": checking ended at document "
-                << file.ended_at << " (--incomplete " << (stop ? "stop" : "end-file")
-                << "); the rest of the file was not checked\n";
-        }
-        if (stop) {
-            const std::vector<std::string>& list = doc.FileList();
-            for (std::size_t i = file.list_index + 1; i < list.size(); ++i) {
-                err << "lorvane-check: " << list[i]
-                    << ": not checked (--incomplete stop ended the check at document "
-                    << file.ended_at << " of " << file.path << ")\n";
-            }
-        }
-    }
-    return read_failed;
-}
-
 void PrintStatistics(const CheckStatistics& statistics,
                      const std::vector<std::string>& no_documents, std::ostream& out) {
     for (int kind = 0; kind < kErrorKindCount; ++kind) {
@@ -334,27 +256,6 @@ void PrintStatistics(const CheckStatistics& statistics,
 int Failure(const std::string& message) {
     std::cerr << "lorvane-check: " << message << '\n';
     return 2;
-}
-
-std::string ExceptionReason(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::bad_alloc&) {
-        return "out of memory";
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "an unexpected failure";
-    }
-}
-
-// Reads the settings and dictionaries; false when any of them could not be read (the messages
-// naming the file and the reason are already out), since a check with missing dictionaries
-// would list errors that are not there.
-bool StartDocument(CheckWorkspace& doc, const cli::ConsolePrompts& prompts) {
-    const int before = prompts.MessageCount();
-    doc.Startup();
-    return prompts.MessageCount() == before;
 }
 
 int Run(int argc, char** argv) {
@@ -468,7 +369,7 @@ int Run(int argc, char** argv) {
         progress_line->Finish();
         prompts.SetBeforeMessage({});
     }
-    failed |= ReportHowFilesEnded(doc, std::cerr);
+    failed |= ReportHowFilesEnded(doc, "lorvane-check", std::cerr);
     const std::vector<std::string> no_documents = FilesWithoutDocuments(doc, false);
     for (const std::string& file : no_documents) {
         std::cerr << "lorvane-check: " << file << ": no documents\n";

@@ -1,5 +1,6 @@
 // lorvane-dict: prints a dictionary file as tab-separated text and builds one from such text;
-// declines names as the dictionary windows propose their forms.
+// declines names as the dictionary windows propose their forms; learns the kinds and bodies
+// an export names from a check and adds them.
 
 #include <cerrno>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "console_prompts.h"
 #include "decline_command.h"
 #include "dict/dictionary_kinds.h"
+#include "dictionary_learning_commands.h"
 #include "text/code_page.h"
 #include "text_form.h"
 
@@ -28,6 +30,8 @@ constexpr const char* kUsage =
     R"(Usage: lorvane-dict export FILE
        lorvane-dict import [--lossy] [--allow-empty] TEXT_FILE OUT_FILE
        lorvane-dict decline [--encoding utf8|win|dos]
+       lorvane-dict learn [--config-dir DIR] [--layout plain|rla] [--encoding ENC] EXPORT...
+       lorvane-dict add [--config-dir DIR] [--all] PROPOSALS.tsv
        lorvane-dict --help | --version
 
 export  prints the dictionary FILE as UTF-8 text: one record a line, fields separated
@@ -59,7 +63,8 @@ void PrintUsage(std::ostream& out) {
            "return; a line starting with # is a comment (\\# starts a field with #).\n"
            "Dates are DD.MM.YYYY or DD.MM.YYYY HH:MM:SS, \"null\", \"invalid\", or\n"
            "STATUS:DAYNUMBER for any other stored value (a day number that is not a number\n"
-           "as 0x and its 16 hexadecimal bits).\n";
+           "as 0x and its 16 hexadecimal bits).\n\n";
+    cli::PrintLearningUsage(out);
 }
 
 int Fail(const std::string& message) {
@@ -197,6 +202,12 @@ int Run(int argc, char** argv) {
     }
     if (command == "export" && argc == 3) {
         return Export(argv[2]);
+    }
+    if (command == "learn") {
+        return cli::LearnCommand(argc, argv, 2);
+    }
+    if (command == "add") {
+        return cli::AddCommand(argc, argv, 2);
     }
     if (command == "import") {
         ImportOptions options;

@@ -46,7 +46,9 @@ struct LearningDictionaries {
     const CaseFormDictionary& universal;
 };
 
-// The proposals of the check whose errors are `errors`, most documents first.
+// The proposals of the check whose errors are `errors`, most documents first (a record before
+// the aliases that join it). Reads the errors and the dictionaries only, so it may run on
+// another thread while nothing changes them.
 std::vector<DictionaryProposal> LearnProposals(const ErrorList& errors,
                                                const LearningDictionaries& dictionaries);
 
