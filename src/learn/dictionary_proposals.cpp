@@ -224,7 +224,8 @@ std::string RecordForm(const FormCounts& exact, const LearntName& learnt, bool g
 
 class Learner {
 public:
-    explicit Learner(const LearningDictionaries& dictionaries) : dictionaries_(dictionaries) {
+    explicit Learner(const LearningDictionaries& dictionaries)
+        : dictionaries_(dictionaries), decliner_(dictionaries.universal) {
         for (const auto& record : dictionaries.bodies.Records()) {
             const std::string& key = record.GetCases().GetForm(CaseForms::kNominative);
             body_records_.emplace(key, &record);
@@ -267,7 +268,7 @@ private:
     const DeclinedName& Declined(const std::string& name) {
         auto it = declined_.find(name);
         if (it == declined_.end()) {
-            it = declined_.emplace(name, DeclineName(dictionaries_.universal, name)).first;
+            it = declined_.emplace(name, decliner_.Decline(name)).first;
         }
         return it->second;
     }
@@ -386,6 +387,8 @@ private:
 
     const LearningDictionaries& dictionaries_;
     std::unordered_map<std::string, const IssuingBodyRecord*> body_records_;
+    // The universal dictionary indexed once: thousands of names are declined in one pass.
+    NameDecliner decliner_;
     std::unordered_map<std::string, DeclinedName> declined_;
     std::unordered_map<std::string, LearntName> kinds_;
     std::unordered_map<std::string, LearntName> bodies_;
