@@ -85,6 +85,15 @@ def main():
     ]
     for index, title in enumerate(titles):
         write("title", f"title{index}.txt", bytes([index * 5]) + title.encode("cp1251"))
+    names = [
+        "АДМИНИСТРАЦИЯ ГОРОДА ТОМСКА",
+        "ГЛАВА РЕСПУБЛИКИ ХАКАСИЯ - ПРЕДСЕДАТЕЛЬ ПРАВИТЕЛЬСТВА РЕСПУБЛИКИ ХАКАСИЯ",
+        "НАРОДНЫЙ ХУРАЛ (ПАРЛАМЕНТ) РЕСПУБЛИКИ КАЛМЫКИЯ",
+        "ВРЕМЕННО ИСПОЛНЯЮЩИЙ ОБЯЗАННОСТИ ГЛАВЫ, ГОСУДАРСТВЕННЫЙ СОВЕТ-ХАСЭ",
+        "КОДЕКС ГРАЖДАНСКИЙ РФ",
+    ]
+    for index, name in enumerate(names):
+        write("name_declension", f"name{index}.txt", name.encode("cp1251"))
 
 
 if __name__ == "__main__":

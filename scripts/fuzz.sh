@@ -12,7 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(dict_file settings_file export_check export_jobs source_reader title dict_text)
+targets=(dict_file settings_file export_check export_jobs source_reader title dict_text proposal_table
+  name_declension)
 build_dir=build-fuzz
 
 usage() {
