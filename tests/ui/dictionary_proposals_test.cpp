@@ -165,7 +165,7 @@ struct SavedDictionaries {
         doc.SetFileList({dir.File("export.otk")});
     }
 
-    bool Unchanged() const {
+    bool Unchanged() {
         return ReadBytes(doc.Kinds().GetPath()) == kinds_file &&
                ReadBytes(doc.Bodies().GetPath()) == bodies_file &&
                doc.Kinds().Records() == kinds_before.Records() &&
@@ -217,6 +217,14 @@ public:
 
     ui::DictionaryProposalsWindow window;
 };
+
+// Alt with a Cyrillic letter, the mnemonic of a button; keyClick() knows Latin keys only. The
+// button clicks itself a moment later, as it shows the press first.
+void PressAlt(QWidget* widget, char16_t letter) {
+    QTest::sendKeyEvent(QTest::Click, widget,
+                        static_cast<Qt::Key>(QChar(letter).toUpper().unicode()),
+                        QString(QChar(letter)), Qt::AltModifier);
+}
 
 QString Cell(const QAbstractItemModel* model, int row, int column, int role = Qt::DisplayRole) {
     return model->index(row, column).data(role).toString();
@@ -362,13 +370,13 @@ private slots:
         // Typing in the filter narrows the list; the buttons follow it.
         auto* filter = testing::Find<QLineEdit>(&w.window, "filterField");
         filter->setFocus();
-        QTest::keyClicks(filter, QStringLiteral("томска"));
+        filter->insert(QStringLiteral("томска"));
         QCOMPARE(w.List()->model()->rowCount(), 2);
         QVERIFY(testing::Find<QLabel>(&w.window, "countLabel")
                     ->text()
                     .endsWith(QStringLiteral("показано: 2")));
-        QTest::keyClick(&w.window, Qt::Key_S, Qt::AltModifier);  // "&Снять все"
-        QCOMPARE(w.Ticks(), (std::vector<bool>{false, true, true, true, false}));
+        PressAlt(w.List(), u'с');  // "&Снять все"
+        QTRY_COMPARE(w.Ticks(), (std::vector<bool>{false, true, true, true, false}));
         filter->clear();
         w.Button("tickAllButton")->click();
         QCOMPARE(w.Ticks(), (std::vector<bool>{true, true, true, true, true}));
@@ -478,10 +486,10 @@ private slots:
             w.window.Model()->setData(w.window.Model()->index(1, ProposalTableModel::kInstrumental),
                                       QStringLiteral("мэрией новосибирска"), Qt::EditRole));
         f.prompts.answers.push_back(Answer::kNo);
-        QTest::keyClick(&w.window, Qt::Key_D, Qt::AltModifier);  // "&Добавить"
+        PressAlt(w.List(), u'д');  // "&Добавить"
 
         // One question: what was added, and whether to check again.
-        QCOMPARE(f.prompts.messages.size(), std::size_t{1});
+        QTRY_COMPARE(f.prompts.messages.size(), std::size_t{1});
         QCOMPARE(f.prompts.messages[0].icon, MessageIcon::kQuestion);
         QCOMPARE(ui::ToQt(f.prompts.messages[0].text),
                  QStringLiteral("В словари добавлено: видов документов 1, принявших органов 2, "
@@ -508,8 +516,8 @@ private slots:
         QTest::keyClick(w.List(), Qt::Key_Space);
         QVERIFY(!w.window.Model()->Proposals()[2].Ticked);
 
-        QTest::keyClick(&w.window, Qt::Key_T, Qt::AltModifier);  // "О&тменить добавление"
-        QVERIFY(f.Unchanged());
+        PressAlt(w.List(), u'т');  // "О&тменить добавление"
+        QTRY_VERIFY(f.Unchanged());
         // Undone right after adding, the last check still stands: no question.
         QCOMPARE(f.prompts.messages.size(), std::size_t{1});
         QVERIFY(!w.window.Model()->Locked());

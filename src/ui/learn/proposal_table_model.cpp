@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include "text/normalize.h"
-#include "ui/dicts/dictionary_window.h"
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
@@ -224,11 +223,10 @@ bool ProposalTableModel::setData(const QModelIndex& index, const QVariant& value
         return false;
     }
     // Forms are stored as the dictionaries store every name: upper case, single spaces.
-    std::string form = NormalizedCopy(FieldText(value.toString()));
+    // A pasted form may bring tabs or line breaks.
+    std::string form = NormalizedCopy(FromQt(value.toString().simplified()));
     std::string& target = index.column() == kGenitive ? proposal.Genitive : proposal.Instrumental;
-    if (form == target) {
-        return true;
-    }
+    // Even the same text counts as the editor's: he has confirmed it.
     target = std::move(form);
     edited_[static_cast<std::size_t>(row)] |= EditedBit(index.column());
     emit dataChanged(index, index);
