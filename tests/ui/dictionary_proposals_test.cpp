@@ -354,6 +354,9 @@ private slots:
         QCOMPARE(w.List()->horizontalHeader()->sortIndicatorSection(),
                  int(ProposalTableModel::kDocuments));
         QCOMPARE(w.SourceRow(0), 0);
+        // The keyboard starts on the first row.
+        QVERIFY(w.List()->hasFocus());
+        QCOMPARE(w.List()->currentIndex().row(), 0);
 
         w.SelectSourceRow(2);
         QTest::keyClick(w.List(), Qt::Key_Space);

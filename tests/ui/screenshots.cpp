@@ -196,7 +196,10 @@ int main(int argc, char** argv) {
     OnNextModal(
         [&](QWidget* window) {
             auto* proposals = static_cast<DictionaryProposalsWindow*>(window);
-            QTest::qWaitFor([proposals] { return !proposals->Learning(); }, 30000);
+            if (!QTest::qWaitFor([proposals] { return !proposals->Learning(); }, 30000)) {
+                std::fprintf(stderr, "the proposals were not worked out\n");
+                ++g_failures;
+            }
             Settle();
             Save(Grab(window), "dictionary_proposals");
         },

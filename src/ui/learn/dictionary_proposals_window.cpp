@@ -159,7 +159,7 @@ DictionaryProposalsWindow::DictionaryProposalsWindow(CheckWorkspace& doc,
     });
     connect(model_, &ProposalTableModel::tickedChanged, this, [this] { UpdateControls(); });
 
-    resize(1100, 560);
+    resize(1200, 600);
     TheClipboardList().AttachAll(this);
 
     learner_ = new ProposalLearner(this);
@@ -210,13 +210,24 @@ void DictionaryProposalsWindow::ShowProposals() {
 }
 
 void DictionaryProposalsWindow::FitColumns() {
+    // Columns that would stay empty take no room: the record of an alias, the likely name of a
+    // misspelling.
+    const std::vector<DictionaryProposal>& proposals = model_->Proposals();
+    const bool aliases = std::any_of(proposals.begin(), proposals.end(), [](const auto& p) {
+        return p.What == ProposalKind::kKindAlias || p.What == ProposalKind::kBodyAlias;
+    });
+    const bool misspelt = std::any_of(proposals.begin(), proposals.end(),
+                                      [](const auto& p) { return !p.Probably.empty(); });
+    list_->setColumnHidden(ProposalTableModel::kTarget, !aliases);
+    list_->setColumnHidden(ProposalTableModel::kProbably, !misspelt);
+
     QHeaderView* header = list_->horizontalHeader();
-    // Wide enough for most names, but a long example title must not push the rest away.
-    const int widest = list_->fontMetrics().averageCharWidth() * 45;
+    // Most names whole, but a long one or a long example title must not push the rest out of
+    // sight: the cut cells show their text as a tooltip.
+    const int widest = list_->fontMetrics().horizontalAdvance(QString(32, QChar(u'О')));
     list_->resizeColumnsToContents();
     for (int column = 0; column < ProposalTableModel::kColumnCount; ++column) {
-        const int width = std::max(header->sectionSizeHint(column), header->sectionSize(column));
-        header->resizeSection(column, std::min(width, widest));
+        header->resizeSection(column, std::min(header->sectionSize(column), widest));
     }
 }
 

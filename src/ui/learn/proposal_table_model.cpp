@@ -147,15 +147,17 @@ QVariant ProposalTableModel::ToolTip(const DictionaryProposal& proposal, int row
                                                   : QVariant(QStringLiteral("Номера в базе: ") +
                                                              NumbersText(proposal.NumbersInBase));
         case kGenitive:
-        case kInstrumental:
+        case kInstrumental: {
+            // The form itself first: a narrow column cuts it.
+            const QString form = DisplayText(proposal, column).toString() + QLatin1Char('\n');
             if ((edited_[static_cast<std::size_t>(row)] & EditedBit(column)) != 0) {
-                return QStringLiteral("Исправлено вручную");
+                return form + QStringLiteral("Исправлено вручную");
             }
-            return FormIsProposed(row, column)
-                       ? QStringLiteral(
-                             "Предложено по правилам склонения: в названиях "
-                             "документов этой формы нет")
-                       : QStringLiteral("Как в названиях документов");
+            return form + (FormIsProposed(row, column)
+                               ? QStringLiteral("Предложено по правилам склонения: в названиях "
+                                                "документов этой формы нет")
+                               : QStringLiteral("Как в названиях документов"));
+        }
         case kProbably:
             return proposal.Probably.empty()
                        ? QVariant()
@@ -259,20 +261,20 @@ QVariant ProposalTableModel::headerData(int section, Qt::Orientation orientation
         QStringLiteral("Название"),
         QStringLiteral("Запись"),
         QStringLiteral("Документов"),
+        QStringLiteral("Вероятно"),
         QStringLiteral("Родительный падеж"),
         QStringLiteral("Творительный падеж"),
         QStringLiteral("Пример названия"),
-        QStringLiteral("Вероятно"),
     };
     static const QString kTips[kColumnCount] = {
         QString(),
         QStringLiteral("Именительный падеж, как в реквизитах или в названиях документов"),
         QStringLiteral("Запись словаря, к которой добавляется псевдоним"),
         QStringLiteral("Сколько документов называют его в реквизитах или в названии"),
+        QStringLiteral("Вероятно, опечатка в названии: сначала не отмечено"),
         QStringLiteral("Курсивом - форма, предложенная по правилам склонения; F2 - исправить"),
         QStringLiteral("Курсивом - форма, предложенная по правилам склонения; F2 - исправить"),
         QString(),
-        QStringLiteral("Вероятно, опечатка в названии: сначала не отмечено"),
     };
     if (role == Qt::DisplayRole) {
         return kTitles[section];

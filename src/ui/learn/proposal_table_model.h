@@ -20,10 +20,11 @@ public:
         kName,
         kTarget,  // the record an alias joins
         kDocuments,
+        // Beside the name, where it decides whether to tick the row.
+        kProbably,
         kGenitive,
         kInstrumental,
         kExample,
-        kProbably,
         kColumnCount,
     };
     // Numbers sort as numbers, texts as texts.
