@@ -245,7 +245,7 @@ void DictionaryProposalsWindow::UpdateControls() {
     }
     QString text =
         QStringLiteral("Отмечено: %1 из %2").arg(model_->TickedCount()).arg(model_->rowCount());
-    if (!shown_->Text().isEmpty()) {
+    if (shown_->HasText()) {
         text += QStringLiteral(", показано: %1").arg(shown_->rowCount());
     }
     count_->setText(text);

@@ -13,12 +13,13 @@ class ProposalFilterModel : public QSortFilterProxyModel {
 public:
     explicit ProposalFilterModel(QObject* parent = nullptr);
 
-    // Blanks around and inside the text do not count twice.
+    // Blanks around and inside the text do not count twice; the letter case does not count.
     void SetText(const QString& text);
-    const QString& Text() const { return text_; }
+    bool HasText() const { return !text_.isEmpty(); }
 
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     QString text_;

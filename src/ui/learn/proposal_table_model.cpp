@@ -50,6 +50,8 @@ void ProposalTableModel::SetProposals(std::vector<DictionaryProposal> proposals)
     beginResetModel();
     proposals_ = std::move(proposals);
     edited_.assign(proposals_.size(), 0);
+    texts_.assign(proposals_.size() * kColumnCount, QString());
+    search_texts_.assign(proposals_.size(), QString());
     locked_ = false;
     endResetModel();
     emit tickedChanged();
@@ -86,6 +88,25 @@ int ProposalTableModel::TickedCount() const {
                                           [](const DictionaryProposal& p) { return p.Ticked; }));
 }
 
+bool ProposalTableModel::Less(int row_a, int row_b, int column) const {
+    if (column == kDocuments) {
+        return proposals_[static_cast<std::size_t>(row_a)].Documents <
+               proposals_[static_cast<std::size_t>(row_b)].Documents;
+    }
+    return DisplayText(row_a, column) < DisplayText(row_b, column);
+}
+
+const QString& ProposalTableModel::SearchText(int row) const {
+    QString& text = search_texts_[static_cast<std::size_t>(row)];
+    if (text.isNull()) {
+        // Line breaks keep a typed text from matching across two fields.
+        text = (DisplayText(row, kName) + QLatin1Char('\n') + DisplayText(row, kTarget) +
+                QLatin1Char('\n') + DisplayText(row, kExample))
+                   .toUpper();
+    }
+    return text;
+}
+
 void ProposalTableModel::SetLocked(bool locked) {
     if (locked_ == locked) {
         return;
@@ -104,27 +125,42 @@ int ProposalTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnCount;
 }
 
-QVariant ProposalTableModel::DisplayText(const DictionaryProposal& proposal, int column) const {
+QString ProposalTableModel::DisplayText(int row, int column) const {
+    QString& cached =
+        texts_[static_cast<std::size_t>(row) * kColumnCount + static_cast<std::size_t>(column)];
+    if (!cached.isNull()) {
+        return cached;
+    }
+    const DictionaryProposal& proposal = proposals_[static_cast<std::size_t>(row)];
     switch (column) {
         case kWhat:
-            return ProposalKindText(proposal.What);
+            cached = ProposalKindText(proposal.What);
+            break;
         case kName:
-            return ToQt(proposal.Name);
+            cached = ToQt(proposal.Name);
+            break;
         case kTarget:
-            return ToQt(proposal.Target);
+            cached = ToQt(proposal.Target);
+            break;
         case kDocuments:
-            return QString::number(proposal.Documents);
+            cached = QString::number(proposal.Documents);
+            break;
         case kGenitive:
-            return ToQt(proposal.Genitive);
+            cached = ToQt(proposal.Genitive);
+            break;
         case kInstrumental:
-            return ToQt(proposal.Instrumental);
+            cached = ToQt(proposal.Instrumental);
+            break;
         case kExample:
-            return ToQt(proposal.ExampleTitle);
+            cached = ToQt(proposal.ExampleTitle);
+            break;
         case kProbably:
-            return ToQt(proposal.Probably);
+            cached = ToQt(proposal.Probably);
+            break;
         default:
-            return {};
+            break;
     }
+    return cached;
 }
 
 bool ProposalTableModel::FormIsProposed(int row, int column) const {
@@ -141,7 +177,7 @@ QVariant ProposalTableModel::ToolTip(const DictionaryProposal& proposal, int row
         case kName:
         case kTarget:
         case kExample:
-            return DisplayText(proposal, column);
+            return DisplayText(row, column);
         case kDocuments:
             return proposal.NumbersInBase.empty() ? QVariant()
                                                   : QVariant(QStringLiteral("Номера в базе: ") +
@@ -149,7 +185,7 @@ QVariant ProposalTableModel::ToolTip(const DictionaryProposal& proposal, int row
         case kGenitive:
         case kInstrumental: {
             // The form itself first: a narrow column cuts it.
-            const QString form = DisplayText(proposal, column).toString() + QLatin1Char('\n');
+            const QString form = DisplayText(row, column) + QLatin1Char('\n');
             if ((edited_[static_cast<std::size_t>(row)] & EditedBit(column)) != 0) {
                 return form + QStringLiteral("Исправлено вручную");
             }
@@ -162,7 +198,7 @@ QVariant ProposalTableModel::ToolTip(const DictionaryProposal& proposal, int row
             return proposal.Probably.empty()
                        ? QVariant()
                        : QVariant(QStringLiteral("Вероятно, опечатка: правильно ") +
-                                  DisplayText(proposal, column).toString());
+                                  DisplayText(row, column));
         default:
             return {};
     }
@@ -178,12 +214,7 @@ QVariant ProposalTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return DisplayText(proposal, column);
-        case kSortRole:
-            if (column == kDocuments) {
-                return proposal.Documents;
-            }
-            return DisplayText(proposal, column);
+            return DisplayText(row, column);
         case Qt::CheckStateRole:
             if (column == kWhat) {
                 return proposal.Ticked ? Qt::Checked : Qt::Unchecked;
@@ -231,6 +262,8 @@ bool ProposalTableModel::setData(const QModelIndex& index, const QVariant& value
     // Even the same text counts as the editor's: he has confirmed it.
     target = std::move(form);
     edited_[static_cast<std::size_t>(row)] |= EditedBit(index.column());
+    texts_[static_cast<std::size_t>(row) * kColumnCount +
+           static_cast<std::size_t>(index.column())] = QString();
     emit dataChanged(index, index);
     return true;
 }

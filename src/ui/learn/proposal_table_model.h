@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QString>
 
 #include "learn/dictionary_proposals.h"
 
@@ -27,8 +28,6 @@ public:
         kExample,
         kColumnCount,
     };
-    // Numbers sort as numbers, texts as texts.
-    static constexpr int kSortRole = Qt::UserRole + 1;
 
     explicit ProposalTableModel(QObject* parent = nullptr);
 
@@ -39,6 +38,10 @@ public:
     void SetTicked(const std::vector<int>& rows, bool ticked);
     bool IsTicked(int row) const;
     int TickedCount() const;
+    // The order of the sort by `column`: numbers as numbers, texts by their characters.
+    bool Less(int row_a, int row_b, int column) const;
+    // The name, the record and the example title of a row in capitals, for the filter.
+    const QString& SearchText(int row) const;
     // A locked table (its ticked rows have just been added) takes no ticks and no edits.
     void SetLocked(bool locked);
     bool Locked() const { return locked_; }
@@ -54,7 +57,7 @@ signals:
     void tickedChanged();
 
 private:
-    QVariant DisplayText(const DictionaryProposal& proposal, int column) const;
+    QString DisplayText(int row, int column) const;
     QVariant ToolTip(const DictionaryProposal& proposal, int row, int column) const;
     // Whether a form cell shows what the titles use (plain) or a proposal of the declension
     // rules (italic); a form the editor typed is his.
@@ -63,6 +66,11 @@ private:
     std::vector<DictionaryProposal> proposals_;
     // Per row, bit 0: the genitive was edited, bit 1: the instrumental.
     std::vector<unsigned char> edited_;
+    // The cells' texts, converted when first asked for (null until then): the filter and the
+    // sort read a whole column at every keystroke or click, and converting code page 1251 each
+    // time cost more than the rest.
+    mutable std::vector<QString> texts_;
+    mutable std::vector<QString> search_texts_;
     bool locked_ = false;
 };
 
