@@ -192,9 +192,7 @@ void DictionaryProposalsWindow::ShowProposals() {
         status_->setText(ToQt(learner_->Failure()));
         doc_.Prompts().Warn(learner_->Failure());
     } else if (model_->rowCount() == 0) {
-        status_->setText(
-            QStringLiteral("Предложений нет: словари знают все виды документов и "
-                           "принявшие органы последней проверки."));
+        status_->setText(QStringLiteral("Предложений для словарей по последней проверке нет."));
     } else {
         status_->setText(QStringLiteral(
             "Отметьте то, что нужно добавить. Пробел - отметить строку, F2 - исправить форму. "
@@ -229,6 +227,9 @@ void DictionaryProposalsWindow::FitColumns() {
     for (int column = 0; column < ProposalTableModel::kColumnCount; ++column) {
         header->resizeSection(column, std::min(header->sectionSize(column), widest));
     }
+    // The sizing above took the example column's stretch over the rest of the width.
+    header->setStretchLastSection(false);
+    header->setStretchLastSection(true);
 }
 
 void DictionaryProposalsWindow::UpdateControls() {
