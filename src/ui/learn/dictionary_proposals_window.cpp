@@ -198,6 +198,9 @@ void DictionaryProposalsWindow::ShowProposals() {
             "Отметьте то, что нужно добавить. Пробел - отметить строку, F2 - исправить форму. "
             "Курсивом - формы, предложенные по правилам склонения."));
     }
+    // Nothing but this window changes the dictionaries while it is open: asked once here and
+    // after each addition or undo, not at every tick or keystroke (it compares every record).
+    can_undo_ = addition_.CanUndo(doc_);
     FitColumns();
     if (shown_->rowCount() > 0) {
         list_->selectionModel()->setCurrentIndex(
@@ -239,7 +242,7 @@ void DictionaryProposalsWindow::UpdateControls() {
     tick_all_->setEnabled(ready && !locked && any_shown);
     tick_none_->setEnabled(ready && !locked && any_shown);
     add_->setEnabled(ready && !locked && model_->TickedCount() > 0);
-    undo_->setEnabled(ready && addition_.CanUndo(doc_));
+    undo_->setEnabled(ready && can_undo_);
     if (!ready) {
         count_->clear();
         return;
@@ -301,6 +304,7 @@ void DictionaryProposalsWindow::AddTicked() {
         return;
     }
     added_here_ = true;
+    can_undo_ = addition_.CanUndo(doc_);
     model_->SetLocked(true);
     status_->setText(AddedText(added));
     UpdateControls();
@@ -308,13 +312,15 @@ void DictionaryProposalsWindow::AddTicked() {
 }
 
 void DictionaryProposalsWindow::UndoAddition() {
-    if (!addition_.CanUndo(doc_)) {
+    if (!can_undo_ || !addition_.CanUndo(doc_)) {
+        can_undo_ = false;
         UpdateControls();
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     addition_.Undo(doc_);
     QApplication::restoreOverrideCursor();
+    can_undo_ = false;
     const QString text = QStringLiteral("Добавление отменено: словари такие, как были до него.");
     status_->setText(text);
     model_->SetLocked(false);

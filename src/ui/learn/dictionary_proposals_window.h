@@ -80,6 +80,8 @@ private:
     QPushButton* close_ = nullptr;
     // This window added the ticked rows: the table is locked until they are taken back.
     bool added_here_ = false;
+    // The addition kept by the main window can be undone.
+    bool can_undo_ = false;
     bool recheck_ = false;
 };
 
