@@ -242,6 +242,7 @@ void DictionaryProposalsWindow::UpdateControls() {
     tick_all_->setEnabled(ready && !locked && any_shown);
     tick_none_->setEnabled(ready && !locked && any_shown);
     add_->setEnabled(ready && !locked && model_->TickedCount() > 0);
+    // The pass reads the dictionaries: the undo waits for it too.
     undo_->setEnabled(ready && can_undo_);
     if (!ready) {
         count_->clear();
