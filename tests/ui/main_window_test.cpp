@@ -362,7 +362,8 @@ private slots:
                 always.insert(id);
             }
         }
-        const std::set<int> after_rows = {ID_FILE_REOPEN, ID_FILE_SAVE_REPORT, ID_EDIT_FIND};
+        const std::set<int> after_rows = {ID_FILE_REOPEN, ID_FILE_SAVE_REPORT, ID_EDIT_FIND,
+                                          ID_DICT_PROPOSALS};
         for (const CommandText& command : CommandTexts()) {
             QVERIFY2(enabled(command.id) == (always.count(command.id) != 0),
                      qPrintable(QString::number(command.id)));
@@ -378,9 +379,9 @@ private slots:
         });
         app.OpenFiles({kSample});
         QVERIFY(!during.empty());
-        for (int id : std::initializer_list<int>{ID_FILE_OPEN, ID_FILE_OPEN_ALL, ID_FILE_REOPEN,
-                                                 ID_DISPLAY_FILTER, ID_STATISTICS,
-                                                 ID_RECOGNITION_OPTIONS, ID_ATTRIBUTE_NAMES, -1}) {
+        for (int id : std::initializer_list<int>{
+                 ID_FILE_OPEN, ID_FILE_OPEN_ALL, ID_FILE_REOPEN, ID_DISPLAY_FILTER, ID_STATISTICS,
+                 ID_RECOGNITION_OPTIONS, ID_ATTRIBUTE_NAMES, ID_DICT_PROPOSALS, -1}) {
             QVERIFY2(!during[id], qPrintable(QString::number(id)));
         }
         for (int id : DictionaryCommands()) {

@@ -22,6 +22,7 @@
 #include "app_fixture.h"
 #include "check/error_kind.h"
 #include "support/modal_windows.h"
+#include "ui/learn/dictionary_proposals_window.h"
 #include "ui/main/command_ids.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/error_list_view.h"
@@ -190,6 +191,20 @@ int main(int argc, char** argv) {
         },
         frame);
     frame->Action(ID_STATISTICS)->trigger();
+
+    // The dictionary proposals of the last check, once they are worked out.
+    OnNextModal(
+        [&](QWidget* window) {
+            auto* proposals = static_cast<DictionaryProposalsWindow*>(window);
+            if (!QTest::qWaitFor([proposals] { return !proposals->Learning(); }, 30000)) {
+                std::fprintf(stderr, "the proposals were not worked out\n");
+                ++g_failures;
+            }
+            Settle();
+            Save(Grab(window), "dictionary_proposals");
+        },
+        frame);
+    frame->Action(ID_DICT_PROPOSALS)->trigger();
 
     app.Stop();
     return g_failures == 0 ? 0 : 1;

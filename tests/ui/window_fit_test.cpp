@@ -214,6 +214,7 @@ private slots:
             CheckCommand(command);
         }
         CheckCommand(ID_DICT_UNIVERSAL);
+        CheckCommand(ID_DICT_PROPOSALS);
         // The record windows of the dictionaries that have one.
         CheckCommand(ID_DICT_KINDS, "moreButton");
         CheckCommand(ID_DICT_BODIES, "moreButton");

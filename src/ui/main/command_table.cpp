@@ -61,6 +61,10 @@ std::span<const CommandText> CommandTexts() {
          QStringLiteral("Открыть словарь игнорируемых скобок")},
         {ID_DICT_UNIVERSAL, QStringLiteral("&Универсальный словарь..."),
          QStringLiteral("Открыть универсальный словарь падежных форм для редактирования")},
+        {ID_DICT_PROPOSALS, QStringLiteral("П&редложения для словарей..."),
+         QStringLiteral("Предложить виды документов, принявшие органы и псевдонимы, которых нет "
+                        "в словарях, по результатам последней проверки\nПредложения для "
+                        "словарей")},
         {ID_DISPLAY_FILTER, QStringLiteral("&Отображаемые виды ошибок\tCtrl+В"),
          QStringLiteral("Изменить отображаемые виды ошибок\nИзменить отображаемые виды ошибок")},
         {ID_STATISTICS, QStringLiteral("&Статистика проверки\tCtrl+Р"),

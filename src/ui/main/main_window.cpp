@@ -22,6 +22,8 @@
 #include "ui/app/resources.h"
 #include "ui/dicts/clipboard_list.h"
 #include "ui/dicts/edit_dictionary.h"
+#include "ui/learn/dictionary_addition.h"
+#include "ui/learn/dictionary_proposals_window.h"
 #include "ui/list/find_dialog.h"
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
@@ -52,7 +54,7 @@ bool BlockedDuringCheck(int command) {
     static const std::set<int> blocked = [] {
         std::set<int> ids = {ID_FILE_OPEN,      ID_FILE_OPEN_ALL,       ID_FILE_REOPEN,
                              ID_DISPLAY_FILTER, ID_RECOGNITION_OPTIONS, ID_ATTRIBUTE_NAMES,
-                             ID_STATISTICS,     ID_DICT_UNIVERSAL};
+                             ID_STATISTICS,     ID_DICT_UNIVERSAL,      ID_DICT_PROPOSALS};
         for (int id : DictionaryCommands()) {
             ids.insert(id);
         }
@@ -115,7 +117,11 @@ void SetCountPaneText(QLabel* pane, const QString& text) {
 }  // namespace
 
 MainWindow::MainWindow(CheckWorkspace& doc, FileChoosers& choosers, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), choosers_(choosers), view_(new ErrorListView(doc, choosers)) {
+    : QMainWindow(parent),
+      doc_(doc),
+      choosers_(choosers),
+      view_(new ErrorListView(doc, choosers)),
+      addition_(std::make_unique<DictionaryAddition>()) {
     InitResources();
     setObjectName(QStringLiteral("mainFrame"));
     // The title names what a check opened once there is one.
@@ -230,6 +236,8 @@ void MainWindow::CreateMenus() {
     }
     dictionaries->addSeparator();
     dictionaries->addAction(Action(ID_DICT_UNIVERSAL));
+    dictionaries->addSeparator();
+    dictionaries->addAction(Action(ID_DICT_PROPOSALS));
 
     QMenu* service = bar->addMenu(QStringLiteral("С&ервис"));
     service->addAction(Action(ID_DISPLAY_FILTER));
@@ -355,7 +363,23 @@ void MainWindow::InstallHandlers() {
         statusBar()->setVisible(Action(ID_VIEW_STATUS_BAR)->isChecked());
     };
     handlers_[ID_DISPLAY_FILTER] = [this] { OnDisplayFilter(); };
-    handlers_[ID_STATISTICS] = [this] { ShowStatistics(doc_.Results(), this); };
+    handlers_[ID_STATISTICS] = [this] {
+        bool recheck = false;
+        ShowStatistics(doc_.Results(), this, [this, &recheck](QWidget* sheet) {
+            recheck = ProposeDictionaries(sheet);
+            return recheck;
+        });
+        if (recheck) {
+            Reopen();
+        }
+    };
+    handlers_[ID_DICT_PROPOSALS] = [this] {
+        if (ProposeDictionaries(this)) {
+            Reopen();
+        }
+    };
+    // Proposals come from the errors of the last check.
+    enabled_if_[ID_DICT_PROPOSALS] = [this] { return !doc_.Results().AllErrors().empty(); };
     handlers_[ID_RECOGNITION_OPTIONS] = [this] { OnRecognitionOptions(); };
     handlers_[ID_ATTRIBUTE_NAMES] = [this] { OnAttributeNames(); };
     handlers_[ID_HELP_CONTENTS] = [this] { ShowHelp(); };
@@ -650,6 +674,10 @@ void MainWindow::OnRecognitionOptions() {
     if (EditRecognitionOptions(options, this)) {
         doc_.GetSettings().recognition = options;
     }
+}
+
+bool MainWindow::ProposeDictionaries(QWidget* parent) {
+    return ShowDictionaryProposals(doc_, *addition_, parent);
 }
 
 void MainWindow::OnAttributeNames() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,7 @@ struct RecentExport;
 class FileChoosers;
 class HelpWindow;
 class QuickFilterBar;
+class DictionaryAddition;
 
 // The main window: menus, accelerators, the toolbar with the side filter, the status bar with
 // its count panes and progress, and the error list view as its client. It runs the commands
@@ -115,6 +117,8 @@ private:
     void OnDisplayFilter();
     void OnRecognitionOptions();
     void OnAttributeNames();
+    // Runs the dictionary proposals window over `parent`; true when it asked to check again.
+    bool ProposeDictionaries(QWidget* parent);
     // Our additions in main_frame_recent.cpp.
     void RebuildRecentMenu();
     void RememberOpened(const RecentExport& opened);
@@ -142,6 +146,8 @@ private:
     int shown_count_ = 0;
     QTimer pane_timer_;
 
+    // The last addition of proposals, kept so that a later proposals window can undo it.
+    std::unique_ptr<DictionaryAddition> addition_;
     QPointer<CheckProgressDialog> progress_;
     QPointer<HelpWindow> help_;
     QMenu* recent_menu_ = nullptr;

@@ -53,8 +53,9 @@ bool ShowErrorDetail(CheckWorkspace& doc, ErrorRows& rows, int start_row,
     return true;
 }
 
-void ShowStatistics(const CheckResults& results, QWidget* parent) {
-    StatisticsSheet sheet(results, parent);
+void ShowStatistics(const CheckResults& results, QWidget* parent,
+                    std::function<bool(QWidget* sheet)> propose) {
+    StatisticsSheet sheet(results, parent, std::move(propose));
     sheet.exec();
 }
 

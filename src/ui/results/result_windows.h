@@ -48,8 +48,11 @@ bool ShowErrorDetail(CheckWorkspace& doc, ErrorRows& rows, int start_row,
                      const QList<QAction*>& dictionary_actions, QWidget* parent,
                      std::vector<int>* added = nullptr);
 
-// The modal statistics sheet comparing the last check with the one before.
-void ShowStatistics(const CheckResults& results, QWidget* parent);
+// The modal statistics sheet comparing the last check with the one before. `propose`, when
+// given, opens the dictionary proposals from a button of the sheet and returns true when the
+// user chose to check the files again (the sheet then closes).
+void ShowStatistics(const CheckResults& results, QWidget* parent,
+                    std::function<bool(QWidget* sheet)> propose = {});
 
 // Modal windows on a copy of the value; on OK the value takes what the window shows and true is
 // returned. EditDisplayFilter changes only the eight flags, never the side; refilling the error

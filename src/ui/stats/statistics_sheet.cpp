@@ -15,7 +15,9 @@
 
 namespace lorvane::ui {
 
-StatisticsSheet::StatisticsSheet(const CheckResults& results, QWidget* parent) : QDialog(parent) {
+StatisticsSheet::StatisticsSheet(const CheckResults& results, QWidget* parent,
+                                 ProposeDictionaries propose)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("statisticSheet"));
     setWindowTitle(QStringLiteral("Статистика проверки"));
 
@@ -36,6 +38,19 @@ StatisticsSheet::StatisticsSheet(const CheckResults& results, QWidget* parent) :
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
+    if (propose) {
+        // The unknown kinds and bodies counted here can be added to the dictionaries at once.
+        auto* proposals = new QPushButton(QStringLiteral("&Предложения для словарей..."), this);
+        proposals->setObjectName(QStringLiteral("proposalsButton"));
+        proposals->setAutoDefault(false);
+        proposals->setEnabled(!results.AllErrors().empty());
+        connect(proposals, &QPushButton::clicked, this, [this, propose = std::move(propose)] {
+            if (propose(this)) {
+                accept();
+            }
+        });
+        buttons->addWidget(proposals);
+    }
     buttons->addStretch(1);
     buttons->addWidget(close);
 

@@ -3,6 +3,8 @@
 // "Статистика проверки": the last check compared with the one before, on three pages. Reads the
 // results once when built and changes nothing.
 
+#include <functional>
+
 #include <QDialog>
 
 namespace lorvane {
@@ -20,7 +22,13 @@ class StatisticsCountersPage;
 class StatisticsSheet : public QDialog {
     Q_OBJECT
 public:
-    explicit StatisticsSheet(const CheckResults& results, QWidget* parent = nullptr);
+    // Opens the dictionary proposals of the last check over the sheet; true when the user then
+    // chose to check the files again, which closes the sheet.
+    using ProposeDictionaries = std::function<bool(QWidget* sheet)>;
+
+    // With `propose`, a button beside "Закрыть" runs it.
+    explicit StatisticsSheet(const CheckResults& results, QWidget* parent = nullptr,
+                             ProposeDictionaries propose = {});
 
     QTabWidget* Pages() const { return pages_; }
     StatisticsCountersPage* StatisticPage() const { return statistic_; }
