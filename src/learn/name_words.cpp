@@ -70,17 +70,33 @@ bool IsEnding(std::string_view tail) {
     return tail.find_first_not_of(kEndingLetters) == std::string_view::npos;
 }
 
+// A case ending starts with a vowel, Ь or Й: М, Х, В and Г only follow one (-ОМ, -ЫХ, -ОВ,
+// -ОГО). Without this, a slip in a short head word (ДУА against the title's ДУМЫ) passed for
+// another case of it.
+bool StartsAsEnding(std::string_view tail) {
+    constexpr std::string_view kFirstLetters = "АЕЁИЙОУЫЬЭЮЯ"_cp;
+    return tail.empty() || kFirstLetters.find(tail.front()) != std::string_view::npos;
+}
+
 // Endings of one word in another case: both words keep a stem of which little is cut off, and
 // what differs is made of the letters of endings.
 bool IsCaseForm(std::string_view a, std::string_view b) {
-    const std::size_t prefix = CommonPrefix(a, b);
+    std::size_t prefix = CommonPrefix(a, b);
+    // Endings may share their first vowel (ГОРОДСКОЙ, ГОРОДСКОГО): the stem ends before it.
+    constexpr std::string_view kVowels = "АЕЁИОУЫЭЮЯ"_cp;
+    while (prefix > 0 &&
+           !(StartsAsEnding(a.substr(prefix)) && StartsAsEnding(b.substr(prefix))) &&
+           kVowels.find(a[prefix - 1]) != std::string_view::npos) {
+        --prefix;
+    }
     if (prefix < 2) {
         return false;
     }
     const std::size_t a_rest = a.size() - prefix;
     const std::size_t b_rest = b.size() - prefix;
     return a_rest <= 3 && b_rest <= 3 && 2 * prefix + 1 >= a.size() && IsEnding(a.substr(prefix)) &&
-           IsEnding(b.substr(prefix));
+           IsEnding(b.substr(prefix)) && StartsAsEnding(a.substr(prefix)) &&
+           StartsAsEnding(b.substr(prefix));
 }
 
 std::vector<std::string_view> SplitAtDashes(std::string_view word) {
@@ -101,9 +117,12 @@ bool FuzzyWords(std::string_view a, std::string_view b) {
         return true;
     }
     // Endings may differ besides the slip: compare the stems with up to two letters cut off.
+    // Short head words count too (ДУА, ДУУМА for ДУМЫ), but their stems keep two letters.
     for (std::size_t cut_a = 0; cut_a <= 2; ++cut_a) {
         for (std::size_t cut_b = 0; cut_b <= 2; ++cut_b) {
-            if (a.size() < cut_a + 4 || b.size() < cut_b + 4) {
+            const std::size_t least = std::min(a.size(), b.size()) >= 5 ? 4 : 2;
+            if (a.size() < 3 || b.size() < 3 || a.size() < cut_a + least ||
+                b.size() < cut_b + least) {
                 continue;
             }
             const std::string_view stem_a = a.substr(0, a.size() - cut_a);

@@ -77,6 +77,11 @@ TEST(TitleAlignment, ReadsTheFormAndItsCase) {
         // A letter more is not an ending; nor is another body of the same city the name.
         {"АДМИНИСТРАЦИЯ ГОРОДА ОРЕЛА", "ПОСТАНОВЛЕНИЕ АДМИНИСТРАЦИИ ГОРОДА ОРЛА",
          "АДМИНИСТРАЦИИ ГОРОДА ОРЛА", FormCase::kGenitive, "АДМИНИСТРАЦИЯ ГОРОДА ОРЛА"},
+        // Adjectives' endings share their first vowel; a slip in a short head is no ending.
+        {"ОМСКИЙ ГОРОДСКОЙ СОВЕТ", "РЕШЕНИЕ ОМСКОГО ГОРОДСКОГО СОВЕТА ОТ 01.02.2010",
+         "ОМСКОГО ГОРОДСКОГО СОВЕТА", FormCase::kGenitive, "ОМСКИЙ ГОРОДСКОЙ СОВЕТ"},
+        {"ТВЕРСКАЯ ГОРОДСКАЯ ДУУМА", "РЕШЕНИЕ ТВЕРСКОЙ ГОРОДСКОЙ ДУМЫ ОТ 01.02.2010",
+         "ТВЕРСКОЙ ГОРОДСКОЙ ДУМЫ", FormCase::kGenitive, "ТВЕРСКАЯ ГОРОДСКАЯ ДУМА"},
         {"ДУМА ГОРОДА ТОМСКА", "РЕШЕНИЕ ГЛАВЫ ГОРОДА ТОМСКА", "", FormCase::kGenitive, ""},
         {"СОВЕТ ДЕПУТАТОВ", "РЕШЕНИЕ СОВЕТСКОГО РАЙОНА", "", FormCase::kGenitive, ""},
     };
