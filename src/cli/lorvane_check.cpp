@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -24,7 +23,6 @@
 #include "console_prompts.h"
 #include "report_format.h"
 #include "settings/settings_location.h"
-#include "terminal_progress.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
 
@@ -346,28 +344,9 @@ int Run(int argc, char** argv) {
     doc.SetSourceFormat(options.rla);
     doc.SetSourceEncoding(options.encoding, options.detect_utf8);
     doc.SetFileList(input.files);
-    // A progress line only on a terminal; it steps aside for messages and ends in a summary.
-    const std::unique_ptr<CheckProgress> progress =
-        cli::MakeStderrProgress(static_cast<int>(doc.FileList().size()));
-    cli::TerminalProgress* progress_line = cli::AsTerminalProgress(progress.get());
-    if (progress_line) {
-        prompts.SetBeforeMessage([progress_line] { progress_line->Clear(); });
-    }
-    try {
-        doc.RunCheck(*progress);
-    } catch (...) {
-        // The file in hand is named; the report of a check cut short is not written.
-        if (progress_line) {
-            progress_line->Clear();
-        }
-        const std::string where =
-            doc.LastRunFiles().empty() ? std::string() : doc.LastRunFiles().back().path + ": ";
-        return Failure(where + ExceptionReason(std::current_exception()) +
-                       "; the check stopped and no report was written");
-    }
-    if (progress_line) {
-        progress_line->Finish();
-        prompts.SetBeforeMessage({});
+    // The file in hand is named; the report of a check cut short is not written.
+    if (const auto stopped = cli::RunCheckWithProgress(doc, prompts)) {
+        return Failure(*stopped + "; the check stopped and no report was written");
     }
     failed |= ReportHowFilesEnded(doc, "lorvane-check", std::cerr);
     const std::vector<std::string> no_documents = FilesWithoutDocuments(doc, false);

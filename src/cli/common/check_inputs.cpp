@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <new>
 
 #include "base/file_io.h"
+#include "terminal_progress.h"
 #include "text/code_page.h"
 
 namespace lorvane::cli {
@@ -124,6 +126,31 @@ bool ReportHowFilesEnded(const CheckWorkspace& doc, std::string_view tool, std::
         }
     }
     return read_failed;
+}
+
+std::optional<std::string> RunCheckWithProgress(CheckWorkspace& doc, ConsolePrompts& prompts) {
+    const std::unique_ptr<CheckProgress> progress =
+        MakeStderrProgress(static_cast<int>(doc.FileList().size()));
+    TerminalProgress* progress_line = AsTerminalProgress(progress.get());
+    if (progress_line) {
+        prompts.SetBeforeMessage([progress_line] { progress_line->Clear(); });
+    }
+    try {
+        doc.RunCheck(*progress);
+    } catch (...) {
+        if (progress_line) {
+            progress_line->Clear();
+        }
+        prompts.SetBeforeMessage({});
+        const std::string where =
+            doc.LastRunFiles().empty() ? std::string() : doc.LastRunFiles().back().path + ": ";
+        return where + ExceptionReason(std::current_exception());
+    }
+    if (progress_line) {
+        progress_line->Finish();
+        prompts.SetBeforeMessage({});
+    }
+    return std::nullopt;
 }
 
 }  // namespace lorvane::cli

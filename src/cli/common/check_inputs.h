@@ -38,6 +38,11 @@ bool StartDocument(CheckWorkspace& doc, const ConsolePrompts& prompts);
 
 std::string ExceptionReason(const std::exception_ptr& exception);
 
+// Runs the check of the files set in `doc`, with a progress line on a terminal that steps aside
+// for messages and ends in a summary. When the run throws, the line is cleared and the result
+// is the file in hand and the reason; nothing when the run went through.
+std::optional<std::string> RunCheckWithProgress(CheckWorkspace& doc, ConsolePrompts& prompts);
+
 // Files the run read to their end without a single block that holds an attribute header: a file
 // of another kind, or an empty one. A file whose checking an answer ended before its end may
 // still hold documents, and is not one of them. With `wrong_encoding`, the files left unread

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -18,7 +17,6 @@
 #include "learn/dictionary_proposals.h"
 #include "proposal_table.h"
 #include "settings/settings_location.h"
-#include "terminal_progress.h"
 #include "text/code_page.h"
 
 namespace lorvane::cli {
@@ -198,26 +196,8 @@ int LearnCommand(int argc, char** argv, int first) {
     doc.SetSourceFormat(options.rla);
     doc.SetSourceEncoding(options.encoding, options.detect_utf8);
     doc.SetFileList(input.files);
-    const std::unique_ptr<CheckProgress> progress =
-        MakeStderrProgress(static_cast<int>(doc.FileList().size()));
-    TerminalProgress* progress_line = AsTerminalProgress(progress.get());
-    if (progress_line) {
-        prompts.SetBeforeMessage([progress_line] { progress_line->Clear(); });
-    }
-    try {
-        doc.RunCheck(*progress);
-    } catch (...) {
-        if (progress_line) {
-            progress_line->Clear();
-        }
-        const std::string where =
-            doc.LastRunFiles().empty() ? std::string() : doc.LastRunFiles().back().path + ": ";
-        return Fail(where + ExceptionReason(std::current_exception()) +
-                    "; the check stopped and nothing was proposed");
-    }
-    if (progress_line) {
-        progress_line->Finish();
-        prompts.SetBeforeMessage({});
+    if (const auto stopped = RunCheckWithProgress(doc, prompts)) {
+        return Fail(*stopped + "; the check stopped and nothing was proposed");
     }
     failed |= ReportHowFilesEnded(doc, kTool, std::cerr);
     for (const std::string& file : FilesWithoutDocuments(doc, false)) {
