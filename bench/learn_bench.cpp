@@ -22,6 +22,7 @@
 
 #include "app/check_workspace.h"
 #include "base/user_prompts.h"
+#include "bench_support.h"
 #include "check/check_progress.h"
 #include "dict/issuing_body_dictionary.h"
 #include "export_generator.h"
@@ -32,18 +33,8 @@ namespace {
 using namespace lorvane;
 namespace fs = std::filesystem;
 
-class SilentPrompts : public UserPrompts {
-public:
-    Answer ShowMessage(std::string_view, MessageIcon, MessageButtons) override {
-        return Answer::kYes;
-    }
-    std::optional<std::string> ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
-};
-
-double Seconds(std::chrono::steady_clock::duration duration) {
-    return std::chrono::duration<double>(duration).count();
-}
+using bench::Seconds;
+using bench::SilentPrompts;
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());

@@ -285,20 +285,8 @@ int Run(int argc, char** argv) {
     }
 
     bool failed = false;
-    cli::ConsolePrompts prompts(std::cerr, [&](MessageButtons buttons) {
-        switch (buttons) {
-            case MessageButtons::kAbortRetryIgnore:
-                failed = true;  // a file that cannot be read is skipped
-                return Answer::kIgnore;
-            case MessageButtons::kYesNoCancel:
-                return options.incomplete_answer;
-            case MessageButtons::kYesNo:
-                return Answer::kNo;
-            case MessageButtons::kOk:
-                break;
-        }
-        return Answer::kOk;
-    });
+    cli::ConsolePrompts prompts(std::cerr,
+                                cli::UnattendedAnswers(options.incomplete_answer, failed));
 
     if (options.config_dir && !fs::is_directory(*options.config_dir)) {
         return Failure(*options.config_dir + ": no such folder; nothing was checked");

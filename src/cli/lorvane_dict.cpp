@@ -3,13 +3,11 @@
 // an export names from a check and adds them.
 
 #include <cerrno>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,23 +91,12 @@ int Export(const std::string& path) {
 // taken: a folder, a device or a pipe would read as empty or endless, and an empty file would
 // silently replace a dictionary with nothing.
 std::optional<std::string> ReadTextFile(const std::string& path, std::string& failure) {
-    int error = 0;
-    const std::int64_t size = FileSize(path, &error);
-    if (size < 0) {
-        failure = Cp1251ToUtf8(FileFailureDetail(path, error));
-        return std::nullopt;
-    }
-    if (size == 0) {
+    std::optional<std::string> contents = cli::ReadWholeFile(path, failure);
+    if (contents && contents->empty()) {
         failure = path + ": the file is empty (an empty dictionary is written as its comment line)";
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    if (!in || !(contents << in.rdbuf()) || in.bad()) {
-        failure = Cp1251ToUtf8(FileFailureDetail(path, errno));
-        return std::nullopt;
-    }
-    return contents.str();
+    return contents;
 }
 
 struct ImportOptions {

@@ -71,6 +71,24 @@ bool StartDocument(CheckWorkspace& doc, const ConsolePrompts& prompts) {
     return prompts.MessageCount() == before;
 }
 
+std::function<Answer(MessageButtons)> UnattendedAnswers(Answer incomplete_answer,
+                                                        bool& read_failed) {
+    return [incomplete_answer, &read_failed](MessageButtons buttons) {
+        switch (buttons) {
+            case MessageButtons::kAbortRetryIgnore:
+                read_failed = true;
+                return Answer::kIgnore;
+            case MessageButtons::kYesNoCancel:
+                return incomplete_answer;
+            case MessageButtons::kYesNo:
+                return Answer::kNo;
+            case MessageButtons::kOk:
+                break;
+        }
+        return Answer::kOk;
+    };
+}
+
 std::string ExceptionReason(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);

@@ -4,6 +4,7 @@
 // the command line, starting the settings and dictionaries, and telling how each file ended.
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,6 +31,12 @@ struct InputFiles {
 
 // Files named on the command line, folders expanded to their regular files in byte order.
 InputFiles ExpandPaths(const std::vector<std::string>& paths);
+
+// The answers of a tool that runs unattended: a file that cannot be read is skipped and sets
+// `read_failed`, a document lacking an attribute gets `incomplete_answer`, any other question
+// no.
+std::function<Answer(MessageButtons)> UnattendedAnswers(Answer incomplete_answer,
+                                                        bool& read_failed);
 
 // Reads the settings and dictionaries; false when any of them could not be read (the messages
 // naming the file and the reason are already out), since a check with missing dictionaries

@@ -2,11 +2,9 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "proposal_table.h"
 #include "settings/settings_location.h"
 #include "text/code_page.h"
+#include "text_form.h"
 
 namespace lorvane::cli {
 namespace {
@@ -106,21 +105,6 @@ bool OpenWorkspace(CheckWorkspace& doc, const ConsolePrompts& prompts, const std
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& failure) {
-    int error = 0;
-    if (FileSize(path, &error) < 0) {
-        failure = Cp1251ToUtf8(FileFailureDetail(path, error));
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    if (!in || !(contents << in.rdbuf()) || in.bad()) {
-        failure = Cp1251ToUtf8(FileFailureDetail(path, errno));
-        return std::nullopt;
-    }
-    return contents.str();
-}
-
 }  // namespace
 
 void PrintLearningUsage(std::ostream& out) {
@@ -163,20 +147,8 @@ int LearnCommand(int argc, char** argv, int first) {
         return Usage("no file to learn from");
     }
     bool failed = false;
-    ConsolePrompts prompts(std::cerr, [&](MessageButtons buttons) {
-        switch (buttons) {
-            case MessageButtons::kAbortRetryIgnore:
-                failed = true;  // a file that cannot be read is skipped
-                return Answer::kIgnore;
-            case MessageButtons::kYesNoCancel:
-                return Answer::kYes;  // a document lacking an attribute is skipped
-            case MessageButtons::kYesNo:
-                return Answer::kNo;
-            case MessageButtons::kOk:
-                break;
-        }
-        return Answer::kOk;
-    });
+    // A document lacking an attribute is skipped, as lorvane-check does by default.
+    ConsolePrompts prompts(std::cerr, UnattendedAnswers(Answer::kYes, failed));
     if (options.config_dir && !fs::is_directory(*options.config_dir)) {
         return Fail(*options.config_dir + ": no such folder; nothing was learnt");
     }

@@ -1,9 +1,14 @@
 #include "text_form.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <utility>
 
+#include "base/file_io.h"
 #include "text/code_page.h"
 #include "text/code_page_tables.h"
 #include "text/utf8.h"
@@ -158,6 +163,25 @@ std::vector<TextRow> ReadTextForm(std::string_view utf8, const TextFormReading& 
         }
     }
     return rows;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& failure) {
+    int error = 0;
+    const std::int64_t size = FileSize(path, &error);
+    if (size < 0) {
+        failure = Cp1251ToUtf8(FileFailureDetail(path, error));
+        return std::nullopt;
+    }
+    if (size == 0) {
+        return std::string();  // copying an empty stream would count as a failure
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    if (!in || !(contents << in.rdbuf()) || in.bad()) {
+        failure = Cp1251ToUtf8(FileFailureDetail(path, errno));
+        return std::nullopt;
+    }
+    return contents.str();
 }
 
 }  // namespace lorvane::cli

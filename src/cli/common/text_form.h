@@ -5,6 +5,7 @@
 // and \r, and a "#" that starts a line is written \#, because lines starting with "#" are
 // comments. An empty line is a record of one empty field. CR LF, LF and CR alone end lines.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,9 @@ struct TextFormReading {
 // both from 1) for a malformed escape, a zero byte, bytes that are not UTF-8 and characters
 // that code page 1251 cannot hold: what is read must be what was meant, byte for byte.
 std::vector<TextRow> ReadTextForm(std::string_view utf8, const TextFormReading& reading = {});
+
+// The whole file at `path`, or nothing with `failure` (UTF-8) naming the file and the reason.
+// Only a regular file is read: a folder, a device or a pipe would read as empty or endless.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& failure);
 
 }  // namespace lorvane::cli
