@@ -1,0 +1,11 @@
+#include "base/file_error.h"
+
+#include "text/code_page.h"
+
+namespace lorvane {
+
+std::string FileError::Text() const {
+    return message + "\n" + Utf8ToCp1251(path) + ": " + reason;
+}
+
+}  // namespace lorvane
