@@ -565,8 +565,8 @@ Record CaseRecordOf(const Source& source) {
 
 template <class Dict>
 void Store(Dict& dict, const std::string& directory, DictSlot slot, UserPrompts& prompts) {
-    dict.SetPath(directory + "/" + kDefaultDictFileNames[slot]);
-    dict.Save(prompts);
+    dict.SetPath(directory + "/" + DefaultDictFileNames()[slot]);
+    prompts.WarnOnFailure(dict.Save());
 }
 
 void WriteDictionaries(const std::string& directory, const std::vector<Kind>& kinds,

@@ -26,6 +26,7 @@
 #include "check/check_progress.h"
 #include "dict/issuing_body_dictionary.h"
 #include "export_generator.h"
+#include "frontend/dictionary_files.h"
 #include "learn/dictionary_proposals.h"
 
 namespace {
@@ -46,14 +47,14 @@ void ForgetHalfTheBodies(const std::string& directory) {
     SilentPrompts prompts;
     IssuingBodyDictionary bodies;
     bodies.SetPath((fs::path(directory) / "default.dco").string());
-    bodies.Load(prompts);
+    LoadOrWarn(bodies, prompts);
     std::vector<IssuingBodyRecord>& records = bodies.Records();
     std::vector<IssuingBodyRecord> kept;
     for (std::size_t i = 0; i < records.size(); i += 2) {
         kept.push_back(std::move(records[i]));
     }
     records = std::move(kept);
-    bodies.Save(prompts);
+    prompts.WarnOnFailure(bodies.Save());
 }
 
 }  // namespace

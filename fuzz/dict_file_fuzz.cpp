@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "dict/dictionary.h"
 #include "dict/dictionary_kinds.h"
+#include "frontend/dictionary_files.h"
 #include "fuzz_support.h"
 #include "text_form.h"
 
@@ -21,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::QuietPrompts prompts;
     std::unique_ptr<Dictionary> dict = kind.make();
     dict->SetPath(file.Fill(data + 1, size - 1));
-    if (!dict->Load(prompts)) {
+    if (!LoadOrWarn(*dict, prompts)) {
         std::abort();  // the file is there: only its contents can be wrong
     }
     const std::string stored = fuzz::StoredBytes(*dict);
@@ -29,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<Dictionary> reloaded = kind.make();
     reloaded->SetPath(
         file.Fill(reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size()));
-    if (!reloaded->Load(prompts) || fuzz::StoredBytes(*reloaded) != stored) {
+    if (!LoadOrWarn(*reloaded, prompts) || fuzz::StoredBytes(*reloaded) != stored) {
         std::abort();
     }
 

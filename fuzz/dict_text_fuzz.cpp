@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "dict/dictionary.h"
 #include "dict/dictionary_kinds.h"
 #include "fuzz_support.h"
 #include "text_form.h"

@@ -122,8 +122,8 @@ private:
             while (dict.GetCount() > kRecords) {
                 dict.RemoveAt(dict.GetCount() - 1);
             }
-            dict.SetPath(dir_ + kDefaultDictFileNames[static_cast<std::size_t>(slot)]);
-            if (!dict.Save(prompts)) {
+            dict.SetPath(dir_ + DefaultDictFileNames()[static_cast<std::size_t>(slot)]);
+            if (!prompts.WarnOnFailure(dict.Save())) {
                 std::abort();
             }
         }

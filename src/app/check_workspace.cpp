@@ -14,49 +14,35 @@ std::string WithSeparator(std::string directory) {
     return directory;
 }
 
+// The slots ordered by a rank of their kinds.
+std::vector<DictSlot> SlotsByRank(int DictionaryKind::*rank) {
+    std::vector<const DictionaryKind*> kinds;
+    for (const DictionaryKind& kind : DictionaryKinds()) {
+        kinds.push_back(&kind);
+    }
+    std::sort(kinds.begin(), kinds.end(), [rank](const DictionaryKind* a, const DictionaryKind* b) {
+        return a->*rank < b->*rank;
+    });
+    std::vector<DictSlot> slots;
+    for (const DictionaryKind* kind : kinds) {
+        slots.push_back(kind->slot);
+    }
+    return slots;
+}
+
 }  // namespace
 
 CheckWorkspace::CheckWorkspace(UserPrompts& prompts, Options options)
     : prompts_(prompts), options_(std::move(options)) {
     options_.settings_dir = WithSeparator(options_.settings_dir);
     settings_path_ = options_.settings_dir + "lorvane.ini";
-    results_.SetDictionaries(&correct_records_, &hidden_errors_);
-}
-
-Dictionary& CheckWorkspace::DictAt(DictSlot slot) {
-    switch (slot) {
-        case kKindsSlot:
-            return kinds_;
-        case kBodiesSlot:
-            return bodies_;
-        case kCorrectRecordsSlot:
-            return correct_records_;
-        case kCombinationsSlot:
-            return combinations_;
-        case kUncheckedKindsSlot:
-            return unchecked_kinds_;
-        case kUncheckedBodiesSlot:
-            return unchecked_bodies_;
-        case kPhrasesSlot:
-            return phrases_;
-        case kCaseFormsSlot:
-            return universal_;
-        case kDefaultBodiesSlot:
-            return default_bodies_;
-        case kHiddenErrorsSlot:
-            return hidden_errors_;
-        case kAcceptingWordsSlot:
-            return accepting_words_;
-        case kDateFormatsSlot:
-            return date_formats_;
-        case kIgnoredBracketsSlot:
-        case kDictSlotCount:
-            break;
+    for (const DictionaryKind& kind : DictionaryKinds()) {
+        dictionaries_[kind.slot] = kind.make();
     }
-    return ignored_brackets_;
+    results_.SetDictionaries(&CorrectRecords(), &HiddenErrors());
 }
 
-void CheckWorkspace::Startup() {
+std::vector<FileError> CheckWorkspace::Startup() {
     // Only a missing file is a first start. Something else under the name (a folder, a link to
     // nothing, a file that cannot be read) is reported by ReadSettings and left in place: the
     // defaults apply for this run and are not written over it.
@@ -73,15 +59,15 @@ void CheckWorkspace::Startup() {
     if (!read && (!exists || regular_file) && !options_.read_only) {
         SaveSettings();
     }
-    OpenDictionaries();
+    return OpenDictionaries();
 }
 
-void CheckWorkspace::Shutdown() {
+std::vector<FileError> CheckWorkspace::Shutdown() {
     if (options_.read_only) {
-        return;
+        return {};
     }
     SaveSettings();
-    SaveDictionaries();
+    return SaveDictionaries();
 }
 
 bool CheckWorkspace::ReadSettings() {
@@ -107,33 +93,33 @@ bool CheckWorkspace::SaveSettings() {
     return WriteSettingsFile(settings_path_, settings_, prompts_);
 }
 
-void CheckWorkspace::OpenDictionaries() {
-    static constexpr DictSlot kOpenOrder[] = {
-        kCaseFormsSlot,       kKindsSlot,        kBodiesSlot,         kUncheckedKindsSlot,
-        kUncheckedBodiesSlot, kPhrasesSlot,      kDefaultBodiesSlot,  kCombinationsSlot,
-        kCorrectRecordsSlot,  kHiddenErrorsSlot, kAcceptingWordsSlot, kDateFormatsSlot,
-        kIgnoredBracketsSlot,
-    };
-    for (DictSlot slot : kOpenOrder) {
+std::vector<FileError> CheckWorkspace::OpenDictionaries() {
+    std::vector<FileError> errors;
+    for (DictSlot slot : SlotsByRank(&DictionaryKind::open_rank)) {
         Dictionary& dict = DictAt(slot);
-        if (!dict.Load(prompts_) && !options_.read_only) {
-            dict.Save(prompts_);
+        LoadResult loaded = dict.Load();
+        if (loaded.error) {
+            errors.push_back(std::move(*loaded.error));
+        }
+        if (!loaded.opened && !options_.read_only) {
+            if (FileResult saved = dict.Save()) {
+                errors.push_back(std::move(*saved));
+            }
         }
     }
-    kinds_.SortByNominativeWordCount();
-    bodies_.SortByNominativeWordCount();
+    Kinds().SortByNominativeWordCount();
+    Bodies().SortByNominativeWordCount();
+    return errors;
 }
 
-void CheckWorkspace::SaveDictionaries() {
-    static constexpr DictSlot kSaveOrder[] = {
-        kKindsSlot,           kBodiesSlot,       kDefaultBodiesSlot,  kUncheckedKindsSlot,
-        kUncheckedBodiesSlot, kCaseFormsSlot,    kPhrasesSlot,        kCorrectRecordsSlot,
-        kCombinationsSlot,    kHiddenErrorsSlot, kAcceptingWordsSlot, kDateFormatsSlot,
-        kIgnoredBracketsSlot,
-    };
-    for (DictSlot slot : kSaveOrder) {
-        DictAt(slot).Save(prompts_);
+std::vector<FileError> CheckWorkspace::SaveDictionaries() {
+    std::vector<FileError> errors;
+    for (DictSlot slot : SlotsByRank(&DictionaryKind::save_rank)) {
+        if (FileResult saved = DictAt(slot).Save()) {
+            errors.push_back(std::move(*saved));
+        }
     }
+    return errors;
 }
 
 void CheckWorkspace::SetListener(CheckResultsListener* listener) {

@@ -1,15 +1,18 @@
 #pragma once
 
 // The single document: owns the thirteen dictionaries, the settings, the source reader, the
-// file list of the current check and its results, and runs checks.
+// file list of the current check and its results, and runs checks. File failures of the start
+// and the end come back as FileErrors for the window or the tool to tell.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/file_error.h"
 #include "base/user_prompts.h"
 #include "check/check_progress.h"
 #include "check/check_results.h"
@@ -45,16 +48,18 @@ public:
     CheckWorkspace(const CheckWorkspace&) = delete;
     CheckWorkspace& operator=(const CheckWorkspace&) = delete;
 
-    // Reads lorvane.ini (or applies and writes the defaults), then opens every dictionary.
-    void Startup();
+    // Reads lorvane.ini (or applies and writes the defaults), then opens every dictionary. The
+    // failures, in the order they happened.
+    std::vector<FileError> Startup();
     // Writes lorvane.ini and saves every dictionary; nothing in read-only mode.
-    void Shutdown();
+    std::vector<FileError> Shutdown();
 
     bool ReadSettings();
     void ApplyDefaultSettings();
     bool SaveSettings();
-    void OpenDictionaries();
-    void SaveDictionaries();
+    // A dictionary that cannot be opened is written empty in its place (not in read-only mode).
+    std::vector<FileError> OpenDictionaries();
+    std::vector<FileError> SaveDictionaries();
     const std::string& SettingsPath() const { return settings_path_; }
 
     // The check run.
@@ -120,22 +125,30 @@ public:
     Settings& GetSettings() { return settings_; }
     const Settings& GetSettings() const { return settings_; }
 
-    Dictionary& DictAt(DictSlot slot);
-    DocumentKindDictionary& Kinds() { return kinds_; }
-    IssuingBodyDictionary& Bodies() { return bodies_; }
-    CorrectRecordList& CorrectRecords() { return correct_records_; }
-    KindCombinationDictionary& Combinations() { return combinations_; }
-    UncheckedKindList& UncheckedKinds() { return unchecked_kinds_; }
-    UncheckedBodyList& UncheckedBodies() { return unchecked_bodies_; }
-    BracketPhraseDictionary& Phrases() { return phrases_; }
-    CaseFormDictionary& Universal() { return universal_; }
-    DefaultBodyDictionary& DefaultBodies() { return default_bodies_; }
-    HiddenErrorList& HiddenErrors() { return hidden_errors_; }
-    AcceptingWordList& AcceptingWords() { return accepting_words_; }
-    DateFormatDictionary& DateFormats() { return date_formats_; }
-    IgnoredBracketList& IgnoredBrackets() { return ignored_brackets_; }
+    Dictionary& DictAt(DictSlot slot) { return *dictionaries_.at(slot); }
+    DocumentKindDictionary& Kinds() { return At<DocumentKindDictionary>(kKindsSlot); }
+    IssuingBodyDictionary& Bodies() { return At<IssuingBodyDictionary>(kBodiesSlot); }
+    CorrectRecordList& CorrectRecords() { return At<CorrectRecordList>(kCorrectRecordsSlot); }
+    KindCombinationDictionary& Combinations() {
+        return At<KindCombinationDictionary>(kCombinationsSlot);
+    }
+    UncheckedKindList& UncheckedKinds() { return At<UncheckedKindList>(kUncheckedKindsSlot); }
+    UncheckedBodyList& UncheckedBodies() { return At<UncheckedBodyList>(kUncheckedBodiesSlot); }
+    BracketPhraseDictionary& Phrases() { return At<BracketPhraseDictionary>(kPhrasesSlot); }
+    CaseFormDictionary& Universal() { return At<CaseFormDictionary>(kCaseFormsSlot); }
+    DefaultBodyDictionary& DefaultBodies() { return At<DefaultBodyDictionary>(kDefaultBodiesSlot); }
+    HiddenErrorList& HiddenErrors() { return At<HiddenErrorList>(kHiddenErrorsSlot); }
+    AcceptingWordList& AcceptingWords() { return At<AcceptingWordList>(kAcceptingWordsSlot); }
+    DateFormatDictionary& DateFormats() { return At<DateFormatDictionary>(kDateFormatsSlot); }
+    IgnoredBracketList& IgnoredBrackets() { return At<IgnoredBracketList>(kIgnoredBracketsSlot); }
 
 private:
+    // Each slot holds what its kind's `make` made, so the cast cannot fail.
+    template <class Dict>
+    Dict& At(DictSlot slot) {
+        return static_cast<Dict&>(*dictionaries_.at(slot));
+    }
+
     void CheckFiles(CheckProgress& progress);
     bool CheckRecords(const std::string& path, CheckProgress& progress, std::size_t list_index);
 
@@ -144,19 +157,8 @@ private:
     std::string settings_path_;
     Settings settings_;
 
-    DocumentKindDictionary kinds_;
-    IssuingBodyDictionary bodies_;
-    CorrectRecordList correct_records_;
-    KindCombinationDictionary combinations_;
-    UncheckedKindList unchecked_kinds_;
-    UncheckedBodyList unchecked_bodies_;
-    BracketPhraseDictionary phrases_;
-    CaseFormDictionary universal_;
-    DefaultBodyDictionary default_bodies_;
-    HiddenErrorList hidden_errors_;
-    AcceptingWordList accepting_words_;
-    DateFormatDictionary date_formats_;
-    IgnoredBracketList ignored_brackets_;
+    // By slot, each made by its kind's description.
+    std::array<std::unique_ptr<Dictionary>, kDictSlotCount> dictionaries_;
 
     // The kind and body tables of the last checked file, kept while the kinds and bodies are
     // byte for byte what they were then: building them costs more than checking a small file.

@@ -208,14 +208,14 @@ void CheckWorkspace::PrepareTables() {
     // build can be skipped.
     if (recognizer_tables_ && comparison_tables_) {
         DictionaryArchive compared(prepared_dicts_);
-        kinds_.Serialize(compared);
-        bodies_.Serialize(compared);
+        Kinds().Serialize(compared);
+        Bodies().Serialize(compared);
         if (compared.Matches()) {
             return;
         }
     }
-    RunConcurrently(jobs_, {[this] { bodies_.SortByNominativeWordCount(); },
-                            [this] { kinds_.SortByNominativeWordCount(); }});
+    RunConcurrently(jobs_, {[this] { Bodies().SortByNominativeWordCount(); },
+                            [this] { Kinds().SortByNominativeWordCount(); }});
     // Everything below only reads the sorted dictionaries. Nothing is kept unless all of it was
     // built, so that a failure (out of memory) cannot leave tables that look current. The
     // comparison tables and the bytes of the sorted dictionaries are made while the recogniser's
@@ -224,11 +224,11 @@ void CheckWorkspace::PrepareTables() {
     std::shared_ptr<const ComparisonTables> comparison_tables;
     DictionaryArchive sorted;
     auto recognizer_tables = std::make_shared<const RecognizerTables>(
-        kinds_, bodies_, FormMatcherKind::kWordIndex, jobs_, [&] {
+        Kinds(), Bodies(), FormMatcherKind::kWordIndex, jobs_, [&] {
             comparison_tables = std::make_shared<const ComparisonTables>(
-                unchecked_kinds_, unchecked_bodies_, kinds_, bodies_);
-            kinds_.Serialize(sorted);
-            bodies_.Serialize(sorted);
+                UncheckedKinds(), UncheckedBodies(), Kinds(), Bodies());
+            Kinds().Serialize(sorted);
+            Bodies().Serialize(sorted);
         });
     recognizer_tables_ = std::move(recognizer_tables);
     comparison_tables_ = std::move(comparison_tables);
@@ -315,8 +315,8 @@ bool CheckWorkspace::CheckRecords(const std::string& path, CheckProgress& progre
     for (int job = 0; job < jobs_; ++job) {
         recognizers.push_back(std::make_unique<TitleRecognizer>(
             recognizer_tables_,
-            RecognizerDictionaries{kinds_, bodies_, phrases_, default_bodies_, combinations_,
-                                   accepting_words_, date_formats_, ignored_brackets_},
+            RecognizerDictionaries{Kinds(), Bodies(), Phrases(), DefaultBodies(), Combinations(),
+                                   AcceptingWords(), DateFormats(), IgnoredBrackets()},
             settings_.recognition));
     }
     const ComparisonTables& tables = *comparison_tables_;

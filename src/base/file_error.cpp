@@ -5,6 +5,9 @@
 namespace lorvane {
 
 std::string FileError::Text() const {
+    if (path.empty()) {
+        return message;
+    }
     return message + "\n" + Utf8ToCp1251(path) + ": " + reason;
 }
 

@@ -15,7 +15,7 @@ namespace lorvane {
 struct FileError {
     std::string message;  // code page 1251, e.g. "Ошибка чтения словаря!"
     std::string path;     // as the operating system spells it
-    std::string reason;   // code page 1251, e.g. "файл повреждён или обрывается"
+    std::string reason;  // code page 1251, e.g. "файл повреждён или обрывается"
 
     // From an errno value (or kNotRegularFile).
     static FileError FromErrno(std::string_view message, std::string path, int error) {
@@ -23,6 +23,7 @@ struct FileError {
     }
 
     // The message, then "PATH: reason" on the next line: the text every window and tool shows.
+    // The message alone when there is no path (a record that cannot be written at all).
     std::string Text() const;
 };
 

@@ -15,6 +15,7 @@
 #include "base/version.h"
 #include "console_prompts.h"
 #include "decline_command.h"
+#include "dict/dictionary.h"
 #include "dict/dictionary_kinds.h"
 #include "dictionary_learning_commands.h"
 #include "text/code_page.h"
@@ -78,7 +79,11 @@ int Export(const std::string& path) {
     cli::ConsolePrompts prompts(std::cerr);
     std::unique_ptr<Dictionary> dict = kind->make();
     dict->SetPath(path);
-    if (!dict->Load(prompts) || prompts.MessageCount() > 0) {
+    const LoadResult loaded = dict->Load();
+    if (loaded.error) {
+        prompts.Warn(loaded.error->Text());
+    }
+    if (!loaded.opened || loaded.error) {
         return Fail("cannot read " + path);
     }
     const std::string text = cli::WriteTextForm(dict->ToTextRows(), kind->columns);
@@ -156,7 +161,11 @@ int Import(const std::string& text_path, const std::string& out_path, ImportOpti
     }
     cli::ConsolePrompts prompts(std::cerr);
     dict->SetPath(out_path);
-    return dict->Save(prompts) ? 0 : 2;
+    if (const FileResult failed = dict->Save()) {
+        prompts.Warn(failed->Text());
+        return 2;
+    }
+    return 0;
 }
 
 // decline [--encoding utf8|win|dos]; nothing when the arguments are not those.

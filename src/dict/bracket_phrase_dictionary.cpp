@@ -112,32 +112,6 @@ std::optional<std::string> BracketPhraseDictionary::BuildTextReport() {
     return out;
 }
 
-std::optional<TextReportSpec> BracketPhraseDictionary::TextReport() const {
-    return TextReportSpec{"Словарь"_cp, "Ошибка сохранения файла"_cp};
-}
-
-std::optional<FileDialogRequest> BracketPhraseDictionary::CreateDialog() const {
-    FileDialogRequest request;
-    request.title = "Создать словарь фраз"_cp;
-    request.filter = "Словарь фраз (*.dfr)|*.dfr||"_cp;
-    request.default_extension = "dfr";
-    return request;
-}
-
-std::optional<FileDialogRequest> BracketPhraseDictionary::LoadDialog() const {
-    FileDialogRequest request = *CreateDialog();
-    request.title = "Открыть словарь"_cp;
-    return request;
-}
-
-std::string_view BracketPhraseDictionary::IoErrorMessage() const {
-    return "Ошибка операции ввода/вывода словаря фраз для проверки в скобках!"_cp;
-}
-
-std::string_view BracketPhraseDictionary::LoadFailureMessage() const {
-    return "Ошибка чтения словаря фраз!"_cp;
-}
-
 std::vector<TextRow> BracketPhraseDictionary::ToTextRows() const {
     std::vector<TextRow> rows;
     rows.reserve(records_.size());

@@ -15,7 +15,6 @@
 #include "dict/record_dictionary.h"
 
 namespace lorvane {
-
 class BracketPhrase {
 public:
     BracketPhrase() = default;
@@ -50,11 +49,11 @@ int PhraseWordCount(std::string_view phrase);
 
 class BracketPhraseDictionary : public RecordDictionary<BracketPhrase> {
 public:
+    BracketPhraseDictionary() : RecordDictionary<BracketPhrase>(kPhrasesSlot) {}
+
     // The phrase window: gets the new record, gives back the record as the user left it, or
     // nothing when the user cancelled.
     using PhraseEditor = std::function<std::optional<BracketPhrase>(const BracketPhrase&)>;
-
-    void CopyFrom(const BracketPhraseDictionary& other) { *this = other; }
 
     // What "Внести" of the phrases window does. Refuses an empty or known phrase with a message
     // before the editor is asked.
@@ -64,11 +63,6 @@ public:
     void SortByWordCount();
 
     std::optional<std::string> BuildTextReport() override;
-    std::optional<TextReportSpec> TextReport() const override;
-    std::optional<FileDialogRequest> CreateDialog() const override;
-    std::optional<FileDialogRequest> LoadDialog() const override;
-    std::string_view IoErrorMessage() const override;
-    std::string_view LoadFailureMessage() const override;
 
     // One row per record: phrase, year-word flags, then one field per date format.
     std::vector<TextRow> ToTextRows() const override;

@@ -94,18 +94,4 @@ void CaseFormDictionary::FromTextRows(const std::vector<TextRow>& rows) {
     records_ = std::move(records);
 }
 
-std::optional<FileDialogRequest> CaseFormDictionary::CreateDialog() const {
-    return FileDialogRequest{std::string("Создать универсальный словарь"_cp),
-                             std::string("Универсальный словарь (*.udc)|*.udc||"_cp), "udc", ""};
-}
-
-std::optional<FileDialogRequest> CaseFormDictionary::LoadDialog() const {
-    return FileDialogRequest{std::string("Открыть универсальный словарь"_cp),
-                             std::string("Универсальный словарь (*.udc)|*.udc||"_cp), "udc", ""};
-}
-
-std::string_view CaseFormDictionary::IoErrorMessage() const {
-    return "Ошибка операции ввода/вывода универсального словаря!"_cp;
-}
-
 }  // namespace lorvane

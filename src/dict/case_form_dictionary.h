@@ -12,10 +12,9 @@
 #include "dict/inflected_name_dictionary.h"
 
 namespace lorvane {
-
 class CaseFormDictionary : public RecordDictionary<CaseForms> {
 public:
-    void CopyFrom(const CaseFormDictionary& other) { *this = other; }
+    CaseFormDictionary() : RecordDictionary<CaseForms>(kCaseFormsSlot) {}
 
     // The form for `case_number` of the first record whose nominative is exactly `word`
     // (possibly empty); nothing when no record has that nominative.
@@ -30,10 +29,6 @@ public:
     // One row per record: forms 1..6.
     std::vector<TextRow> ToTextRows() const override;
     void FromTextRows(const std::vector<TextRow>& rows) override;
-
-    std::optional<FileDialogRequest> CreateDialog() const override;
-    std::optional<FileDialogRequest> LoadDialog() const override;
-    std::string_view IoErrorMessage() const override;
 };
 
 }  // namespace lorvane

@@ -6,8 +6,6 @@
 namespace lorvane {
 namespace {
 
-constexpr std::string_view kFilter = "Словарь правильных номеров записей (*.dcn)|*.dcn||"_cp;
-
 std::string Quoted(std::string_view lead, const std::string& item, std::string_view tail = "\"") {
     std::string out(lead);
     out += item;
@@ -65,28 +63,6 @@ std::optional<std::string> CorrectRecordList::BuildTextReport() {
         out += '\n';
     }
     return out;
-}
-
-std::optional<TextReportSpec> CorrectRecordList::TextReport() const {
-    return TextReportSpec{"Словарь правильных записей"_cp, "Ошибка сохранения файла"_cp};
-}
-
-std::optional<FileDialogRequest> CorrectRecordList::CreateDialog() const {
-    FileDialogRequest request;
-    request.title = "Создать словарь правильных номеров записей"_cp;
-    request.filter = kFilter;
-    request.default_extension = "dcn";
-    return request;
-}
-
-std::optional<FileDialogRequest> CorrectRecordList::LoadDialog() const {
-    FileDialogRequest request = *CreateDialog();
-    request.title = "Открыть словарь правильных номеров записей"_cp;
-    return request;
-}
-
-std::string_view CorrectRecordList::IoErrorMessage() const {
-    return "Ошибка операции ввода/вывода словаря правильных записей!"_cp;
 }
 
 std::vector<TextRow> CorrectRecordList::ToTextRows() const {

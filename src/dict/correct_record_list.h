@@ -12,7 +12,6 @@
 #include "dict/record_dictionary.h"
 
 namespace lorvane {
-
 class CorrectRecord {
 public:
     CorrectRecord() = default;
@@ -47,17 +46,13 @@ private:
 
 class CorrectRecordList : public RecordDictionary<CorrectRecord> {
 public:
-    void CopyFrom(const CorrectRecordList& other) { *this = other; }
+    CorrectRecordList() : RecordDictionary<CorrectRecord>(kCorrectRecordsSlot) {}
 
     // Appends without merging: the same error marked twice gives two records.
     void AddRecord(std::int32_t number_in_base, std::int32_t kind, std::string item,
                    const OleDate& error_date);
 
     std::optional<std::string> BuildTextReport() override;
-    std::optional<TextReportSpec> TextReport() const override;
-    std::optional<FileDialogRequest> CreateDialog() const override;
-    std::optional<FileDialogRequest> LoadDialog() const override;
-    std::string_view IoErrorMessage() const override;
 
     // One row per record: number in base, kind, item, error date.
     std::vector<TextRow> ToTextRows() const override;

@@ -36,18 +36,6 @@ bool DateFormatDictionary::AddFormat(std::string_view format) {
     return true;
 }
 
-std::optional<FileDialogRequest> DateFormatDictionary::LoadDialog() const {
-    // The open dialog keeps its standard title.
-    FileDialogRequest request;
-    request.filter = "Словарь форматов дат (*.ddt)|*.ddt||"_cp;
-    request.default_extension = "ddt";
-    return request;
-}
-
-std::string_view DateFormatDictionary::IoErrorMessage() const {
-    return "Ошибка операции ввода/вывода словаря форматов дат!"_cp;
-}
-
 std::vector<TextRow> DateFormatDictionary::ToTextRows() const {
     std::vector<TextRow> rows;
     rows.reserve(records_.size());

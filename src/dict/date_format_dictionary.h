@@ -11,7 +11,6 @@
 #include "dict/record_dictionary.h"
 
 namespace lorvane {
-
 // Forms of the year word allowed after a date; 0 means the year word is not defined.
 enum YearWordFlag : std::int32_t {
     kYearWordG = 1,     // "Г"
@@ -45,13 +44,10 @@ private:
 
 class DateFormatDictionary : public RecordDictionary<DateFormatRecord> {
 public:
-    void CopyFrom(const DateFormatDictionary& other) { *this = other; }
+    DateFormatDictionary() : RecordDictionary<DateFormatRecord>(kDateFormatsSlot) {}
 
     // Appends a format with no year word; false for an empty format or one already listed.
     bool AddFormat(std::string_view format);
-
-    std::optional<FileDialogRequest> LoadDialog() const override;
-    std::string_view IoErrorMessage() const override;
 
     // One row per record: format, year-word flags.
     std::vector<TextRow> ToTextRows() const override;

@@ -143,8 +143,4 @@ void DefaultBodyDictionary::FromTextRows(const std::vector<TextRow>& rows) {
     records_ = std::move(rules);
 }
 
-std::string_view DefaultBodyDictionary::IoErrorMessage() const {
-    return "Ошибка операции ввода/вывода словаря принявших органов по умолчанию!"_cp;
-}
-
 }  // namespace lorvane

@@ -11,7 +11,6 @@
 #include "dict/record_dictionary.h"
 
 namespace lorvane {
-
 // A closed range of days, both ends included.
 struct DateRange {
     OleDate start;
@@ -59,7 +58,7 @@ void ApplyDateConditionEdit(DefaultBodyRule& rule, const DateConditionEdit& edit
 
 class DefaultBodyDictionary : public RecordDictionary<DefaultBodyRule> {
 public:
-    void CopyFrom(const DefaultBodyDictionary& other) { *this = other; }
+    DefaultBodyDictionary() : RecordDictionary<DefaultBodyRule>(kDefaultBodiesSlot) {}
 
     // The replacing body of the first rule whose before, after or between test (tried in that
     // order) accepts `date` while `text` contains both its replaced body and its kind; empty when
@@ -77,8 +76,6 @@ public:
     // reads as 0 and an empty date as the day number 0.
     std::vector<TextRow> ToTextRows() const override;
     void FromTextRows(const std::vector<TextRow>& rows) override;
-
-    std::string_view IoErrorMessage() const override;
 };
 
 }  // namespace lorvane

@@ -11,27 +11,22 @@
 
 namespace lorvane {
 
-std::string_view Dictionary::SaveErrorMessage() const {
-    return "Ошибка сохранения словаря!"_cp;
-}
-
-bool Dictionary::Save(UserPrompts& prompts) {
+FileResult Dictionary::Save() {
     DictionaryArchive archive;
     try {
         Serialize(archive);
     } catch (const ArchiveError&) {
-        prompts.Warn(IoErrorMessage());
-        return false;
+        // A record that does not fit the format: the message alone, as no file was touched.
+        return FileError{std::string(Kind().io_error), {}, {}};
     }
     int error = 0;
     if (WriteFileAtomically(path_, archive.Bytes(), &error) != WriteResult::kOk) {
-        prompts.Warn(WithFileFailure(SaveErrorMessage(), path_, error));
-        return false;
+        return FileError::FromErrno(Kind().save_error, path_, error);
     }
-    return true;
+    return std::nullopt;
 }
 
-bool Dictionary::Load(UserPrompts& prompts) {
+LoadResult Dictionary::Load() {
     int error = 0;
     const std::int64_t size = FileSize(path_, &error);
     std::ifstream file;
@@ -40,37 +35,24 @@ bool Dictionary::Load(UserPrompts& prompts) {
         error = errno;
     }
     if (size < 0 || !file) {
-        prompts.Warn(WithFileFailure("Ошибка чтения словаря!"_cp, path_, error));
-        return false;
+        return {false, FileError::FromErrno("Ошибка чтения словаря!"_cp, path_, error)};
     }
     DictionaryArchive archive(file, size);
     try {
         Serialize(archive);
     } catch (const ArchiveError&) {
-        prompts.Warn(std::string(IoErrorMessage()) + "\n" + Utf8ToCp1251(path_) + ": " +
-                     std::string(kDamagedFileReason));
+        return {true,
+                FileError{std::string(Kind().io_error), path_, std::string(kDamagedFileReason)}};
     } catch (const std::bad_alloc&) {
         // Too large for the memory there is: what was read goes, to give the memory back, and the
         // file is left as it is rather than replaced by an empty dictionary.
         Clear();
-        prompts.Warn(WithFileFailure(IoErrorMessage(), path_, ENOMEM));
+        return {true, FileError::FromErrno(Kind().io_error, path_, ENOMEM)};
     }
-    return true;
+    return {};
 }
 
-void Dictionary::ExportText(UserPrompts& prompts) {
-    const std::optional<TextReportSpec> report_spec = TextReport();
-    if (!report_spec) {
-        return;
-    }
-    FileDialogRequest request;
-    request.filter = "Текстовые файлы(*.txt)|*.txt||"_cp;
-    request.default_extension = "txt";
-    request.default_name = report_spec->default_name;
-    const std::optional<std::string> file = prompts.ChooseFileToSave(request);
-    if (!file) {
-        return;
-    }
+FileResult Dictionary::WriteTextReport(const std::string& file) {
     const std::optional<std::string> report = BuildTextReport();
     std::string bytes;
     bytes.reserve(report ? report->size() + report->size() / 16 : 0);
@@ -81,31 +63,38 @@ void Dictionary::ExportText(UserPrompts& prompts) {
         bytes += c;
     }
     int error = 0;
-    switch (WriteFileAtomically(*file, bytes, &error)) {
+    switch (WriteFileAtomically(file, bytes, &error)) {
         case WriteResult::kOk:
-            break;
+            return std::nullopt;
         case WriteResult::kCannotCreate:
-            prompts.Warn(WithFileFailure("Ошибка открытия файла!"_cp, *file, error));
-            break;
+            return FileError::FromErrno("Ошибка открытия файла!"_cp, file, error);
         case WriteResult::kWriteFailed:
-            prompts.Warn(WithFileFailure(report_spec->write_failure_message, *file, error));
             break;
     }
+    return FileError::FromErrno(Kind().report_write_failure, file, error);
 }
 
-bool Dictionary::CreateNewFile(UserPrompts& prompts) {
-    std::optional<FileDialogRequest> request = CreateDialog();
-    if (!request) {
-        return false;
+std::optional<FileDialogRequest> Dictionary::CreateDialog() const {
+    const DictionaryKind& kind = Kind();
+    if (kind.create_title.empty()) {
+        return std::nullopt;
     }
-    request->default_name = "untitled";
-    const std::optional<std::string> path = prompts.ChooseFileToSave(*request);
-    if (!path) {
-        return false;
+    std::optional<FileDialogRequest> request = LoadDialog();
+    request->title = kind.create_title;
+    return request;
+}
+
+std::optional<FileDialogRequest> Dictionary::LoadDialog() const {
+    const DictionaryKind& kind = Kind();
+    if (!kind.loadable) {
+        return std::nullopt;
     }
-    Clear();
-    SetPath(*path);
-    return true;
+    FileDialogRequest request;
+    request.title = kind.open_title;
+    const std::string extension(kind.extension);
+    request.filter = std::string(kind.file_type) + " (*." + extension + ")|*." + extension + "||";
+    request.default_extension = extension;
+    return request;
 }
 
 std::string ReportFrame(std::string_view heading, std::string_view path_line,

@@ -1,22 +1,90 @@
 #pragma once
 
-// The thirteen kinds of dictionary file, told apart by their extension.
+// The thirteen kinds of dictionary, each described once: its file, its text form, the dialogs,
+// messages and menu entries that name it, and how to make one. Everything that tells the kinds
+// apart by data rather than by behaviour reads this list: the workspace's open and save order,
+// lorvane.ini's default paths, lorvane-dict, the menus, the command table and the windows.
+//
+// A new kind is a record type, a dictionary over it (RecordDictionary<Record> or a subclass that
+// adds searches), a slot and one entry in dictionary_kinds.cpp.
 
 #include <memory>
+#include <span>
 #include <string_view>
-#include <vector>
 
-#include "dict/dictionary.h"
+#include "text/cp1251_literal.h"
 
 namespace lorvane {
 
+class Dictionary;
+
+inline constexpr std::string_view kDictionarySaveError = "Ошибка сохранения словаря!"_cp;
+
+// The dictionaries in the order lorvane.ini stores their paths.
+enum DictSlot {
+    kKindsSlot,
+    kBodiesSlot,
+    kCorrectRecordsSlot,
+    kCombinationsSlot,
+    kUncheckedKindsSlot,
+    kUncheckedBodiesSlot,
+    kPhrasesSlot,
+    kCaseFormsSlot,
+    kDefaultBodiesSlot,
+    kHiddenErrorsSlot,
+    kAcceptingWordsSlot,
+    kDateFormatsSlot,
+    kIgnoredBracketsSlot,
+    kDictSlotCount
+};
+
+// A menu command: its established number, its caption (with "&" before the key letter and
+// "\t" before the shortcut shown) and its status-bar tip. Number 0: no such menu entry.
+struct DictionaryMenuEntry {
+    int command = 0;
+    std::string_view text;
+    std::string_view tip;
+};
+
+// Every text is code page 1251.
 struct DictionaryKind {
-    std::string_view extension;  // without the dot
+    DictSlot slot;
+    std::string_view extension;  // without the dot; the default file is "default." + extension
+    std::string_view file_type;  // the dialogs' filter: "<file_type> (*.ext)|*.ext||"
     std::string_view columns;    // the text form's columns, for people reading it
+
+    // Startup reads the case forms first (the others' windows offer them); shutdown writes the
+    // kinds and bodies first. Each is a rank from 0.
+    int open_rank = 0;
+    int save_rank = 0;
+
+    std::string_view io_error;  // a damaged file, or one that could not be written out
+    std::string_view save_error = kDictionarySaveError;
+    std::string_view load_failure;  // shown when "Загрузить" could not read the chosen file
+
+    // "Создать" and "Загрузить" of the editing window; an empty create title means the window has
+    // no "Создать", an empty open title the dialog's standard one, `loadable` false no
+    // "Загрузить" at all.
+    std::string_view create_title;
+    std::string_view open_title;
+    bool loadable = true;
+
+    // The text report: the proposed file name, the message when writing it fails. No name: the
+    // dictionary has no report.
+    std::string_view report_name;
+    std::string_view report_write_failure;
+
+    std::string_view caption;  // the editing window's title
+    DictionaryMenuEntry edit;
+    DictionaryMenuEntry text_export;
+    bool own_menu_group = false;  // listed apart, after a separator
+
     std::unique_ptr<Dictionary> (*make)();
 };
 
-const std::vector<DictionaryKind>& DictionaryKinds();
+// In menu order.
+std::span<const DictionaryKind> DictionaryKinds();
+const DictionaryKind& KindOf(DictSlot slot);
 // The kind for a file name or extension ("default.dcd", "dcd"), or nothing.
 const DictionaryKind* DictionaryKindForFile(std::string_view file_name);
 

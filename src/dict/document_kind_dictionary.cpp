@@ -55,26 +55,4 @@ std::optional<std::string> DocumentKindDictionary::BuildTextReport() {
     return out;
 }
 
-std::optional<TextReportSpec> DocumentKindDictionary::TextReport() const {
-    return TextReportSpec{"Отчёт"_cp, "Ошибка сохранения файла"_cp};
-}
-
-std::optional<FileDialogRequest> DocumentKindDictionary::CreateDialog() const {
-    return FileDialogRequest{std::string("Создать словарь видов документов"_cp),
-                             std::string("Словарь видов документов (*.dcd)|*.dcd||"_cp), "dcd", ""};
-}
-
-std::optional<FileDialogRequest> DocumentKindDictionary::LoadDialog() const {
-    return FileDialogRequest{std::string("Открыть словарь видов документов"_cp),
-                             std::string("Словарь видов документов (*.dcd)|*.dcd||"_cp), "dcd", ""};
-}
-
-std::string_view DocumentKindDictionary::IoErrorMessage() const {
-    return "Ошибка операции ввода/вывода словаря видов документов!"_cp;
-}
-
-std::string_view DocumentKindDictionary::SaveErrorMessage() const {
-    return "Ошибка сохранения словаря видов документов!"_cp;
-}
-
 }  // namespace lorvane

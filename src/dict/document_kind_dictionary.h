@@ -12,7 +12,6 @@
 #include "dict/inflected_name_dictionary.h"
 
 namespace lorvane {
-
 enum class AddAliasResult { kAdded = 1, kEmpty = 2, kAlreadyAlias = 3, kCancelled = 4 };
 
 // Shows the nominative of a new alias with a proposed instrumental form and returns the
@@ -30,17 +29,10 @@ public:
 
 class DocumentKindDictionary : public InflectedNameDictionary<DocumentKindRecord> {
 public:
-    void CopyFrom(const DocumentKindDictionary& other) { *this = other; }
+    DocumentKindDictionary() : InflectedNameDictionary<DocumentKindRecord>(kKindsSlot) {}
 
     // Sorts the dictionary by nominative first.
     std::optional<std::string> BuildTextReport() override;
-    std::optional<TextReportSpec> TextReport() const override;
-
-    std::optional<FileDialogRequest> CreateDialog() const override;
-    std::optional<FileDialogRequest> LoadDialog() const override;
-
-    std::string_view IoErrorMessage() const override;
-    std::string_view SaveErrorMessage() const override;
 };
 
 }  // namespace lorvane

@@ -97,6 +97,8 @@ class InflectedNameDictionary : public RecordDictionary<Record> {
     static_assert(std::is_base_of_v<InflectedNameRecord, Record>);
 
 public:
+    using RecordDictionary<Record>::RecordDictionary;
+
     // Selection sort by the main nominative in unsigned byte order; a record moves only when a
     // later one is strictly smaller, so equal nominatives do not keep their order.
     void SortByNominative() {

@@ -34,24 +34,4 @@ std::optional<std::string> IssuingBodyDictionary::BuildTextReport() {
     return out;
 }
 
-std::optional<TextReportSpec> IssuingBodyDictionary::TextReport() const {
-    return TextReportSpec{"Отчёт"_cp, "Ошибка сохранения файла!"_cp};
-}
-
-std::optional<FileDialogRequest> IssuingBodyDictionary::CreateDialog() const {
-    return FileDialogRequest{std::string("Создать словарь принявших органов"_cp),
-                             std::string("Словарь принявших органов (*.dco)|*.dco||"_cp), "dco",
-                             ""};
-}
-
-std::optional<FileDialogRequest> IssuingBodyDictionary::LoadDialog() const {
-    return FileDialogRequest{std::string("Открыть словарь принявших органов"_cp),
-                             std::string("Словарь принявших органов (*.dco)|*.dco||"_cp), "dco",
-                             ""};
-}
-
-std::string_view IssuingBodyDictionary::IoErrorMessage() const {
-    return "Ошибка операции ввода/вывода словаря принявших органов!"_cp;
-}
-
 }  // namespace lorvane

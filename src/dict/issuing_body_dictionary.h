@@ -10,21 +10,14 @@
 #include "dict/inflected_name_dictionary.h"
 
 namespace lorvane {
-
 class IssuingBodyRecord : public InflectedNameRecord {};
 
 class IssuingBodyDictionary : public InflectedNameDictionary<IssuingBodyRecord> {
 public:
-    void CopyFrom(const IssuingBodyDictionary& other) { *this = other; }
+    IssuingBodyDictionary() : InflectedNameDictionary<IssuingBodyRecord>(kBodiesSlot) {}
 
     // Sorts the dictionary by nominative first.
     std::optional<std::string> BuildTextReport() override;
-    std::optional<TextReportSpec> TextReport() const override;
-
-    std::optional<FileDialogRequest> CreateDialog() const override;
-    std::optional<FileDialogRequest> LoadDialog() const override;
-
-    std::string_view IoErrorMessage() const override;
 };
 
 }  // namespace lorvane

@@ -8,7 +8,6 @@ namespace lorvane {
 namespace {
 
 constexpr std::string_view kEmptyPhraseMessage = "Вы должны ввести непустую фразу!"_cp;
-constexpr std::string_view kFilter = "Словарь комбинаций видов документов (*.dcc)|*.dcc||"_cp;
 
 }  // namespace
 
@@ -107,28 +106,6 @@ std::optional<std::string> KindCombinationDictionary::BuildTextReport() {
         }
     }
     return out;
-}
-
-std::optional<TextReportSpec> KindCombinationDictionary::TextReport() const {
-    return TextReportSpec{"Комбинации видов документов"_cp, "Ошибка сохранения файла"_cp};
-}
-
-std::optional<FileDialogRequest> KindCombinationDictionary::CreateDialog() const {
-    FileDialogRequest request;
-    request.title = "Создать словарь комбинаций видов документов"_cp;
-    request.filter = kFilter;
-    request.default_extension = "dcc";
-    return request;
-}
-
-std::optional<FileDialogRequest> KindCombinationDictionary::LoadDialog() const {
-    FileDialogRequest request = *CreateDialog();
-    request.title = "Открыть словарь комбинаций видов документов"_cp;
-    return request;
-}
-
-std::string_view KindCombinationDictionary::IoErrorMessage() const {
-    return "Ошибка операции ввода/вывода словаря комбинаций видов документов!"_cp;
 }
 
 std::vector<TextRow> KindCombinationDictionary::ToTextRows() const {

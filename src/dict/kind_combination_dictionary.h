@@ -12,7 +12,6 @@
 #include "dict/record_dictionary.h"
 
 namespace lorvane {
-
 struct CombPair {
     std::string kind_in_text;
     std::string extracted_kind;
@@ -61,7 +60,7 @@ private:
 
 class KindCombinationDictionary : public RecordDictionary<KindCombination> {
 public:
-    void CopyFrom(const KindCombinationDictionary& other) { *this = other; }
+    KindCombinationDictionary() : RecordDictionary<KindCombination>(kCombinationsSlot) {}
 
     // Index of the first record whose phrase equals the normalised text, or -1.
     int FindPhrase(std::string_view text) const;
@@ -72,10 +71,6 @@ public:
     void SortByPhrase();
 
     std::optional<std::string> BuildTextReport() override;
-    std::optional<TextReportSpec> TextReport() const override;
-    std::optional<FileDialogRequest> CreateDialog() const override;
-    std::optional<FileDialogRequest> LoadDialog() const override;
-    std::string_view IoErrorMessage() const override;
 
     // One row per record: phrase, then kind in text and extracted kind for every pair.
     std::vector<TextRow> ToTextRows() const override;

@@ -47,6 +47,8 @@ class RecordDictionary : public Dictionary {
 public:
     using RecordType = Record;
 
+    explicit RecordDictionary(DictSlot slot) : Dictionary(slot) {}
+
     int GetCount() const override { return static_cast<int>(records_.size()); }
     const Record& GetAt(int index) const { return records_.at(static_cast<std::size_t>(index)); }
     Record& GetAt(int index) { return records_.at(static_cast<std::size_t>(index)); }

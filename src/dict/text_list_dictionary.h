@@ -30,7 +30,7 @@ public:
     void FromTextRows(const std::vector<TextRow>& rows) override;
 
 protected:
-    TextListDictionary() = default;
+    explicit TextListDictionary(DictSlot slot) : RecordDictionary(slot) {}
     TextListDictionary(const TextListDictionary&) = default;
     TextListDictionary& operator=(const TextListDictionary&) = default;
 

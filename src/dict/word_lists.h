@@ -13,40 +13,28 @@ namespace lorvane {
 
 class AcceptingWordList : public TextListDictionary {
 public:
-    void CopyFrom(const AcceptingWordList& other) { *this = other; }
+    AcceptingWordList() : TextListDictionary(kAcceptingWordsSlot) {}
 
     std::optional<std::string> BuildTextReport() override;
-    std::optional<TextReportSpec> TextReport() const override;
-    std::optional<FileDialogRequest> CreateDialog() const override;
-    std::optional<FileDialogRequest> LoadDialog() const override;
-    std::string_view IoErrorMessage() const override;
 };
 
 class IgnoredBracketList : public TextListDictionary {
 public:
-    void CopyFrom(const IgnoredBracketList& other) { *this = other; }
+    IgnoredBracketList() : TextListDictionary(kIgnoredBracketsSlot) {}
 
     // Reads while the remaining count is not zero, so a negative count reads strings until the
     // file ends and then fails like any short file.
     void Serialize(DictionaryArchive& archive) override;
-
-    std::optional<FileDialogRequest> CreateDialog() const override;
-    std::optional<FileDialogRequest> LoadDialog() const override;
-    std::string_view IoErrorMessage() const override;
 };
 
 class HiddenErrorList : public TextListDictionary {
 public:
-    void CopyFrom(const HiddenErrorList& other) { *this = other; }
+    HiddenErrorList() : TextListDictionary(kHiddenErrorsSlot) {}
 
     // True when errors about this item are left out of the error list.
     bool IsNonDisplayed(std::string_view item) const { return Contains(item); }
 
     std::optional<std::string> BuildTextReport() override;
-    std::optional<TextReportSpec> TextReport() const override;
-    std::optional<FileDialogRequest> CreateDialog() const override;
-    std::optional<FileDialogRequest> LoadDialog() const override;
-    std::string_view IoErrorMessage() const override;
 };
 
 }  // namespace lorvane

@@ -222,7 +222,7 @@ BracketStage::BracketStage(const BracketPhraseDictionary& phrases,
       dates_(dates),
       options_(options) {
     BracketPhraseDictionary sorted;
-    sorted.CopyFrom(phrases);
+    sorted = phrases;
     sorted.SortByWordCount();
     for (const BracketPhrase& record : sorted.Records()) {
         Phrase phrase;

@@ -12,16 +12,21 @@
 
 namespace lorvane {
 
-const std::array<const char*, kDictSlotCount> kDefaultDictFileNames = {
-    "default.dcd", "default.dco", "default.dcn", "default.dcc", "default.ded",
-    "default.deo", "default.dfr", "default.udc", "default.ddo", "default.dns",
-    "default.daw", "default.ddt", "default.dib",
-};
+const std::array<std::string, kDictSlotCount>& DefaultDictFileNames() {
+    static const std::array<std::string, kDictSlotCount> names = [] {
+        std::array<std::string, kDictSlotCount> by_slot;
+        for (const DictionaryKind& kind : DictionaryKinds()) {
+            by_slot[kind.slot] = "default." + std::string(kind.extension);
+        }
+        return by_slot;
+    }();
+    return names;
+}
 
 Settings Settings::Defaults(const std::string& directory) {
     Settings settings;
     for (int slot = 0; slot < kDictSlotCount; ++slot) {
-        settings.dict_paths[slot] = directory + kDefaultDictFileNames[slot];
+        settings.dict_paths[slot] = directory + DefaultDictFileNames()[slot];
     }
     return settings;
 }

@@ -8,31 +8,14 @@
 #include <string>
 
 #include "base/user_prompts.h"
+#include "dict/dictionary_kinds.h"
 #include "settings/attribute_names.h"
 #include "settings/check_options.h"
 
 namespace lorvane {
 
-// The thirteen dictionaries in the order the settings file stores their paths.
-enum DictSlot {
-    kKindsSlot,
-    kBodiesSlot,
-    kCorrectRecordsSlot,
-    kCombinationsSlot,
-    kUncheckedKindsSlot,
-    kUncheckedBodiesSlot,
-    kPhrasesSlot,
-    kCaseFormsSlot,
-    kDefaultBodiesSlot,
-    kHiddenErrorsSlot,
-    kAcceptingWordsSlot,
-    kDateFormatsSlot,
-    kIgnoredBracketsSlot,
-    kDictSlotCount
-};
-
 // "default.dcd" and so on, by slot.
-extern const std::array<const char*, kDictSlotCount> kDefaultDictFileNames;
+const std::array<std::string, kDictSlotCount>& DefaultDictFileNames();
 
 struct WindowRect {
     std::int32_t width = 0;

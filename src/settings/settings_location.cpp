@@ -41,7 +41,7 @@ std::string UserConfigDir() {
 bool IsPortable(const std::string& executable_dir) {
     const fs::path dir(executable_dir);
     return Exists(dir / "lorvane.ini") ||
-           (::access(executable_dir.c_str(), W_OK) == 0 && Exists(dir / kDefaultDictFileNames[0]));
+           (::access(executable_dir.c_str(), W_OK) == 0 && Exists(dir / DefaultDictFileNames()[0]));
 }
 
 }  // namespace
@@ -57,11 +57,11 @@ std::string ExecutableDir() {
 
 std::string ShippedDataDir(const std::string& executable_dir) {
     const fs::path beside(executable_dir);
-    if (Exists(beside / kDefaultDictFileNames[0])) {
+    if (Exists(beside / DefaultDictFileNames()[0])) {
         return WithSlash(beside);
     }
     const fs::path installed = beside.parent_path().parent_path() / "share" / "lorvane";
-    if (Exists(installed / kDefaultDictFileNames[0])) {
+    if (Exists(installed / DefaultDictFileNames()[0])) {
         return WithSlash(installed);
     }
     return WithSlash(beside);
@@ -79,7 +79,7 @@ std::string AppSettingsDir(const std::string& executable_dir) {
     if (!Exists(fs::path(config) / "lorvane.ini")) {
         fs::create_directories(config, error);
         const fs::path shipped(ShippedDataDir(executable_dir));
-        for (const char* name : kDefaultDictFileNames) {
+        for (const std::string& name : DefaultDictFileNames()) {
             if (!Exists(fs::path(config) / name)) {
                 fs::copy_file(shipped / name, fs::path(config) / name, error);
             }

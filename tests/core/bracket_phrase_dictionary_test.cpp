@@ -4,6 +4,7 @@
 
 #include "dict/date_format_dictionary.h"
 #include "dict_test_util.h"
+#include "frontend/dictionary_files.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
@@ -199,7 +200,7 @@ TEST(BracketPhraseDictionary, Report) {
 
     // The date formats have no report.
     DateFormatDictionary formats;
-    formats.ExportText(prompts);
+    ExportText(formats, prompts);
     EXPECT_EQ(prompts.save_requests.size(), 2u);
 }
 
@@ -227,7 +228,7 @@ TEST(BracketPhraseDictionary, FailedLoadFromAnotherFile) {
     EXPECT_FALSE(ChooseFileToLoad(formats, prompts));
     EXPECT_EQ(prompts.Heads(), (std::vector<std::string>{Cp("Ошибка чтения словаря!"_cp)}));
     EXPECT_EQ(prompts.open_requests[1].title, "");
-    EXPECT_FALSE(formats.CreateNewFile(prompts));
+    EXPECT_FALSE(CreateNewFile(formats, prompts));
     EXPECT_TRUE(prompts.save_requests.empty());
 }
 

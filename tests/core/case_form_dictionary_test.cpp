@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/case_records.h"
+#include "frontend/dictionary_files.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
@@ -88,18 +89,18 @@ TEST(CaseFormDictionary, FileAndTextRows) {
     dict.Add(Forms({{1, "ДУМА"_cp}, {5, "ДУМОЙ"_cp}}));
     dict.SetPath(dir.File("u.udc"));
     RecordingPrompts prompts;
-    ASSERT_TRUE(dict.Save(prompts));
+    ASSERT_TRUE(prompts.WarnOnFailure(dict.Save()));
     const std::string bytes = ReadBytes(dict.GetPath());
     EXPECT_EQ(bytes, Int32Bytes(2) + FormsBytes(dict.GetAt(0)) + FormsBytes(dict.GetAt(1)));
 
     CaseFormDictionary copy;
     copy.FromTextRows(dict.ToTextRows());
     copy.SetPath(dir.File("copy.udc"));
-    ASSERT_TRUE(copy.Save(prompts));
+    ASSERT_TRUE(prompts.WarnOnFailure(copy.Save()));
     EXPECT_EQ(ReadBytes(copy.GetPath()), bytes);
 
     WriteBytes(copy.GetPath(), bytes.substr(0, bytes.size() - 1));
-    EXPECT_TRUE(copy.Load(prompts));
+    EXPECT_TRUE(LoadOrWarn(copy, prompts));
     EXPECT_EQ(prompts.Heads(), std::vector<std::string>{
                                    S("Ошибка операции ввода/вывода универсального словаря!"_cp)});
     ASSERT_EQ(copy.GetCount(), 1);

@@ -32,7 +32,7 @@ std::string String(std::string_view text) {
 // The settings file as a first start writes it, for the folder `dir` (ending in "/").
 std::string DefaultSettingsBytes(const std::string& dir) {
     std::string bytes;
-    for (const char* name : kDefaultDictFileNames) {
+    for (const std::string& name : DefaultDictFileNames()) {
         bytes += String(dir + name);
     }
     for (int value : {550, 450, 590, 450, 100, 100, 200, 200}) {
@@ -53,11 +53,18 @@ TEST(CheckWorkspaceStartup, FirstStartWritesDefaultsAndCreatesEveryDictionary) {
     const std::string folder = dir.Path().string() + "/";
     RecordingPrompts prompts;
     CheckWorkspace doc(prompts, {folder, false});
-    doc.Startup();
+    const std::vector<FileError> errors = doc.Startup();
     EXPECT_EQ(ReadBytes(folder + "lorvane.ini"), DefaultSettingsBytes(folder));
-    // Every dictionary reported its missing file once and was then created empty.
-    EXPECT_EQ(prompts.messages.size(), std::size_t{kDictSlotCount});
-    for (const char* name : kDefaultDictFileNames) {
+    // Every dictionary reported its missing file once, in the open order (the case forms
+    // first), and was then created empty. The workspace itself showed nothing.
+    EXPECT_TRUE(prompts.messages.empty());
+    ASSERT_EQ(errors.size(), std::size_t{kDictSlotCount});
+    EXPECT_EQ(errors.front().path, folder + "default.udc");
+    EXPECT_EQ(errors.back().path, folder + "default.dib");
+    for (const FileError& error : errors) {
+        EXPECT_EQ(error.message, "Ошибка чтения словаря!"_cp) << error.path;
+    }
+    for (const std::string& name : DefaultDictFileNames()) {
         EXPECT_EQ(ReadBytes(folder + name), std::string(4, '\0')) << name;
     }
 }

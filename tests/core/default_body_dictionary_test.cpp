@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/case_records.h"
+#include "frontend/dictionary_files.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "text/cp1251_literal.h"
@@ -196,7 +197,7 @@ TEST(DefaultBodyDictionaryFile, RuleLayoutWithoutRangesWritesMinusOne) {
     dict.Add(ranged);
     dict.SetPath(dir.File("d.ddo"));
     RecordingPrompts prompts;
-    ASSERT_TRUE(dict.Save(prompts));
+    ASSERT_TRUE(prompts.WarnOnFailure(dict.Save()));
 
     const std::string expected =
         Int32Bytes(2) + StringBytes(plain.replaced_body) + StringBytes("МИНИСТЕРСТВО"_cp) +
@@ -214,7 +215,7 @@ TEST(DefaultBodyDictionaryFile, RuleLayoutWithoutRangesWritesMinusOne) {
     DefaultBodyDictionary loaded;
     loaded.SetPath(dict.GetPath());
     RecordingPrompts loading;
-    EXPECT_TRUE(loaded.Load(loading));
+    EXPECT_TRUE(LoadOrWarn(loaded, loading));
     EXPECT_EQ(loading.Heads(),
               std::vector<std::string>{std::string(
                   "Ошибка операции ввода/вывода словаря принявших органов по умолчанию!"_cp)});
@@ -243,8 +244,8 @@ TEST(DefaultBodyDictionaryTextRows, RoundTripGivesIdenticalFile) {
     original.SetPath(dir.File("a.ddo"));
     copy.SetPath(dir.File("b.ddo"));
     RecordingPrompts prompts;
-    ASSERT_TRUE(original.Save(prompts));
-    ASSERT_TRUE(copy.Save(prompts));
+    ASSERT_TRUE(prompts.WarnOnFailure(original.Save()));
+    ASSERT_TRUE(prompts.WarnOnFailure(copy.Save()));
     EXPECT_EQ(ReadBytes(copy.GetPath()), ReadBytes(original.GetPath()));
 }
 

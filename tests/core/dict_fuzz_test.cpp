@@ -5,7 +5,9 @@
 #include <random>
 #include <sstream>
 
+#include "dict/dictionary.h"
 #include "dict/dictionary_kinds.h"
+#include "frontend/dictionary_files.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 
@@ -100,7 +102,7 @@ TEST(DictionaryReaders, HugeCountsAndLengthsFailWithoutAllocating) {
             RecordingPrompts prompts;
             std::unique_ptr<Dictionary> dict = kind.make();
             dict->SetPath(path);
-            EXPECT_TRUE(dict->Load(prompts)) << kind.extension;
+            EXPECT_TRUE(LoadOrWarn(*dict, prompts)) << kind.extension;
             EXPECT_EQ(prompts.messages.size(), 1u) << kind.extension;
         }
     }

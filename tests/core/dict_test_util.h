@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "dict/dictionary_archive.h"
+#include "frontend/dictionary_files.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 
@@ -40,7 +41,7 @@ bool LoadFromBytes(Dict& dict, std::string_view bytes, RecordingPrompts& prompts
     const std::string path = dir.File("dictionary");
     WriteBytes(path, bytes);
     dict.SetPath(path);
-    return dict.Load(prompts);
+    return LoadOrWarn(dict, prompts);
 }
 
 // The text report as the file holds it.
@@ -48,7 +49,7 @@ template <class Dict>
 std::string ExportedReport(Dict& dict, RecordingPrompts& prompts, const TempDir& dir) {
     const std::string path = dir.File("report.txt");
     prompts.files.push_back(path);
-    dict.ExportText(prompts);
+    ExportText(dict, prompts);
     return ReadBytes(path);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/case_records.h"
 #include "dict/issuing_body_dictionary.h"
+#include "frontend/dictionary_files.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
@@ -114,7 +115,7 @@ TEST(DocumentKindDictionaryReport, WritesSortedReportWithCrLf) {
     dict.SetPath(dir.File("виды.dcd"));
     RecordingPrompts prompts;
     prompts.files.push_back(dir.File("report.txt"));
-    dict.ExportText(prompts);
+    ExportText(dict, prompts);
 
     const std::string expected = std::string(27, ' ') + S("Словарь видов документов\r\n\r\n"_cp) +
                                  S("  Путь к словарю: "_cp) + Utf8ToCp1251(dict.GetPath()) +
@@ -144,7 +145,7 @@ TEST(IssuingBodyDictionaryReport, WritesGenitiveLabelWithTwoSpaces) {
     dict.SetPath(dir.File("o.dco"));
     RecordingPrompts prompts;
     prompts.files.push_back(dir.File("report.txt"));
-    dict.ExportText(prompts);
+    ExportText(dict, prompts);
 
     const std::string expected = std::string(27, ' ') + S("Словарь принявших органов\r\n\r\n"_cp) +
                                  S("  Путь к словарю: "_cp) + dict.GetPath() + " \r\n\r\n" +
@@ -184,13 +185,13 @@ TEST(CaseDictReport, FailuresShowEachDictionarysMessage) {
         DocumentKindDictionary kinds = ReportSample<DocumentKindDictionary>(false);
         RecordingPrompts doc_prompts;
         doc_prompts.files.push_back(c.target);
-        kinds.ExportText(doc_prompts);
+        ExportText(kinds, doc_prompts);
         EXPECT_EQ(doc_prompts.Heads(), std::vector<std::string>{c.doc_message}) << c.target;
 
         IssuingBodyDictionary bodies = ReportSample<IssuingBodyDictionary>(true);
         RecordingPrompts body_prompts;
         body_prompts.files.push_back(c.target);
-        bodies.ExportText(body_prompts);
+        ExportText(bodies, body_prompts);
         EXPECT_EQ(body_prompts.Heads(), std::vector<std::string>{c.body_message}) << c.target;
     }
 }
@@ -218,7 +219,7 @@ TEST(CaseDictFiles, CreateAndLoadDialogs) {
     for (auto& c : cases) {
         RecordingPrompts prompts;
         prompts.files.push_back("/tmp/new-dictionary");
-        ASSERT_TRUE(c.dict->CreateNewFile(prompts));
+        ASSERT_TRUE(CreateNewFile(*c.dict, prompts));
         ASSERT_EQ(prompts.save_requests.size(), 1u);
         EXPECT_TRUE(same(prompts.save_requests[0], c.create)) << c.create.title;
         EXPECT_EQ(c.dict->GetPath(), "/tmp/new-dictionary");
@@ -232,7 +233,7 @@ TEST(IssuingBodyDictionaryFiles, ChooseFileToLoadReplacesRecordsAndPathOnlyOnSuc
     IssuingBodyDictionary other = ReportSample<IssuingBodyDictionary>(true);
     other.SetPath(dir.File("other.dco"));
     RecordingPrompts prompts;
-    ASSERT_TRUE(other.Save(prompts));
+    ASSERT_TRUE(prompts.WarnOnFailure(other.Save()));
 
     IssuingBodyDictionary dict;
     dict.Add(CaseRecord<IssuingBodyRecord>(Forms({{1, "OLD"}})));

@@ -15,6 +15,7 @@
 #include "check/report.h"
 #include "check/report_export.h"
 #include "dict/unchecked_lists.h"
+#include "frontend/dictionary_files.h"
 #include "settings/settings_file.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
@@ -113,14 +114,14 @@ TEST(FailureMessages, NameTheFileAndTheReason) {
          [&](UserPrompts& p) {
              UncheckedKindList dict;
              dict.SetPath(missing + ".ded");
-             dict.Load(p);
+             LoadOrWarn(dict, p);
          },
          std::string("Ошибка чтения словаря!\n"_cp) + missing + ".ded" + not_found},
         {"dictionary load of a folder",
          [&](UserPrompts& p) {
              UncheckedKindList dict;
              dict.SetPath(dir.File("folder.ded"));
-             dict.Load(p);
+             LoadOrWarn(dict, p);
          },
          std::string("Ошибка чтения словаря!\n"_cp) + dir.File("folder.ded") +
              std::string(": это папка, а не файл"_cp)},
@@ -129,17 +130,17 @@ TEST(FailureMessages, NameTheFileAndTheReason) {
              WriteBytes(dir.File("cut.ded"), std::string("\x02\x00\x00\x00\x01", 5));
              UncheckedKindList dict;
              dict.SetPath(dir.File("cut.ded"));
-             dict.Load(p);
+             LoadOrWarn(dict, p);
          },
-         std::string(UncheckedKindList().IoErrorMessage()) + "\n" + dir.File("cut.ded") + ": " +
+         std::string(UncheckedKindList().Kind().io_error) + "\n" + dir.File("cut.ded") + ": " +
              std::string(kDamagedFileReason)},
         {"dictionary save",
          [&](UserPrompts& p) {
              UncheckedKindList dict;
              dict.SetPath(missing + ".ded");
-             dict.Save(p);
+             p.WarnOnFailure(dict.Save());
          },
-         std::string(UncheckedKindList().SaveErrorMessage()) + "\n" + missing + ".ded" + not_found},
+         std::string(UncheckedKindList().Kind().save_error) + "\n" + missing + ".ded" + not_found},
         {"report",
          [&](UserPrompts& p) { WriteReportFile(missing, {}, ReportEncoding::kWindows, p); },
          std::string("Ошибка записи файла-отчёта!\n"_cp) + missing + not_found},
@@ -165,11 +166,11 @@ TEST(WriteFileAtomically, FailureAtEveryStepLosesNothing) {
         std::function<bool(const std::string&, UserPrompts&)> save;
     };
     const Saver savers[] = {
-        {"dictionary", "d.ded", std::string(UncheckedKindList().SaveErrorMessage()),
+        {"dictionary", "d.ded", std::string(UncheckedKindList().Kind().save_error),
          [](const std::string& path, UserPrompts& p) {
              UncheckedKindList dict;
              dict.SetPath(path);
-             return dict.Save(p);
+             return p.WarnOnFailure(dict.Save());
          }},
         {"settings", "lorvane.ini", std::string("Ошибка сохранения файла настроек!"_cp),
          [](const std::string& path, UserPrompts& p) {

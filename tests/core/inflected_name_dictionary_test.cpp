@@ -6,6 +6,7 @@
 #include "core/case_records.h"
 #include "dict/document_kind_dictionary.h"
 #include "dict/issuing_body_dictionary.h"
+#include "frontend/dictionary_files.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "text/cp1251_literal.h"
@@ -81,7 +82,7 @@ TEST(InflectedNameDictionaryFile, WritesRecordLayoutWithEmptyAliasListAsMinusOne
     DocumentKindDictionary dict = SampleDict();
     dict.SetPath(dir.File("kinds.dcd"));
     RecordingPrompts prompts;
-    ASSERT_TRUE(dict.Save(prompts));
+    ASSERT_TRUE(prompts.WarnOnFailure(dict.Save()));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(ReadBytes(dict.GetPath()), SampleBytes());
     // The record without aliases ends in FF FF FF FF.
@@ -99,7 +100,7 @@ TEST(InflectedNameDictionaryFile, AnyAliasCountUpToZeroReadsAsNoAliases) {
         DocumentKindDictionary dict;
         dict.SetPath(dir.File("k.dcd"));
         RecordingPrompts prompts;
-        ASSERT_TRUE(dict.Load(prompts));
+        ASSERT_TRUE(LoadOrWarn(dict, prompts));
         EXPECT_TRUE(prompts.messages.empty()) << count;
         ASSERT_EQ(dict.GetCount(), 1) << count;
         EXPECT_EQ(dict.GetAt(0), CaseRecord<DocumentKindRecord>(main)) << count;
@@ -112,7 +113,7 @@ TEST(InflectedNameDictionaryFile, LoadReadsWhatSaveWrote) {
     IssuingBodyDictionary dict;
     dict.SetPath(dir.File("k.dcd"));
     RecordingPrompts prompts;
-    ASSERT_TRUE(dict.Load(prompts));
+    ASSERT_TRUE(LoadOrWarn(dict, prompts));
     ASSERT_EQ(dict.GetCount(), 2);
     EXPECT_EQ(static_cast<const InflectedNameRecord&>(dict.GetAt(1)),
               static_cast<const InflectedNameRecord&>(SampleDict().GetAt(1)));
@@ -124,7 +125,7 @@ TEST(InflectedNameDictionaryFile, TruncatedFileKeepsCompleteRecordsAndShowsItsMe
     three.Add(CaseRecord<DocumentKindRecord>(Forms({{1, "RULE"}}), {Forms({{1, "NORM"}})}));
     three.SetPath(dir.File("full.dcd"));
     RecordingPrompts prompts;
-    ASSERT_TRUE(three.Save(prompts));
+    ASSERT_TRUE(prompts.WarnOnFailure(three.Save()));
     const std::string full = ReadBytes(three.GetPath());
     const std::string head = SampleBytes().substr(4);
 
@@ -154,7 +155,7 @@ TEST(InflectedNameDictionaryFile, TruncatedFileKeepsCompleteRecordsAndShowsItsMe
         for (auto& [dict, message] : dicts) {
             dict->SetPath(dir.File("cut.dcd"));
             RecordingPrompts loading;
-            EXPECT_TRUE(dict->Load(loading)) << c.name;
+            EXPECT_TRUE(LoadOrWarn(*dict, loading)) << c.name;
             EXPECT_EQ(dict->GetCount(), c.records) << c.name;
             EXPECT_EQ(loading.Heads(), std::vector<std::string>{message}) << c.name;
         }
@@ -167,7 +168,7 @@ TEST(InflectedNameDictionaryFile, MissingFileLeavesDictionaryUntouched) {
     dict.SetPath(dir.File("absent.dcd"));
     const DocumentKindDictionary before = dict;
     RecordingPrompts prompts;
-    EXPECT_FALSE(dict.Load(prompts));
+    EXPECT_FALSE(LoadOrWarn(dict, prompts));
     EXPECT_EQ(prompts.Heads(), std::vector<std::string>{S("Ошибка чтения словаря!"_cp)});
     EXPECT_EQ(dict.Records(), before.Records());
     EXPECT_EQ(dict.GetPath(), before.GetPath());
@@ -183,7 +184,7 @@ TEST(InflectedNameDictionaryFile, FailedSaveKeepsOldFileAndShowsDictionaryMessag
     DocumentKindDictionary kinds = SampleDict();
     kinds.SetPath(path);
     RecordingPrompts prompts;
-    EXPECT_FALSE(kinds.Save(prompts));
+    EXPECT_FALSE(prompts.WarnOnFailure(kinds.Save()));
     EXPECT_EQ(prompts.Heads(),
               std::vector<std::string>{S("Ошибка сохранения словаря видов документов!"_cp)});
     EXPECT_EQ(ReadBytes(path), "old");
@@ -192,7 +193,7 @@ TEST(InflectedNameDictionaryFile, FailedSaveKeepsOldFileAndShowsDictionaryMessag
     IssuingBodyDictionary bodies;
     bodies.SetPath(path);
     RecordingPrompts body_prompts;
-    EXPECT_FALSE(bodies.Save(body_prompts));
+    EXPECT_FALSE(body_prompts.WarnOnFailure(bodies.Save()));
     EXPECT_EQ(body_prompts.Heads(), std::vector<std::string>{S("Ошибка сохранения словаря!"_cp)});
     EXPECT_EQ(ReadBytes(path), "old");
 }
@@ -202,7 +203,7 @@ TEST(InflectedNameDictionaryFile, EmptyDictionaryIsFourZeroBytes) {
     DocumentKindDictionary dict;
     dict.SetPath(dir.File("e.dcd"));
     RecordingPrompts prompts;
-    ASSERT_TRUE(dict.Save(prompts));
+    ASSERT_TRUE(prompts.WarnOnFailure(dict.Save()));
     EXPECT_EQ(ReadBytes(dict.GetPath()), std::string(4, '\0'));
 }
 
@@ -290,7 +291,7 @@ TEST(ApplyRecordEdit, RemovingEveryAliasIsWrittenAsMinusOne) {
     ApplyRecordEdit(dict.GetAt(0), "", std::nullopt, {});
     dict.SetPath(dir.File("k.dcd"));
     RecordingPrompts prompts;
-    ASSERT_TRUE(dict.Save(prompts));
+    ASSERT_TRUE(prompts.WarnOnFailure(dict.Save()));
     EXPECT_EQ(ReadBytes(dict.GetPath()),
               Int32Bytes(1) + FormsBytes(Forms({{1, "A"}})) + Int32Bytes(-1));
 }
@@ -299,7 +300,7 @@ template <class Dict>
 std::string SavedBytes(Dict& dict, const TempDir& dir, const std::string& name) {
     dict.SetPath(dir.File(name));
     RecordingPrompts prompts;
-    EXPECT_TRUE(dict.Save(prompts));
+    EXPECT_TRUE(prompts.WarnOnFailure(dict.Save()));
     return ReadBytes(dict.GetPath());
 }
 

@@ -46,8 +46,8 @@ protected:
 
     template <class Dict>
     void Store(Dict& dict, DictSlot slot) {
-        dict.SetPath(dir_.File(kDefaultDictFileNames[slot]));
-        ASSERT_TRUE(dict.Save(prompts_));
+        dict.SetPath(dir_.File(DefaultDictFileNames()[slot]));
+        ASSERT_TRUE(prompts_.WarnOnFailure(dict.Save()));
     }
 
     // Every dictionary under its default name; settings only when the options differ from the

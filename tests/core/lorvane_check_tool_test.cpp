@@ -32,7 +32,7 @@ protected:
     // The configuration folder holds the thirteen default dictionaries, all empty: every kind and
     // body of a record is unknown, and titles without digits name nothing.
     LorvaneCheckTool() {
-        for (const char* name : kDefaultDictFileNames) {
+        for (const std::string& name : DefaultDictFileNames()) {
             WriteBytes(config_.File(name), std::string(4, '\0'));
         }
     }

@@ -31,7 +31,7 @@ protected:
     // Every dictionary empty but the kinds, which know the kind of every document: what is
     // left to learn are the bodies.
     LorvaneDictLearning() {
-        for (const char* name : kDefaultDictFileNames) {
+        for (const std::string& name : DefaultDictFileNames()) {
             WriteBytes(config_.File(name), std::string(4, '\0'));
         }
         WriteBytes(dir_.File("kinds.tsv"), Utf8("ПОСТАНОВЛЕНИЕ\t\t\t\tПОСТАНОВЛЕНИЕМ\t\n"));

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "dict/dictionary.h"
 #include "dict/dictionary_kinds.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
@@ -100,7 +101,7 @@ TEST(LorvaneDictTool, ExportThenImportGivesTheSameBytes) {
         const std::string original = dir.File("original." + std::string(kind.extension));
         dict->SetPath(original);
         testing::RecordingPrompts prompts;
-        ASSERT_TRUE(dict->Save(prompts));
+        ASSERT_TRUE(prompts.WarnOnFailure(dict->Save()));
 
         const std::string rebuilt = dir.File("rebuilt." + std::string(kind.extension));
         ASSERT_EQ(Shell(Tool() + " export " + original + " > " + tsv), 0) << kind.extension;

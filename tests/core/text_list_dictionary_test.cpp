@@ -3,6 +3,7 @@
 #include "dict/unchecked_lists.h"
 #include "dict/word_lists.h"
 #include "dict_test_util.h"
+#include "frontend/dictionary_files.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
@@ -42,7 +43,7 @@ TEST(UncheckedNameList, LoadsEntriesAndMatchesExactly) {
     EXPECT_FALSE(dict.Contains("письмо"_cp));
     EXPECT_FALSE(UncheckedBodyList().Contains(""));
 
-    EXPECT_TRUE(dict.Save(prompts));
+    EXPECT_TRUE(prompts.WarnOnFailure(dict.Save()));
     EXPECT_EQ(testing::ReadBytes(dict.GetPath()), bytes);
 }
 
@@ -159,8 +160,8 @@ TEST(TextListDictionary, Reports) {
     // The unchecked lists and the ignored brackets have no report: no dialog, no file.
     UncheckedKindList unchecked = WithEntries<UncheckedKindList>({"A"});
     IgnoredBracketList brackets = WithEntries<IgnoredBracketList>({"A"});
-    unchecked.ExportText(prompts);
-    brackets.ExportText(prompts);
+    ExportText(unchecked, prompts);
+    ExportText(brackets, prompts);
     EXPECT_EQ(prompts.save_requests.size(), 2u);
 }
 
@@ -181,7 +182,7 @@ TEST(UncheckedNameList, LoadAndCreateUseTheDictionarysFiles) {
     EXPECT_EQ(prompts.open_requests[0].default_extension, "deo");
 
     prompts.files = {dir.File("new.deo")};
-    ASSERT_TRUE(dict.CreateNewFile(prompts));
+    ASSERT_TRUE(CreateNewFile(dict, prompts));
     EXPECT_EQ(dict.GetCount(), 0);
     EXPECT_EQ(dict.GetPath(), dir.File("new.deo"));
     EXPECT_EQ(prompts.save_requests[0].filter,

@@ -12,6 +12,7 @@
 
 #include "app/check_workspace.h"
 #include "app_fixture.h"
+#include "frontend/dictionary_files.h"
 #include "support/modal_driver.h"
 #include "support/modal_windows.h"
 #include "ui/qt_text.h"
@@ -86,7 +87,7 @@ Dict Reloaded(const Dict& dict) {
     testing::RecordingPrompts prompts;
     Dict loaded;
     loaded.SetPath(dict.GetPath());
-    loaded.Load(prompts);
+    LoadOrWarn(loaded, prompts);
     return loaded;
 }
 

@@ -108,7 +108,7 @@ inline std::vector<ExportDoc> NumberedDocs(int count, int first_number = 1) {
 // application starts without "Ошибка чтения словаря!".
 inline void PrepareSettingsDir(const std::string& dir) {
     namespace fs = std::filesystem;
-    for (const char* name : kDefaultDictFileNames) {
+    for (const std::string& name : DefaultDictFileNames()) {
         const fs::path shipped = fs::path(LORVANE_BIN_DIR) / name;
         std::error_code ignored;
         if (fs::exists(shipped)) {

@@ -15,6 +15,7 @@
 
 #include "core/case_records.h"
 #include "dict/default_body_dictionary.h"
+#include "frontend/dictionary_files.h"
 #include "ui/dict_test_fixture.h"
 #include "ui/dicts/edit_dictionary.h"
 
@@ -56,7 +57,7 @@ DefaultBodyDictionary LoadBack(const std::string& path) {
     RecordingPrompts prompts;
     DefaultBodyDictionary dict;
     dict.SetPath(path);
-    dict.Load(prompts);
+    LoadOrWarn(dict, prompts);
     return dict;
 }
 

@@ -38,7 +38,7 @@ struct DocFixture {
     std::string Install(Dict& target, Dict content, std::string_view name) {
         const std::string path = dir.File(name);
         content.SetPath(path);
-        target.CopyFrom(content);
+        target = content;
         WriteBytes(path, kUntouched);
         return path;
     }

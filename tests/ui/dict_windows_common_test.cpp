@@ -11,7 +11,9 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "dict/dictionary.h"
 #include "dict/dictionary_kinds.h"
+#include "frontend/dictionary_files.h"
 #include "ui/dict_test_fixture.h"
 #include "ui/dicts/edit_dictionary.h"
 
@@ -226,7 +228,7 @@ std::string Install(DocFixture& f, const WindowCase& c) {
     const std::string path = FileOf(c, c.rows, f.dir, "current");
     Dictionary& dict = f.doc.DictAt(c.slot);
     dict.SetPath(path);
-    if (!dict.Load(f.prompts)) {
+    if (!LoadOrWarn(dict, f.prompts)) {
         qFatal("cannot load %s", path.c_str());
     }
     WriteBytes(path, kUntouched);

@@ -152,8 +152,8 @@ struct SavedDictionaries {
                                                               {5, "ДУМОЙ ГОРОДА ТОМСКА"_cp}})));
         doc.Bodies().Add(
             CaseRecord<IssuingBodyRecord>(Forms({{1, "МЭР"_cp}, {2, "МЭРА"_cp}, {5, "МЭРОМ"_cp}})));
-        doc.Kinds().Save(prompts);
-        doc.Bodies().Save(prompts);
+        prompts.WarnOnFailure(doc.Kinds().Save());
+        prompts.WarnOnFailure(doc.Bodies().Save());
         doc.Kinds().SortByNominativeWordCount();
         std::reverse(doc.Kinds().Records().begin(), doc.Kinds().Records().end());
         doc.Bodies().SortByNominativeWordCount();

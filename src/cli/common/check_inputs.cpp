@@ -67,7 +67,7 @@ InputFiles ExpandPaths(const std::vector<std::string>& paths) {
 
 bool StartDocument(CheckWorkspace& doc, const ConsolePrompts& prompts) {
     const int before = prompts.MessageCount();
-    doc.Startup();
+    doc.Prompts().WarnEach(doc.Startup());
     return prompts.MessageCount() == before;
 }
 

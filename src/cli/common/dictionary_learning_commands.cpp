@@ -230,11 +230,17 @@ int AddCommand(int argc, char** argv, int first) {
     }
     const AddedProposals added = AddProposals(proposals, doc.Kinds(), doc.Bodies());
     bool saved = true;
+    auto save = [&](Dictionary& dict) {
+        if (const FileResult failed = dict.Save()) {
+            prompts.Warn(failed->Text());
+            saved = false;
+        }
+    };
     if (added.kinds > 0 || added.aliases > 0) {
-        saved = doc.Kinds().Save(prompts) && saved;
+        save(doc.Kinds());
     }
     if (added.bodies > 0 || added.aliases > 0) {
-        saved = doc.Bodies().Save(prompts) && saved;
+        save(doc.Bodies());
     }
     if (!saved) {
         return Fail("the dictionaries could not all be saved (see above)");

@@ -60,7 +60,7 @@ void LorvaneApplication::InitInstance(const QStringList& arguments) {
     SetUiStateDir(options_.settings_dir);
     doc_ =
         std::make_unique<CheckWorkspace>(*prompts, CheckWorkspace::Options{options_.settings_dir});
-    doc_->Startup();
+    prompts->WarnEach(doc_->Startup());
 
     frame_ = std::make_unique<MainWindow>(*doc_, *choosers);
     if (own_prompts_) {
@@ -83,7 +83,7 @@ void LorvaneApplication::ExitInstance() {
     if (frame_ && frame_->isVisible()) {
         frame_->close();
     }
-    doc_->Shutdown();
+    doc_->Prompts().WarnEach(doc_->Shutdown());
     UiState().sync();
 }
 

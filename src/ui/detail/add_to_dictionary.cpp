@@ -17,6 +17,7 @@
 
 #include "app/check_workspace.h"
 #include "check/error_entry.h"
+#include "frontend/dictionary_files.h"
 #include "text/format.h"
 #include "text/normalize.h"
 #include "ui/dicts/case_record_dialog.h"
@@ -162,7 +163,7 @@ bool AddNewRecord(CheckWorkspace& doc, Dict& dict, bool bodies, const std::strin
     }
     dialog.ApplyTo(record);
     dict.Add(std::move(record));
-    dict.Save(prompts);
+    SaveOrWarn(dict, prompts);
     return true;
 }
 
@@ -192,7 +193,7 @@ bool AddAliasToRecord(CheckWorkspace& doc, Dict& dict, bool bodies, const ErrorE
         return false;
     }
     dict.GetAt(index).SetAliases(std::move(aliases));
-    dict.Save(doc.Prompts());
+    SaveOrWarn(dict, doc.Prompts());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "frontend/dictionary_files.h"
 #include "text/format.h"
 #include "text/normalize.h"
 #include "ui/dicts/date_format_widgets.h"
@@ -40,7 +41,6 @@ DateFormatsWindow::DateFormatsWindow(DateFormatDictionary& copy, UserPrompts& pr
     grid->setColumnStretch(1, 1);
 
     Layout layout;
-    layout.caption = QStringLiteral("Словарь форматов дат");
     layout.columns = {{QStringLiteral("#"), 50, true}, {QStringLiteral("Формат даты"), 0}};
     layout.controls = kRemove | kLoad;
     layout.remove_text = QStringLiteral("&Удалить");

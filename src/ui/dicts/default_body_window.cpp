@@ -258,7 +258,6 @@ DefaultBodyWindow::DefaultBodyWindow(DefaultBodyDictionary& copy,
     grid->setColumnStretch(1, 1);
 
     Layout layout;
-    layout.caption = QStringLiteral("Принявшие органы по умолчанию");
     layout.columns = {{QStringLiteral("#"), 40, true},
                       {QStringLiteral("Заменяемый орган в родительном падеже"), 300},
                       {QStringLiteral("Заменяющий орган"), 300},

@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "frontend/dictionary_files.h"
 #include "ui/dicts/clipboard_list.h"
 #include "ui/qt_text.h"
 
@@ -149,7 +150,8 @@ DictionaryWindow::DictionaryWindow(Dictionary& copy, UserPrompts& prompts, QWidg
 }
 
 void DictionaryWindow::Build(const Layout& layout, QWidget* inputs) {
-    setWindowTitle(layout.caption);
+    // The caption is the dictionary kind's own unless the window names itself.
+    setWindowTitle(layout.caption.isEmpty() ? ToQt(copy_.Kind().caption) : layout.caption);
     setSizeGripEnabled(true);
     enter_edits_ = layout.enter_edits;
     enter_closes_ = layout.enter_closes;
@@ -405,7 +407,7 @@ void DictionaryWindow::LoadOther() {
 }
 
 void DictionaryWindow::CreateNew() {
-    if (copy_.CreateNewFile(prompts_)) {
+    if (CreateNewFile(copy_, prompts_)) {
         MarkChanged();
         Refill();
     }

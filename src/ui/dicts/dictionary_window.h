@@ -42,7 +42,7 @@ protected:
     };
 
     struct Layout {
-        QString caption;
+        QString caption;  // empty: the dictionary kind's caption
         std::vector<ListColumn> columns;
         unsigned controls = 0;
         QString count_title = QStringLiteral("Количество слов:");

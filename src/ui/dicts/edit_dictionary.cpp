@@ -4,6 +4,7 @@
 
 #include "app/check_workspace.h"
 #include "dict/text_list_dictionary.h"
+#include "frontend/dictionary_files.h"
 #include "ui/dicts/date_formats_window.h"
 #include "ui/dicts/default_body_window.h"
 #include "ui/dicts/inflected_name_window.h"
@@ -41,12 +42,12 @@ void RunOnCopy(Dict& dict, UserPrompts& prompts, TakeBack rule, Make make) {
             break;
         case TakeBack::kAnyCloseNoSave:
             if (changed) {
-                dict.CopyFrom(copy);
+                dict = copy;
             }
             return;
     }
-    dict.CopyFrom(copy);
-    dict.Save(prompts);
+    dict = copy;
+    SaveOrWarn(dict, prompts);
 }
 
 template <class Dict>
@@ -111,7 +112,6 @@ void EditDictionary(CheckWorkspace& doc, DictSlot slot, QWidget* parent) {
             return;
         case kUncheckedKindsSlot: {
             TextListSetup setup;
-            setup.caption = QStringLiteral("Словарь непроверяемых видов документов");
             setup.column = QStringLiteral("Виды документов");
             setup.offered = SortedNominatives(doc.Kinds());
             EditTextList(doc.UncheckedKinds(), prompts, kOnChange, setup, parent);
@@ -119,7 +119,6 @@ void EditDictionary(CheckWorkspace& doc, DictSlot slot, QWidget* parent) {
         }
         case kUncheckedBodiesSlot: {
             TextListSetup setup;
-            setup.caption = QStringLiteral("Словарь непроверяемых принявших органов");
             setup.column = QStringLiteral("Принявшие органы");
             setup.offered = SortedNominatives(doc.Bodies());
             EditTextList(doc.UncheckedBodies(), prompts, kOnChange, setup, parent);
@@ -127,7 +126,6 @@ void EditDictionary(CheckWorkspace& doc, DictSlot slot, QWidget* parent) {
         }
         case kHiddenErrorsSlot: {
             TextListSetup setup;
-            setup.caption = QStringLiteral("Словарь неотображаемых ошибок");
             setup.column = QStringLiteral("Неотображаемые ошибки");
             setup.number_width = 40;
             setup.sort_after_add = true;
@@ -136,7 +134,6 @@ void EditDictionary(CheckWorkspace& doc, DictSlot slot, QWidget* parent) {
         }
         case kAcceptingWordsSlot: {
             TextListSetup setup;
-            setup.caption = QStringLiteral("Словарь \"принимающих\" слов");
             setup.column = QStringLiteral("\"принимающие\" слова");
             setup.number_width = 40;
             setup.sort_after_add = true;
@@ -145,7 +142,6 @@ void EditDictionary(CheckWorkspace& doc, DictSlot slot, QWidget* parent) {
         }
         case kIgnoredBracketsSlot: {
             TextListSetup setup;
-            setup.caption = QStringLiteral("Словарь игнорируемых скобок");
             setup.column = QStringLiteral("Фраза");
             setup.number_width = 50;
             setup.number_right_aligned = false;
@@ -164,7 +160,7 @@ void ExportDictionaryText(CheckWorkspace& doc, DictSlot slot, QWidget* /*parent*
         return;
     }
     // Dialogs and messages sit over the topmost window through the prompts.
-    doc.DictAt(slot).ExportText(doc.Prompts());
+    ExportText(doc.DictAt(slot), doc.Prompts());
 }
 
 }  // namespace lorvane::ui

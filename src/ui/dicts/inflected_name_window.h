@@ -14,6 +14,7 @@
 #include "dict/case_form_dictionary.h"
 #include "dict/document_kind_dictionary.h"
 #include "dict/issuing_body_dictionary.h"
+#include "frontend/dictionary_files.h"
 #include "text/format.h"
 #include "text/normalize.h"
 #include "ui/dicts/case_record_dialog.h"
@@ -47,8 +48,6 @@ public:
         row->addWidget(add);
 
         Layout layout;
-        layout.caption = kBodies ? QStringLiteral("Словарь принявших органов")
-                                 : QStringLiteral("Словарь видов документов");
         layout.columns = {
             {QStringLiteral("#"), 40},
             {kBodies ? QStringLiteral("Принявший орган") : QStringLiteral("Вид документа"), 450},

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "frontend/dictionary_files.h"
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
@@ -45,7 +46,6 @@ KindCombinationWindow::KindCombinationWindow(KindCombinationDictionary& copy,
     grid->setColumnStretch(1, 1);
 
     Layout layout;
-    layout.caption = QStringLiteral("Словарь комбинаций видов документов");
     layout.columns = {{QStringLiteral("Вид документа в тексте"), 330},
                       {QStringLiteral("Извлекаемый вид документа"), 0}};
     layout.controls = kPath | kRemove | kClear | kLoad | kCreate;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "frontend/dictionary_files.h"
 #include "text/format.h"
 #include "text/normalize.h"
 #include "ui/qt_text.h"
@@ -65,7 +66,6 @@ TextListWindow::TextListWindow(TextListDictionary& copy, const TextListSetup& se
     connect(add_, &QPushButton::clicked, this, [this] { Add(); });
 
     Layout layout;
-    layout.caption = setup.caption;
     if (numbered_) {
         layout.columns.push_back(
             {QStringLiteral("#"), setup.number_width, setup.number_right_aligned});
@@ -122,7 +122,6 @@ CorrectRecordWindow::CorrectRecordWindow(CorrectRecordList& copy, UserPrompts& p
                                          QWidget* parent)
     : DictionaryWindow(copy, prompts, parent), dict_(copy) {
     Layout layout;
-    layout.caption = QStringLiteral("Словарь правильных записей");
     layout.columns = {{QStringLiteral("#"), 40, true},
                       {QStringLiteral("Номер в базе"), 90},
                       {QStringLiteral("Ошибка"), 500}};
@@ -164,7 +163,6 @@ CaseFormWindow::CaseFormWindow(CaseFormDictionary& copy, UserPrompts& prompts, Q
     grid->addWidget(add, 1, 6);
 
     Layout layout;
-    layout.caption = QStringLiteral("Универсальный словарь");
     layout.columns = {{QStringLiteral("#"), 40, true}};
     for (int form = 1; form <= kFormCount; ++form) {
         layout.columns.push_back({CaseTitle(form), form == kFormCount ? 0 : 150});

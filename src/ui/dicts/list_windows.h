@@ -24,7 +24,6 @@ class QPushButton;
 namespace lorvane::ui {
 
 struct TextListSetup {
-    QString caption;
     QString column;
     int number_width = 0;  // 0: no "#" column
     bool number_right_aligned = true;

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "frontend/dictionary_files.h"
 #include "text/format.h"
 #include "text/normalize.h"
 #include "ui/dicts/clipboard_list.h"
@@ -168,7 +169,6 @@ PhraseWindow::PhraseWindow(BracketPhraseDictionary& copy, UserPrompts& prompts, 
     row->addWidget(add_);
 
     Layout layout;
-    layout.caption = QStringLiteral("Словарь фраз для проверки в скобках");
     layout.columns = {{QStringLiteral("#"), 40, true},
                       {QStringLiteral("Фраза"), 200},
                       {QStringLiteral("Форматы даты"), 200},

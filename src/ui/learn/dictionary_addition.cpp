@@ -6,6 +6,7 @@
 
 #include "app/check_workspace.h"
 #include "base/file_io.h"
+#include "frontend/dictionary_files.h"
 
 namespace lorvane::ui {
 namespace {
@@ -36,13 +37,13 @@ std::vector<TextRow> SortedRows(const Dictionary& dict) {
 
 template <class Before, class Dict>
 bool Restore(const Before& before, Dict& dict, UserPrompts& prompts) {
-    dict.CopyFrom(before.dict);
+    dict = before.dict;
     if (!before.file) {
-        return dict.Save(prompts);
+        return SaveOrWarn(dict, prompts);
     }
     int error = 0;
     if (WriteFileAtomically(dict.GetPath(), *before.file, &error) != WriteResult::kOk) {
-        prompts.Warn(WithFileFailure(dict.SaveErrorMessage(), dict.GetPath(), error));
+        prompts.Warn(FileError::FromErrno(dict.Kind().save_error, dict.GetPath(), error).Text());
         return false;
     }
     return true;
@@ -64,10 +65,10 @@ DictionaryAddition::Outcome DictionaryAddition::Apply(
         // Nothing new: an earlier addition can still be undone as it was.
         return outcome;
     }
-    if (kinds.changed && !doc.Kinds().Save(doc.Prompts())) {
+    if (kinds.changed && !SaveOrWarn(doc.Kinds(), doc.Prompts())) {
         outcome.saved = false;
     }
-    if (bodies.changed && !doc.Bodies().Save(doc.Prompts())) {
+    if (bodies.changed && !SaveOrWarn(doc.Bodies(), doc.Prompts())) {
         outcome.saved = false;
     }
     kinds_before_ = std::move(kinds);

@@ -28,7 +28,8 @@ std::span<const Accelerator> AcceleratorTable();
 // free; a key the table binds is never taken.
 std::span<const Accelerator> ExtraAccelerators();
 
-// The dictionary windows and the dictionary exports, in menu order.
+// The dictionary windows and the dictionary exports, in menu order (the case-form dictionary,
+// which has a group of its own, is not among them).
 std::span<const int> DictionaryCommands();
 std::span<const int> DictionaryExportCommands();
 

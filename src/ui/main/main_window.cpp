@@ -391,37 +391,16 @@ void MainWindow::InstallHandlers() {
 }
 
 void MainWindow::InstallDictionaryHandlers() {
-    static constexpr std::pair<int, DictSlot> kWindows[] = {
-        {ID_DICT_KINDS, kKindsSlot},
-        {ID_DICT_BODIES, kBodiesSlot},
-        {ID_DICT_DEFAULT_BODIES, kDefaultBodiesSlot},
-        {ID_DICT_CORRECT_RECORDS, kCorrectRecordsSlot},
-        {ID_DICT_COMBINATIONS, kCombinationsSlot},
-        {ID_DICT_UNCHECKED_KINDS, kUncheckedKindsSlot},
-        {ID_DICT_UNCHECKED_BODIES, kUncheckedBodiesSlot},
-        {ID_DICT_PHRASES, kPhrasesSlot},
-        {ID_DICT_HIDDEN_ERRORS, kHiddenErrorsSlot},
-        {ID_DICT_ACCEPTING_WORDS, kAcceptingWordsSlot},
-        {ID_DICT_DATE_FORMATS, kDateFormatsSlot},
-        {ID_DICT_IGNORED_BRACKETS, kIgnoredBracketsSlot},
-        {ID_DICT_UNIVERSAL, kCaseFormsSlot},
-    };
-    for (const auto& [id, slot] : kWindows) {
-        handlers_[id] = [this, slot = slot] { EditDictionary(doc_, slot, this); };
-    }
-    // The exports of the default bodies and of the two unchecked dictionaries have no
-    // function: no handler, always off.
-    static constexpr std::pair<int, DictSlot> kExports[] = {
-        {ID_EXPORT_KINDS, kKindsSlot},
-        {ID_EXPORT_BODIES, kBodiesSlot},
-        {ID_EXPORT_CORRECT_RECORDS, kCorrectRecordsSlot},
-        {ID_EXPORT_COMBINATIONS, kCombinationsSlot},
-        {ID_EXPORT_PHRASES, kPhrasesSlot},
-        {ID_EXPORT_HIDDEN_ERRORS, kHiddenErrorsSlot},
-        {ID_EXPORT_ACCEPTING_WORDS, kAcceptingWordsSlot},
-    };
-    for (const auto& [id, slot] : kExports) {
-        handlers_[id] = [this, slot = slot] { ExportDictionaryText(doc_, slot, this); };
+    for (const DictionaryKind& kind : DictionaryKinds()) {
+        const DictSlot slot = kind.slot;
+        handlers_[kind.edit.command] = [this, slot] { EditDictionary(doc_, slot, this); };
+        // An export of a dictionary without a text report has no function: no handler, always
+        // off.
+        if (kind.text_export.command != 0 && !kind.report_name.empty()) {
+            handlers_[kind.text_export.command] = [this, slot] {
+                ExportDictionaryText(doc_, slot, this);
+            };
+        }
     }
     // The detail window hands its item and its Ctrl+C copies to the clipboard list.
     SetDetailClipboardSink([](int slot, const QString& text) {

@@ -1,0 +1,55 @@
+#pragma once
+
+// The dictionary file commands of the editing windows and the menus, which ask the user for a
+// file and tell the user when a load or a save fails. The dictionaries themselves only hand the
+// failures back.
+
+#include <optional>
+#include <string>
+
+#include "base/user_prompts.h"
+#include "dict/dictionary.h"
+
+namespace lorvane {
+
+// Saves and warns on failure; false when the file was not written.
+bool SaveOrWarn(Dictionary& dict, UserPrompts& prompts);
+// Loads and warns on failure; false when the file could not be opened (the dictionary is then
+// as it was). A damaged file is warned about and still counts as loaded.
+bool LoadOrWarn(Dictionary& dict, UserPrompts& prompts);
+
+// "Загрузить": asks for another file of the dictionary's kind, loads it into a fresh dictionary
+// and, when that succeeded, takes over its records and path. False, with nothing changed,
+// otherwise.
+template <class Dict>
+bool ChooseFileToLoad(Dict& dict, UserPrompts& prompts) {
+    const std::optional<FileDialogRequest> request = dict.LoadDialog();
+    if (!request) {
+        return false;
+    }
+    const std::optional<std::string> path = prompts.ChooseFileToOpen(*request);
+    if (!path) {
+        return false;
+    }
+    Dict loaded;
+    loaded.SetPath(*path);
+    if (!LoadOrWarn(loaded, prompts)) {
+        const std::string_view failure = dict.Kind().load_failure;
+        if (!failure.empty()) {
+            prompts.ShowMessage(failure, MessageIcon::kError, MessageButtons::kOk);
+        }
+        return false;
+    }
+    dict = std::move(loaded);
+    return true;
+}
+
+// "Создать": asks for a new file, empties the dictionary and gives it that path; nothing is
+// written.
+bool CreateNewFile(Dictionary& dict, UserPrompts& prompts);
+
+// "Сохранить содержимое словаря": asks for a file and writes the text report; does nothing for
+// a dictionary without one.
+void ExportText(Dictionary& dict, UserPrompts& prompts);
+
+}  // namespace lorvane
