@@ -21,6 +21,7 @@
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
 #include "ui/qt_text.h"
+#include "ui/results/check_results_relay.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/error_list_view.h"
 #include "ui/results/quick_filter_bar.h"
@@ -198,11 +199,11 @@ private slots:
         ClickHeader(list_, 1, Qt::RightButton);
         QCOMPARE(Column(view_->Model(), 1), order);
         QCOMPARE(list_->SortHeader()->SortColumn(), 0);
-        frame_->EnableSorting(false);
+        frame_->Relay()->EnableSorting(false);
         ClickHeader(list_, 1);
         QCOMPARE(Column(view_->Model(), 1), order);
         QCOMPARE(list_->SortHeader()->SortColumn(), 0);
-        frame_->EnableSorting(true);
+        frame_->Relay()->EnableSorting(true);
         ClickHeader(list_, 1);
         QCOMPARE(Column(view_->Model(), 1).first(), QStringLiteral("20"));
     }
@@ -533,12 +534,12 @@ private slots:
         Fill(kFindRows);
         Fill(kFindRows);
         view_->SelectRow(5);
-        frame_->RememberSelection(keep);
-        frame_->ClearRows();
+        frame_->Relay()->RememberSelection(keep);
+        frame_->Relay()->ClearRows();
         ErrorEntry entry;
         entry.FileName = "a.otk";
         for (int i = 0; i < rows; ++i) {
-            frame_->AddErrorRow(entry, i);
+            frame_->Relay()->AddErrorRow(entry, i);
         }
         QCOMPARE(list_->SelectedRow(), selected);
     }

@@ -1,16 +1,21 @@
-// The main window's construction, its command lookup, and what CheckResults tells it. The
-// menus, the status bar, the commands, the check runs and the placement live in the
-// main_window_*.cpp files beside this one.
+// The main window's construction: its parts and how they are wired to each other and to the
+// check results. The menus, the commands, the check runs, the placement and the recent
+// exports live in the main_window_*.cpp files beside this one, the status bar in
+// status_panes.cpp.
 
 #include "ui/main/main_window.h"
 
-#include <QProgressBar>
+#include <QAction>
+#include <QStatusBar>
 
 #include "app/check_workspace.h"
 #include "ui/app/resources.h"
 #include "ui/learn/dictionary_addition.h"
+#include "ui/main/command_ids.h"
 #include "ui/main/command_table.h"
+#include "ui/main/status_panes.h"
 #include "ui/progress/check_progress_dialog.h"
+#include "ui/results/check_results_relay.h"
 #include "ui/results/error_list_view.h"
 
 namespace lorvane::ui {
@@ -33,22 +38,26 @@ MainWindow::MainWindow(CheckWorkspace& doc, FileChoosers& choosers, QWidget* par
     CreateActions();
     CreateMenus();
     CreateToolBar();
-    CreateStatusBar();
+    status_ = new StatusPanes(statusBar(), *view_);
+    Action(ID_VIEW_STATUS_BAR)->setChecked(true);
     InstallHandlers();
 
-    pane_timer_.setSingleShot(true);
-    pane_timer_.setInterval(0);
-    connect(&pane_timer_, &QTimer::timeout, this, &MainWindow::FlushCountPanes);
+    relay_ = new CheckResultsRelay(*view_, *status_, this);
+    connect(relay_, &CheckResultsRelay::sortingEnabled, this, [this](bool enable) {
+        // The progress window goes before the repeat counting starts.
+        if (enable && progress_) {
+            progress_->hide();
+        }
+    });
     connect(view_, &ErrorListView::commandStateChanged, this, &MainWindow::UpdateCommandUI);
-    connect(view_, &ErrorListView::repeatCountChanged, this,
-            [this](int count) { SetRepeatCountPane(count); });
+    connect(view_, &ErrorListView::repeatCountChanged, status_, &StatusPanes::SetRepeatCountPane);
 
     QList<QAction*> dictionary_actions;
     for (int id : DictionaryCommands()) {
         dictionary_actions.append(Action(id));
     }
     view_->SetDictionaryActions(dictionary_actions);
-    doc_.SetListener(this);
+    doc_.SetListener(relay_);
     UpdateCommandUI();
 }
 
@@ -61,31 +70,8 @@ QAction* MainWindow::Action(int command) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
-// ---- What CheckResults tells the window.
-
-void MainWindow::ClearRows() {
-    view_->ClearRows();
-}
-
-void MainWindow::AddErrorRow(const ErrorEntry& entry, int index) {
-    view_->AddErrorRow(entry, index);
-}
-
-void MainWindow::ResetSortIndicator() {
-    view_->ResetSortIndicator();
-}
-
-void MainWindow::RememberSelection(bool keep) {
-    view_->RememberSelection(keep);
-}
-
-void MainWindow::EnableSorting(bool enable) {
-    view_->EnableSorting(enable);
-    // Sorting comes back on once the files are done: the progress window goes before the
-    // repeat counting starts.
-    if (enable && progress_) {
-        progress_->hide();
-    }
+QString MainWindow::PaneText(int pane) const {
+    return status_->PaneText(pane);
 }
 
 }  // namespace lorvane::ui

@@ -9,6 +9,7 @@
 #include "text/cp1251_literal.h"
 #include "ui/main/main_window.h"
 #include "ui/main/recent_exports.h"
+#include "ui/main/status_panes.h"
 #include "ui/open/file_choosers.h"
 #include "ui/open/folder_files.h"
 #include "ui/progress/check_progress_dialog.h"
@@ -92,7 +93,7 @@ void MainWindow::RunWithProgress(const std::function<void(CheckProgress&)>& run)
     }
     delete progress;
     view_->FlushRows();
-    FlushCountPanes();
+    status_->FlushCountPanes();
     checking_ = false;
     view_->SetDetailAllowed(true);
     UpdateCommandUI();

@@ -14,6 +14,7 @@
 #include "ui/main/command_ids.h"
 #include "ui/main/command_table.h"
 #include "ui/main/main_window.h"
+#include "ui/main/status_panes.h"
 #include "ui/results/error_list_view.h"
 #include "ui/results/quick_filter_bar.h"
 
@@ -153,7 +154,7 @@ void MainWindow::CreateToolBar() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         view_->SetQuickFilter(quick_filter_->Filter());
         QApplication::restoreOverrideCursor();
-        FlushCountPanes();
+        status_->FlushCountPanes();
     });
     connect(quick_filter_, &QuickFilterBar::kindsAboutToShow, this,
             [this] { quick_filter_->SetKindCounts(view_->Model()->KindCounts()); });

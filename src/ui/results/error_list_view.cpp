@@ -87,6 +87,10 @@ bool ErrorListView::HasQuickFilter() const {
     return model_->GetQuickFilter().IsActive();
 }
 
+int ErrorListView::QuickFilteredCount() const {
+    return HasQuickFilter() ? model_->StoredCount() : -1;
+}
+
 void ErrorListView::ClearRows() {
     model_->Clear();
     // A new check starts with no errors, a refill by the display filter keeps them: marks

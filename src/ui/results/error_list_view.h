@@ -54,6 +54,8 @@ public:
     // Narrows the rows to those that pass `filter`, keeping the selected row when it stays.
     void SetQuickFilter(const QuickFilter& filter);
     bool HasQuickFilter() const;
+    // The rows the quick filter lets through, those not yet shown included; -1 while it is off.
+    int QuickFilteredCount() const;
 
     // Commands of the view.
     void OnFind();

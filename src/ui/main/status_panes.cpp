@@ -1,5 +1,4 @@
-// The main window's status bar: the operation pane with its progress bar and the three count
-// panes, and what CheckResults tells them.
+#include "ui/main/status_panes.h"
 
 #include <algorithm>
 
@@ -8,8 +7,6 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
-#include "ui/main/command_ids.h"
-#include "ui/main/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_list_view.h"
 
@@ -73,8 +70,7 @@ void SetCountPaneText(QLabel* pane, const QString& text) {
 
 }  // namespace
 
-void MainWindow::CreateStatusBar() {
-    QStatusBar* bar = statusBar();
+StatusPanes::StatusPanes(QStatusBar* bar, const ErrorListView& view) : QObject(bar), view_(view) {
     bar->setObjectName(QStringLiteral("statusBar"));
     auto* pane = new MessagePane(bar);
     message_pane_ = new QLabel(kIdleText, pane);
@@ -100,10 +96,12 @@ void MainWindow::CreateStatusBar() {
         SetCountPaneText(pane, pane->text());
     }
 
-    Action(ID_VIEW_STATUS_BAR)->setChecked(true);
+    pane_timer_.setSingleShot(true);
+    pane_timer_.setInterval(0);
+    connect(&pane_timer_, &QTimer::timeout, this, &StatusPanes::FlushCountPanes);
 }
 
-QString MainWindow::PaneText(int pane) const {
+QString StatusPanes::PaneText(int pane) const {
     switch (pane) {
         case 0:
             return message_pane_->text();
@@ -118,7 +116,7 @@ QString MainWindow::PaneText(int pane) const {
     }
 }
 
-void MainWindow::UpdateCountPanes(int total, int shown) {
+void StatusPanes::UpdateCountPanes(int total, int shown) {
     // Called once per error during a check: the texts follow on the next pass of the event
     // loop instead of being formatted for every error.
     total_count_ = total;
@@ -128,19 +126,20 @@ void MainWindow::UpdateCountPanes(int total, int shown) {
     }
 }
 
-void MainWindow::FlushCountPanes() {
+void StatusPanes::FlushCountPanes() {
     pane_timer_.stop();
     SetCountPaneText(total_pane_, QStringLiteral("Всего: %1").arg(total_count_));
     // The quick filter hides rows that the display filter lets through: count what is shown.
-    const int shown = view_->HasQuickFilter() ? view_->Model()->StoredCount() : shown_count_;
+    const int filtered = view_.QuickFilteredCount();
+    const int shown = filtered >= 0 ? filtered : shown_count_;
     SetCountPaneText(shown_pane_, QStringLiteral("Отображаемых: %1").arg(shown));
 }
 
-void MainWindow::SetRepeatCountPane(int count) {
+void StatusPanes::SetRepeatCountPane(int count) {
     SetCountPaneText(repeat_pane_, QStringLiteral("Количество: %1").arg(count));
 }
 
-void MainWindow::BeginStatusProgress(std::string_view text, int range) {
+void StatusPanes::BeginStatusProgress(std::string_view text, int range) {
     message_pane_->setText(ToQt(text));
     status_step_ = 0;
     status_range_ = std::max(range, 0);
@@ -150,7 +149,7 @@ void MainWindow::BeginStatusProgress(std::string_view text, int range) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void MainWindow::StepStatusProgress() {
+void StatusPanes::StepStatusProgress() {
     const int previous = status_step_;
     status_step_ = std::min(status_step_ + 1, status_range_);
     // The bar changes only when its filled width does; setValue repaints at once.
@@ -160,11 +159,10 @@ void MainWindow::StepStatusProgress() {
     }
 }
 
-void MainWindow::EndStatusProgress() {
+void StatusPanes::EndStatusProgress() {
     status_progress_->hide();
     message_pane_->setText(kIdleText);
     QApplication::restoreOverrideCursor();
-    view_->FlushRows();
     FlushCountPanes();
 }
 
