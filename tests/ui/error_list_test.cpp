@@ -22,6 +22,7 @@
 #include "ui/main/command_ids.h"
 #include "ui/qt_text.h"
 #include "ui/results/check_results_relay.h"
+#include "ui/results/error_filter_proxy.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/error_list_view.h"
 #include "ui/results/quick_filter_bar.h"
@@ -66,7 +67,7 @@ void ClickHeader(SortListCtrl* list, int column, Qt::MouseButton button = Qt::Le
     QTest::mouseClick(header->viewport(), button, {}, at);
 }
 
-QStringList Column(ErrorListModel* model, int column) {
+QStringList Column(ErrorFilterProxy* model, int column) {
     QStringList cells;
     for (int row = 0; row < model->rowCount(); ++row) {
         cells << ToQt(model->CellText(row, column));
@@ -113,7 +114,7 @@ private slots:
             rows.push_back({(i * 37) % 11 + 1, files[i % 3], "Лишний номер: 1"});
         }
         Fill(rows);
-        ErrorListModel* model = view_->Model();
+        ErrorFilterProxy* model = view_->Model();
         // Which display number belongs to which database number must survive every sort.
         auto pairs = [&] {
             std::map<QString, QString> pairs;
@@ -174,7 +175,7 @@ private slots:
             filter.text = FromQt(QStringLiteral("Лишний"));
             view_->SetQuickFilter(filter);
         }
-        ErrorListModel* model = view_->Model();
+        ErrorFilterProxy* model = view_->Model();
         auto record_7 = [&] {
             QStringList numbers;
             for (int row = 0; row < model->rowCount(); ++row) {
@@ -571,7 +572,7 @@ private slots:
             {1000, "b.otk", "Принявший орган \"МИНФИН\" не найден", UnknownBody, "МИНФИН"},
         });
         QuickFilterBar* bar = frame_->QuickFilters();
-        ErrorListModel* model = view_->Model();
+        ErrorFilterProxy* model = view_->Model();
         auto type = [&](const QString& text) {
             // As typed: the filter follows after a pause, or at once on Enter.
             bar->TextEdit()->setText(text);
@@ -648,15 +649,14 @@ private slots:
         QCOMPARE(frame_->PaneText(2), QStringLiteral("Отображаемых: %1").arg((kCount + 2) / 3));
         frame_->SetSideFilter(0);
         QCOMPARE(view_->RowCount(), kCount);
-        ErrorListModel* model = view_->Model();
+        ErrorFilterProxy* model = view_->Model();
         QCOMPARE(ToQt(model->CellText(kCount - 1, 0)), QString::number(kCount));
 
         ClickHeader(list_, 2);
         ClickHeader(list_, 1);
         ClickHeader(list_, 1);
         for (int row = 1; row < kCount; row += 997) {
-            QVERIFY(ErrorListModel::NumberValue(model->CellText(row - 1, 1)) >=
-                    ErrorListModel::NumberValue(model->CellText(row, 1)));
+            QVERIFY(std::stoll(model->CellText(row - 1, 1)) >= std::stoll(model->CellText(row, 1)));
         }
         list_->scrollToBottom();
         QCOMPARE(list_->rowAt(list_->viewport()->height() - 2) >= kCount - 100, true);

@@ -24,6 +24,7 @@
 #include "ui/main/status_panes.h"
 #include "ui/progress/check_progress_dialog.h"
 #include "ui/qt_text.h"
+#include "ui/results/error_filter_proxy.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/error_list_view.h"
 #include "ui/widgets/screen_fit.h"

@@ -15,6 +15,7 @@
 #include "ui/main/command_table.h"
 #include "ui/main/main_window.h"
 #include "ui/main/status_panes.h"
+#include "ui/results/error_list_model.h"
 #include "ui/results/error_list_view.h"
 #include "ui/results/quick_filter_bar.h"
 
@@ -157,7 +158,7 @@ void MainWindow::CreateToolBar() {
         status_->FlushCountPanes();
     });
     connect(quick_filter_, &QuickFilterBar::kindsAboutToShow, this,
-            [this] { quick_filter_->SetKindCounts(view_->Model()->KindCounts()); });
+            [this] { quick_filter_->SetKindCounts(view_->AllRows()->KindCounts()); });
 
     toolbar_->addSeparator();
     toolbar_->addAction(Action(ID_DISPLAY_FILTER));
