@@ -620,9 +620,13 @@ private slots:
         QCOMPARE(list_->SelectedRow(), 2);
         QCOMPARE(frame_->PaneText(2), QStringLiteral("Отображаемых: 5"));
 
+        // A selected row that the filter hides takes the selection with it.
+        list_->SelectRow(4);
+        type("a.otk");
+        QCOMPARE(list_->SelectedRow(), -1);
+
         // The side filter refills the list; the quick filter stays applied to the new rows,
         // and the report writes what is shown.
-        type("a.otk");
         frame_->SetSideFilter(1);
         QCOMPARE(Column(model, 1), (QStringList{"100", "150"}));
         const std::string path = dir_->File("filtered.txt");

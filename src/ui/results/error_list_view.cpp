@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -82,6 +83,10 @@ void ErrorListView::SetQuickFilter(const QuickFilter& filter) {
     const int row = proxy_->RowOfSourceRow(selected);
     if (row >= 0) {
         list_->SelectRow(row);
+    } else {
+        // The proxy would make a neighbour of a hidden row current and selected; a list
+        // refilled by the filter has no selection.
+        list_->selectionModel()->clear();
     }
 }
 
