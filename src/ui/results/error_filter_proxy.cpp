@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <string_view>
 
 #include "text/normalize.h"
@@ -48,9 +49,13 @@ ErrorFilterProxy::ErrorFilterProxy(ErrorListModel& rows, QObject* parent)
 }
 
 void ErrorFilterProxy::ResetOrder() {
-    reason_keys_.clear();
-    reason_keys_.shrink_to_fit();
+    DropSortKeys();
     sort(-1, Qt::AscendingOrder);
+}
+
+void ErrorFilterProxy::DropSortKeys() {
+    sort_keys_.clear();
+    sort_keys_.shrink_to_fit();
 }
 
 bool ErrorFilterProxy::Passes(int source_row) const {
@@ -90,7 +95,10 @@ void ErrorFilterProxy::SetQuickFilter(QuickFilter filter) {
     // Rows not yet shown are taken in by the filter as they are.
     rows_.Flush();
     filter_ = std::move(filter);
-    invalidateFilter();
+    // Filtered and sorted anew in one go: invalidateFilter removes and inserts the changed
+    // rows range by range, each time remapping the whole list, which takes minutes when every
+    // other row of a long list goes.
+    invalidate();
 }
 
 int ErrorFilterProxy::SourceRowOf(int row) const {
@@ -126,23 +134,50 @@ void ErrorFilterProxy::SortByColumn(int column, bool ascending) {
         return;
     }
     rows_.Flush();
-    if (column != ErrorListModel::kReason) {
-        reason_keys_.clear();
-        reason_keys_.shrink_to_fit();
+    if (column != sortColumn()) {
+        DropSortKeys();
     }
     sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-const std::string& ErrorFilterProxy::ReasonKey(int source_row) const {
-    const auto at = static_cast<std::size_t>(source_row);
-    if (at >= reason_keys_.size()) {
-        const auto stored = static_cast<std::size_t>(std::max(rows_.StoredCount(), source_row + 1));
-        reason_keys_.reserve(stored);
-        for (std::size_t row = reason_keys_.size(); row < stored; ++row) {
-            reason_keys_.push_back(rows_.CellText(static_cast<int>(row), ErrorListModel::kReason));
+void ErrorFilterProxy::BuildSortKeys() const {
+    const int column = sortColumn();
+    const auto count = static_cast<std::size_t>(rows_.StoredCount());
+    sort_keys_.assign(count, 0);
+    if (column == ErrorListModel::kRecordNumber) {
+        for (std::size_t row = 0; row < count; ++row) {
+            sort_keys_[row] = rows_.NumberInBase(static_cast<int>(row));
         }
+        return;
     }
-    return reason_keys_[at];
+    if (column != ErrorListModel::kFileName && column != ErrorListModel::kReason) {
+        return;
+    }
+    std::vector<std::string> texts(count);
+    for (std::size_t row = 0; row < count; ++row) {
+        texts[row] = rows_.CellText(static_cast<int>(row), column);
+    }
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // char_traits<char> compares as unsigned bytes: code page 1251 order.
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
+    std::int64_t rank = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && texts[order[i]] != texts[order[i - 1]]) {
+            ++rank;
+        }
+        sort_keys_[order[i]] = rank;
+    }
+}
+
+std::int64_t ErrorFilterProxy::SortKey(int source_row) const {
+    const auto at = static_cast<std::size_t>(source_row);
+    // Rows that arrived since the keys were taken rank anew with the others.
+    if (at >= sort_keys_.size()) {
+        BuildSortKeys();
+    }
+    return at < sort_keys_.size() ? sort_keys_[at] : 0;
 }
 
 bool ErrorFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
@@ -152,22 +187,13 @@ bool ErrorFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& righ
         case ErrorListModel::kErrorNumber:
             // The number is the row's place in the check: no two are equal.
             return a < b;
-        case ErrorListModel::kRecordNumber: {
-            const std::int32_t key_a = rows_.NumberInBase(a);
-            const std::int32_t key_b = rows_.NumberInBase(b);
-            if (key_a != key_b) {
-                return key_a < key_b;
-            }
-            break;
-        }
+        case ErrorListModel::kRecordNumber:
         case ErrorListModel::kFileName:
         case ErrorListModel::kReason: {
-            // char_traits<char> compares as unsigned bytes: code page 1251 order.
-            const int order = left.column() == ErrorListModel::kFileName
-                                  ? rows_.FileName(a).compare(rows_.FileName(b))
-                                  : ReasonKey(a).compare(ReasonKey(b));
-            if (order != 0) {
-                return order < 0;
+            const std::int64_t key_a = SortKey(a);
+            const std::int64_t key_b = SortKey(b);
+            if (key_a != key_b) {
+                return key_a < key_b;
             }
             break;
         }

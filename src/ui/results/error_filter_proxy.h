@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,13 +55,16 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    const std::string& ReasonKey(int source_row) const;
+    // The sort key of a model row in the sorted column: the record number, or the rank of the
+    // file or reason among those of all rows. A sort compares each row many times, and a
+    // reason is made up from the check's error on each read.
+    std::int64_t SortKey(int source_row) const;
+    void BuildSortKeys() const;
+    void DropSortKeys();
 
     ErrorListModel& rows_;
     QuickFilter filter_;
-    // The reasons of the model's rows while the list is sorted by them: a reason is made up
-    // from the check's error on each read, and a sort compares each row many times.
-    mutable std::vector<std::string> reason_keys_;
+    mutable std::vector<std::int64_t> sort_keys_;
 };
 
 }  // namespace lorvane::ui

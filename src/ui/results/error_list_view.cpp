@@ -61,6 +61,8 @@ ErrorListView::ErrorListView(CheckWorkspace& doc, FileChoosers& choosers, QWidge
     connect(proxy_, &QAbstractItemModel::rowsInserted, this, rows_changed);
     connect(proxy_, &QAbstractItemModel::rowsRemoved, this, rows_changed);
     connect(proxy_, &QAbstractItemModel::modelReset, this, rows_changed);
+    // A change of the quick filter.
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, rows_changed);
 }
 
 ErrorListView::~ErrorListView() = default;
