@@ -1,7 +1,8 @@
-// Times the error list's quick filter on 650,000 rows, the list of a check of a whole year's
-// exports: each step is what one pause in typing or one click in the kinds drop-down costs,
-// including the list view's refill. Run with QT_QPA_PLATFORM=offscreen; `fill` only builds
-// the list, so that a whole-process timing of both gives the filter's share.
+// Times the error list's quick filter and sorts on 650,000 rows, the list of a check of a whole
+// year's exports: each step is what one pause in typing, one click in the kinds drop-down or
+// one click on a column header costs, including the list view's refill. Run with
+// QT_QPA_PLATFORM=offscreen; `fill` only builds the list, so that a whole-process timing of
+// both gives the filter's share.
 
 #include <chrono>
 #include <cstdio>
@@ -11,9 +12,11 @@
 
 #include <QApplication>
 
+#include "check/check_results.h"
 #include "check/error_kind.h"
 #include "text/code_page.h"
 #include "ui/list/sort_list_ctrl.h"
+#include "ui/results/error_filter_proxy.h"
 #include "ui/results/error_list_model.h"
 
 using namespace lorvane;
@@ -41,9 +44,11 @@ int main(int argc, char** argv) {
     if (argc > 2) {
         kRows = std::atoi(argv[2]);
     }
-    ErrorListModel model;
+    CheckResults results;
+    ErrorListModel rows(results);
+    ErrorFilterProxy model(rows);
     SortListCtrl view;
-    view.SetListModel(&model);
+    view.SetRows(&model);
     view.resize(900, 600);
     view.show();
 
@@ -52,10 +57,12 @@ int main(int argc, char** argv) {
         messages[i] = Utf8ToCp1251(kMessages[i]);
     }
     for (int i = 0; i < kRows; ++i) {
-        model.Append(100000 + (i * 7919) % 900000, "export" + std::to_string(i % 40) + ".otk",
-                     messages[i % 6], i, kKinds[i % 6]);
+        results.AddError("export" + std::to_string(i % 40) + ".otk", nullptr, nullptr,
+                         kKinds[i % 6], 100000 + (i * 7919) % 900000, messages[i % 6], "",
+                         OleDate{});
+        rows.Append(i, kKinds[i % 6]);
     }
-    model.Flush();
+    rows.Flush();
     QApplication::processEvents();
     if (fill_only) {
         return 0;
@@ -85,5 +92,19 @@ int main(int argc, char** argv) {
     filter.text = "1234";
     step("two kinds and a record number", filter);
     step("clear", QuickFilter{});
+    auto sort = [&](const char* what, int column, bool ascending) {
+        const auto start = Clock::now();
+        model.SortByColumn(column, ascending);
+        QApplication::processEvents();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        std::printf("%-44s %8.1f ms  %7d rows\n", what, ms, model.rowCount());
+    };
+    sort("sort by record number", ErrorListModel::kRecordNumber, true);
+    sort("sort by file, descending", ErrorListModel::kFileName, false);
+    sort("sort by reason", ErrorListModel::kReason, true);
+    filter.text = Utf8ToCp1251("НАЛОГ");
+    filter.kinds = QuickFilter::kAllKinds;
+    step("text while sorted by reason: НАЛОГ", filter);
+    step("clear while sorted by reason", QuickFilter{});
     return 0;
 }

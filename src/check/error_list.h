@@ -85,6 +85,7 @@ public:
 
     // The parts of an error without making the rest.
     std::int32_t Kind(std::size_t index) const { return errors_[index].kind; }
+    std::int32_t NumberInBase(std::size_t index) const { return errors_[index].number_in_base; }
     std::string_view Item(std::size_t index) const;
     std::string Message(std::size_t index) const;
     OleDate Date(std::size_t index) const;

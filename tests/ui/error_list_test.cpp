@@ -21,6 +21,8 @@
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
 #include "ui/qt_text.h"
+#include "ui/results/check_results_relay.h"
+#include "ui/results/error_filter_proxy.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/error_list_view.h"
 #include "ui/results/quick_filter_bar.h"
@@ -65,7 +67,7 @@ void ClickHeader(SortListCtrl* list, int column, Qt::MouseButton button = Qt::Le
     QTest::mouseClick(header->viewport(), button, {}, at);
 }
 
-QStringList Column(ErrorListModel* model, int column) {
+QStringList Column(ErrorFilterProxy* model, int column) {
     QStringList cells;
     for (int row = 0; row < model->rowCount(); ++row) {
         cells << ToQt(model->CellText(row, column));
@@ -112,7 +114,7 @@ private slots:
             rows.push_back({(i * 37) % 11 + 1, files[i % 3], "Лишний номер: 1"});
         }
         Fill(rows);
-        ErrorListModel* model = view_->Model();
+        ErrorFilterProxy* model = view_->Model();
         // Which display number belongs to which database number must survive every sort.
         auto pairs = [&] {
             std::map<QString, QString> pairs;
@@ -173,7 +175,7 @@ private slots:
             filter.text = FromQt(QStringLiteral("Лишний"));
             view_->SetQuickFilter(filter);
         }
-        ErrorListModel* model = view_->Model();
+        ErrorFilterProxy* model = view_->Model();
         auto record_7 = [&] {
             QStringList numbers;
             for (int row = 0; row < model->rowCount(); ++row) {
@@ -198,11 +200,11 @@ private slots:
         ClickHeader(list_, 1, Qt::RightButton);
         QCOMPARE(Column(view_->Model(), 1), order);
         QCOMPARE(list_->SortHeader()->SortColumn(), 0);
-        frame_->EnableSorting(false);
+        frame_->Relay()->EnableSorting(false);
         ClickHeader(list_, 1);
         QCOMPARE(Column(view_->Model(), 1), order);
         QCOMPARE(list_->SortHeader()->SortColumn(), 0);
-        frame_->EnableSorting(true);
+        frame_->Relay()->EnableSorting(true);
         ClickHeader(list_, 1);
         QCOMPARE(Column(view_->Model(), 1).first(), QStringLiteral("20"));
     }
@@ -533,12 +535,12 @@ private slots:
         Fill(kFindRows);
         Fill(kFindRows);
         view_->SelectRow(5);
-        frame_->RememberSelection(keep);
-        frame_->ClearRows();
+        frame_->Relay()->RememberSelection(keep);
+        frame_->Relay()->ClearRows();
         ErrorEntry entry;
         entry.FileName = "a.otk";
         for (int i = 0; i < rows; ++i) {
-            frame_->AddErrorRow(entry, i);
+            frame_->Relay()->AddErrorRow(entry, i);
         }
         QCOMPARE(list_->SelectedRow(), selected);
     }
@@ -570,7 +572,7 @@ private slots:
             {1000, "b.otk", "Принявший орган \"МИНФИН\" не найден", UnknownBody, "МИНФИН"},
         });
         QuickFilterBar* bar = frame_->QuickFilters();
-        ErrorListModel* model = view_->Model();
+        ErrorFilterProxy* model = view_->Model();
         auto type = [&](const QString& text) {
             // As typed: the filter follows after a pause, or at once on Enter.
             bar->TextEdit()->setText(text);
@@ -618,9 +620,13 @@ private slots:
         QCOMPARE(list_->SelectedRow(), 2);
         QCOMPARE(frame_->PaneText(2), QStringLiteral("Отображаемых: 5"));
 
+        // A selected row that the filter hides takes the selection with it.
+        list_->SelectRow(4);
+        type("a.otk");
+        QCOMPARE(list_->SelectedRow(), -1);
+
         // The side filter refills the list; the quick filter stays applied to the new rows,
         // and the report writes what is shown.
-        type("a.otk");
         frame_->SetSideFilter(1);
         QCOMPARE(Column(model, 1), (QStringList{"100", "150"}));
         const std::string path = dir_->File("filtered.txt");
@@ -647,15 +653,14 @@ private slots:
         QCOMPARE(frame_->PaneText(2), QStringLiteral("Отображаемых: %1").arg((kCount + 2) / 3));
         frame_->SetSideFilter(0);
         QCOMPARE(view_->RowCount(), kCount);
-        ErrorListModel* model = view_->Model();
+        ErrorFilterProxy* model = view_->Model();
         QCOMPARE(ToQt(model->CellText(kCount - 1, 0)), QString::number(kCount));
 
         ClickHeader(list_, 2);
         ClickHeader(list_, 1);
         ClickHeader(list_, 1);
         for (int row = 1; row < kCount; row += 997) {
-            QVERIFY(ErrorListModel::NumberValue(model->CellText(row - 1, 1)) >=
-                    ErrorListModel::NumberValue(model->CellText(row, 1)));
+            QVERIFY(std::stoll(model->CellText(row - 1, 1)) >= std::stoll(model->CellText(row, 1)));
         }
         list_->scrollToBottom();
         QCOMPARE(list_->rowAt(list_->viewport()->height() - 2) >= kCount - 100, true);

@@ -13,12 +13,15 @@
 #include <QtTest>
 
 #include "app_fixture.h"
+#include "check/check_results.h"
 #include "support/modal_windows.h"
+#include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
 #include "ui/main/command_table.h"
 #include "ui/main/main_window.h"
 #include "ui/main/recent_exports.h"
 #include "ui/qt_text.h"
+#include "ui/results/error_filter_proxy.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/error_list_view.h"
 
@@ -44,7 +47,7 @@ QStringList RecentTexts(MainWindow* frame) {
     return texts;
 }
 
-bool IsGrey(ErrorListModel* model, int row) {
+bool IsGrey(ErrorFilterProxy* model, int row) {
     return model->data(model->index(row, 3), Qt::ForegroundRole).isValid();
 }
 
@@ -218,7 +221,7 @@ private slots:
             QTest::mouseClick(detail->findChild<QAbstractButton*>("okButton"), Qt::LeftButton);
         });
         view->OpenDetail(0);
-        ErrorListModel* model = view->Model();
+        ErrorFilterProxy* model = view->Model();
         QVERIFY(IsGrey(model, 0) && IsGrey(model, 1));
         QCOMPARE(app_->Doc().CorrectRecords().GetCount(), records + 2);
         QVERIFY(undo->isEnabled());
@@ -236,6 +239,64 @@ private slots:
         QVERIFY(!undo->isEnabled());
         QVERIFY(!view->UndoLastMark());
         QCOMPARE(app_->Doc().CorrectRecords().GetCount(), records + 1);
+    }
+
+    // A check after a mark lists that check as it is, whatever the list showed before: the
+    // marked error gone, the sort, the grey and the quick filter's hidden rows of the old
+    // check with it, and every row showing its own error.
+    void recheckAfterMarkShowsTheNewCheckOnly_data() {
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("all rows") << false;
+        QTest::newRow("quick filter on") << true;
+    }
+    void recheckAfterMarkShowsTheNewCheckOnly() {
+        QFETCH(bool, filtered);
+        const std::string a = WriteExport(dir_->Path() / "a.otk", 1);
+        app_->OpenFiles({a});
+        ErrorListView* view = frame_->View();
+        ErrorFilterProxy* model = view->Model();
+        const int rows = view->RowCount();
+        QVERIFY(rows >= 2);
+        // By reason, descending: the first row is not the check's first error.
+        view->List()->SortByColumnClick(ErrorListModel::kReason);
+        view->List()->SortByColumnClick(ErrorListModel::kReason);
+        const std::string first_reason = model->CellText(0, ErrorListModel::kReason);
+        QVERIFY(model->CellText(0, ErrorListModel::kErrorNumber) != "1");
+        if (filtered) {
+            QuickFilter filter;
+            filter.text = first_reason.substr(0, 6);
+            view->SetQuickFilter(filter);
+        }
+        OnNextModal([](QWidget* detail) {
+            QTest::mouseClick(detail->findChild<QAbstractButton*>("correctButton"), Qt::LeftButton);
+            QTest::mouseClick(detail->findChild<QAbstractButton*>("okButton"), Qt::LeftButton);
+        });
+        view->OpenDetail(0);
+        QVERIFY(IsGrey(model, 0));
+
+        frame_->Reopen();
+        const CheckResults& results = app_->Doc().Results();
+        const ErrorList& errors = results.AllErrors();
+        QCOMPARE(results.TotalCount(), rows - 1);
+        QCOMPARE(view->AllRows()->StoredCount(), rows - 1);
+        QCOMPARE(frame_->PaneText(2), QStringLiteral("Отображаемых: %1").arg(view->RowCount()));
+        for (int row = 0; row < view->RowCount(); ++row) {
+            const int error = view->ErrorIndexAt(row);
+            QVERIFY(error >= 0 && error < results.TotalCount());
+            const auto at = static_cast<std::size_t>(error);
+            // In the check's order again: numbers and errors ascending.
+            const std::string number = model->CellText(row, 0);
+            QVERIFY(filtered
+                        ? row == 0 || std::stoi(number) > std::stoi(model->CellText(row - 1, 0))
+                        : number == std::to_string(row + 1));
+            QCOMPARE(model->CellText(row, 1), std::to_string(errors.NumberInBase(at)));
+            QCOMPARE(model->CellText(row, 2), errors.FileName(at));
+            QCOMPARE(model->CellText(row, 3), errors.Message(at));
+            QVERIFY(!IsGrey(model, row));
+            if (row > 0) {
+                QVERIFY(view->ErrorIndexAt(row - 1) < error);
+            }
+        }
     }
 
     // F5 checks again and Ctrl+Q closes; no extra key takes a key of the described table.

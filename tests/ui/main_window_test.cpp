@@ -21,8 +21,10 @@
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/main/command_ids.h"
 #include "ui/main/command_table.h"
+#include "ui/main/status_panes.h"
 #include "ui/progress/check_progress_dialog.h"
 #include "ui/qt_text.h"
+#include "ui/results/error_filter_proxy.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/error_list_view.h"
 #include "ui/widgets/screen_fit.h"
@@ -165,8 +167,8 @@ private slots:
             QVERIFY2(fits(pane(name)), name);
         }
         for (int count : {260, 650000, 987654, 2147483647}) {
-            frame->UpdateCountPanes(count, count);
-            frame->SetRepeatCountPane(count);
+            frame->Status()->UpdateCountPanes(count, count);
+            frame->Status()->SetRepeatCountPane(count);
             QCoreApplication::processEvents();
             for (const auto& [name, width] : described) {
                 QVERIFY2(pane(name)->text().endsWith(QString::number(count)), name);

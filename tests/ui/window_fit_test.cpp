@@ -23,6 +23,7 @@
 #include "ui/main/command_ids.h"
 #include "ui/main/command_table.h"
 #include "ui/progress/check_progress_dialog.h"
+#include "ui/results/error_filter_proxy.h"
 #include "ui/results/error_list_view.h"
 
 using namespace lorvane;

@@ -4,7 +4,7 @@
 #include "text/cp1251_literal.h"
 #include "text/normalize.h"
 #include "ui/list/find_dialog.h"
-#include "ui/list/sortable_list_model.h"
+#include "ui/list/sortable_rows.h"
 #include "ui/qt_text.h"
 
 namespace lorvane::ui {
@@ -40,11 +40,11 @@ bool FindListCtrl::Find(const QString& text, bool whole_word, bool down) {
 }
 
 bool FindListCtrl::FindNext() {
-    SortableListModel* model = ListModel();
-    if (!model || prepared_text_.empty()) {
+    SortableRows* rows = Rows();
+    if (!rows || prepared_text_.empty()) {
         return false;
     }
-    const int count = model->rowCount();
+    const int count = model()->rowCount();
     const int selected = SelectedRow();
     int row;
     int end;
@@ -57,7 +57,7 @@ bool FindListCtrl::FindNext() {
     }
     const int step = search_down_ ? 1 : -1;
     for (; row != end; row += step) {
-        if (model->SearchText(row).find(prepared_text_) != std::string::npos) {
+        if (rows->SearchText(row).find(prepared_text_) != std::string::npos) {
             SelectRow(row);
             return true;
         }

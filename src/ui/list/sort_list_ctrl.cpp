@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "ui/list/sort_indicator_header.h"
-#include "ui/list/sortable_list_model.h"
+#include "ui/list/sortable_rows.h"
 
 namespace lorvane::ui {
 
@@ -26,8 +26,8 @@ void SortListCtrl::ResetSortIndicator() {
 }
 
 void SortListCtrl::SortByColumnClick(int column) {
-    SortableListModel* model = ListModel();
-    if (!sorting_enabled_ || !model || column < 0) {
+    SortableRows* rows = Rows();
+    if (!sorting_enabled_ || !rows || column < 0) {
         return;
     }
     ascending_ = column == sort_column_ ? !ascending_ : true;
@@ -36,11 +36,12 @@ void SortListCtrl::SortByColumnClick(int column) {
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setUpdatesEnabled(false);
-    model->SortByColumn(column, ascending_);
+    rows->SortByColumn(column, ascending_);
     const int selected = SelectedRow();
     if (selected >= 0) {
-        selectionModel()->setCurrentIndex(model->index(selected, 0), QItemSelectionModel::NoUpdate);
-        scrollTo(model->index(selected, 0));
+        selectionModel()->setCurrentIndex(model()->index(selected, 0),
+                                          QItemSelectionModel::NoUpdate);
+        scrollTo(model()->index(selected, 0));
     }
     setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();

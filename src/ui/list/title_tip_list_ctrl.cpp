@@ -4,7 +4,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "ui/list/sortable_list_model.h"
+#include "ui/list/sortable_rows.h"
 
 namespace lorvane::ui {
 
@@ -27,9 +27,9 @@ TitleTipListCtrl::TitleTipListCtrl(QWidget* parent) : QTableView(parent) {
     setPalette(colors);
 }
 
-void TitleTipListCtrl::SetListModel(SortableListModel* model) {
-    model_ = model;
-    setModel(model);
+void TitleTipListCtrl::SetRows(SortableRows* rows) {
+    rows_ = rows;
+    setModel(rows ? rows->ItemModel() : nullptr);
 }
 
 int TitleTipListCtrl::SelectedRow() const {
@@ -46,10 +46,10 @@ int TitleTipListCtrl::SelectedRow() const {
 }
 
 void TitleTipListCtrl::SelectRow(int row) {
-    if (!model_ || row < 0 || row >= model_->rowCount()) {
+    if (!model() || row < 0 || row >= model()->rowCount()) {
         return;
     }
-    const QModelIndex index = model_->index(row, 0);
+    const QModelIndex index = model()->index(row, 0);
     selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     setFocus();
@@ -57,9 +57,9 @@ void TitleTipListCtrl::SelectRow(int row) {
 }
 
 QModelIndex TitleTipListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    if (model_ && model_->rowCount() > 0 && (action == MoveHome || action == MoveEnd)) {
+    if (model() && model()->rowCount() > 0 && (action == MoveHome || action == MoveEnd)) {
         const int column = qMax(currentIndex().column(), 0);
-        return model_->index(action == MoveHome ? 0 : model_->rowCount() - 1, column);
+        return model()->index(action == MoveHome ? 0 : model()->rowCount() - 1, column);
     }
     return QTableView::moveCursor(action, modifiers);
 }

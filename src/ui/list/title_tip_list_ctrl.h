@@ -4,7 +4,7 @@
 
 namespace lorvane::ui {
 
-class SortableListModel;
+class SortableRows;
 
 // A report list: whole-row single selection that stays visible without focus, fixed row
 // height (so that very long lists scroll without measuring rows), and a tip with the whole
@@ -14,8 +14,9 @@ class TitleTipListCtrl : public QTableView {
 public:
     explicit TitleTipListCtrl(QWidget* parent = nullptr);
 
-    void SetListModel(SortableListModel* model);
-    SortableListModel* ListModel() const { return model_; }
+    // Shows the model of `rows`, which outlives the list.
+    void SetRows(SortableRows* rows);
+    SortableRows* Rows() const { return rows_; }
 
     // The first selected row, or -1.
     int SelectedRow() const;
@@ -28,7 +29,7 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
-    SortableListModel* model_ = nullptr;
+    SortableRows* rows_ = nullptr;
 };
 
 }  // namespace lorvane::ui

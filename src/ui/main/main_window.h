@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "check/check_results_listener.h"
 #include "text/source_encoding.h"
 
 class QAction;
@@ -31,17 +30,20 @@ struct DisplayFilter;
 namespace lorvane::ui {
 
 class CheckProgressDialog;
+class CheckResultsRelay;
 class ErrorListView;
 struct RecentExport;
 class FileChoosers;
 class HelpWindow;
 class QuickFilterBar;
+class StatusPanes;
 class DictionaryAddition;
 
 // The main window: menus, accelerators, the toolbar with the side filter, the status bar with
 // its count panes and progress, and the error list view as its client. It runs the commands
-// of the application; CheckResults tells it about rows and counts.
-class MainWindow : public QMainWindow, public CheckResultsListener {
+// of the application. What CheckResults tells about rows and counts goes past it, through the
+// results relay, to the list and the status bar.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(CheckWorkspace& doc, FileChoosers& choosers, QWidget* parent = nullptr);
@@ -52,20 +54,11 @@ public:
     QComboBox* SideFilterCombo() const { return side_filter_; }
     QToolBar* ToolBar() const { return toolbar_; }
     QuickFilterBar* QuickFilters() const { return quick_filter_; }
+    StatusPanes* Status() const { return status_; }
     // The text of status pane 0 to 3 as it stands.
     QString PaneText(int pane) const;
-
-    // CheckResultsListener
-    void ClearRows() override;
-    void AddErrorRow(const ErrorEntry& entry, int index) override;
-    void UpdateCountPanes(int total, int shown) override;
-    void SetRepeatCountPane(int count) override;
-    void ResetSortIndicator() override;
-    void RememberSelection(bool keep) override;
-    void EnableSorting(bool enable) override;
-    void BeginStatusProgress(std::string_view text, int range) override;
-    void StepStatusProgress() override;
-    void EndStatusProgress() override;
+    // What the check results are told through.
+    CheckResultsRelay* Relay() const { return relay_; }
 
     // The check commands.
     void OpenFiles();
@@ -108,18 +101,16 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
-    void CreateStatusBar();
     void InstallHandlers();
     void InstallDictionaryHandlers();
     void Execute(int command);
     void RunWithProgress(const std::function<void(CheckProgress&)>& run);
-    void FlushCountPanes();
     void OnDisplayFilter();
     void OnRecognitionOptions();
     void OnAttributeNames();
     // Runs the dictionary proposals window over `parent`; true when it asked to check again.
     bool ProposeDictionaries(QWidget* parent);
-    // Our additions in main_frame_recent.cpp.
+    // In main_window_recent.cpp.
     void RebuildRecentMenu();
     void RememberOpened(const RecentExport& opened);
 
@@ -135,16 +126,8 @@ private:
     std::map<int, std::function<void()>> handlers_;
     std::map<int, std::function<bool()>> enabled_if_;
 
-    QLabel* message_pane_ = nullptr;
-    QProgressBar* status_progress_ = nullptr;
-    QLabel* total_pane_ = nullptr;
-    QLabel* shown_pane_ = nullptr;
-    QLabel* repeat_pane_ = nullptr;
-    int status_step_ = 0;
-    int status_range_ = 0;
-    int total_count_ = 0;
-    int shown_count_ = 0;
-    QTimer pane_timer_;
+    StatusPanes* status_ = nullptr;
+    CheckResultsRelay* relay_ = nullptr;
 
     // The last addition of proposals, kept so that a later proposals window can undo it.
     std::unique_ptr<DictionaryAddition> addition_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "ui/app/ui_state.h"
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/open/file_choosers.h"
+#include "ui/results/error_filter_proxy.h"
 #include "ui/results/error_list_model.h"
 #include "ui/results/result_windows.h"
 
@@ -22,18 +24,19 @@ ErrorListView::ErrorListView(CheckWorkspace& doc, FileChoosers& choosers, QWidge
     : QWidget(parent),
       doc_(doc),
       choosers_(choosers),
-      model_(new ErrorListModel(this)),
+      model_(new ErrorListModel(doc.Results(), this)),
+      proxy_(new ErrorFilterProxy(*model_, this)),
       list_(new SortListCtrl(this)) {
     setObjectName(QStringLiteral("lorvaneView"));
     list_->setObjectName(QStringLiteral("errorList"));
-    list_->SetListModel(model_);
+    list_->SetRows(proxy_);
     list_->SetPrompts(&doc_.Prompts());
     list_->ResetSortIndicator();
     QHeaderView* header = list_->horizontalHeader();
     for (int column = 0; column < ErrorListModel::kReason; ++column) {
         // 80 pixels, or what the caption needs beside the sort mark in a larger font.
         const QString caption =
-            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            proxy_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         header->resizeSection(column,
                               std::max(80, header->fontMetrics().horizontalAdvance(caption) + 28));
     }
@@ -55,19 +58,21 @@ ErrorListView::ErrorListView(CheckWorkspace& doc, FileChoosers& choosers, QWidge
             emit commandStateChanged();
         }
     };
-    connect(model_, &QAbstractItemModel::rowsInserted, this, rows_changed);
-    connect(model_, &QAbstractItemModel::modelReset, this, rows_changed);
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, rows_changed);
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, rows_changed);
+    connect(proxy_, &QAbstractItemModel::modelReset, this, rows_changed);
+    // A change of the quick filter.
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, rows_changed);
 }
 
 ErrorListView::~ErrorListView() = default;
 
 void ErrorListView::AddErrorRow(const ErrorEntry& entry, int index) {
-    const int added_at = model_->StoredCount();
-    model_->Append(entry.NumberInBase, entry.FileName, entry.Message, index, entry.Kind);
+    model_->Append(index, entry.Kind);
     // A repeated check selects the row remembered before it as soon as the row after it
     // exists, so that the list does not jump while the rest arrives.
-    if (pending_selection_ >= 0 && added_at == pending_selection_ + 1 &&
-        model_->StoredCount() > added_at) {
+    if (pending_selection_ >= 0 && proxy_->Passes(model_->StoredCount() - 1) &&
+        ++pending_passed_ == pending_selection_ + 2) {
         model_->Flush();
         list_->SelectRow(pending_selection_);
         pending_selection_ = -1;
@@ -75,20 +80,29 @@ void ErrorListView::AddErrorRow(const ErrorEntry& entry, int index) {
 }
 
 void ErrorListView::SetQuickFilter(const QuickFilter& filter) {
-    const int selected = model_->StoredIndexOfRow(list_->SelectedRow());
-    model_->SetQuickFilter(filter);
-    const int row = model_->RowOfStoredIndex(selected);
+    const int selected = proxy_->SourceRowOf(list_->SelectedRow());
+    proxy_->SetQuickFilter(filter);
+    const int row = proxy_->RowOfSourceRow(selected);
     if (row >= 0) {
         list_->SelectRow(row);
+    } else {
+        // The proxy would make a neighbour of a hidden row current and selected; a list
+        // refilled by the filter has no selection.
+        list_->selectionModel()->clear();
     }
 }
 
 bool ErrorListView::HasQuickFilter() const {
-    return model_->GetQuickFilter().IsActive();
+    return proxy_->GetQuickFilter().IsActive();
+}
+
+int ErrorListView::QuickFilteredCount() const {
+    return HasQuickFilter() ? proxy_->PassingCount() : -1;
 }
 
 void ErrorListView::ClearRows() {
     model_->Clear();
+    pending_passed_ = 0;
     // A new check starts with no errors, a refill by the display filter keeps them: marks
     // last until the next check.
     if (doc_.Results().TotalCount() == 0 && !marks_.empty()) {
@@ -164,11 +178,11 @@ void ErrorListView::RestoreColumnWidths() {
 }
 
 int ErrorListView::RowCount() const {
-    return model_->rowCount();
+    return proxy_->rowCount();
 }
 
 int ErrorListView::ErrorIndexAt(int row) const {
-    return model_->ErrorIndexAt(row);
+    return proxy_->ErrorIndexAt(row);
 }
 
 void ErrorListView::SelectRow(int row) {
@@ -217,9 +231,9 @@ void ErrorListView::OnSaveReport() {
     std::vector<ReportRow> rows;
     rows.reserve(static_cast<std::size_t>(RowCount()));
     for (int row = 0; row < RowCount(); ++row) {
-        rows.push_back({model_->CellText(row, ErrorListModel::kRecordNumber),
-                        model_->CellText(row, ErrorListModel::kFileName),
-                        model_->CellText(row, ErrorListModel::kReason)});
+        rows.push_back({proxy_->CellText(row, ErrorListModel::kRecordNumber),
+                        proxy_->CellText(row, ErrorListModel::kFileName),
+                        proxy_->CellText(row, ErrorListModel::kReason)});
     }
     WriteReportFile(choice->path, rows,
                     choice->dos ? ReportEncoding::kDos : ReportEncoding::kWindows, doc_.Prompts());

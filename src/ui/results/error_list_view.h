@@ -5,8 +5,8 @@
 #include <QList>
 #include <QWidget>
 
-#include "ui/results/error_list_model.h"
 #include "ui/results/error_rows.h"
+#include "ui/results/quick_filter.h"
 
 class QAction;
 
@@ -17,12 +17,14 @@ struct ErrorEntry;
 
 namespace lorvane::ui {
 
+class ErrorFilterProxy;
 class ErrorListModel;
 class FileChoosers;
 class SortListCtrl;
 
-// The main window's client: the list of the displayed errors of the current check. It holds
-// only the texts of its rows and, per row, the position of the error in AllErrors.
+// The main window's client: the list of the displayed errors of the current check. Its rows
+// are positions in AllErrors (ErrorListModel), shown through the quick filter and the sort
+// (ErrorFilterProxy); the texts stay with the check's errors.
 class ErrorListView : public QWidget, public ErrorRows {
     Q_OBJECT
 public:
@@ -54,6 +56,8 @@ public:
     // Narrows the rows to those that pass `filter`, keeping the selected row when it stays.
     void SetQuickFilter(const QuickFilter& filter);
     bool HasQuickFilter() const;
+    // The rows the quick filter lets through, those not yet shown included; -1 while it is off.
+    int QuickFilteredCount() const;
 
     // Commands of the view.
     void OnFind();
@@ -75,7 +79,10 @@ public:
     bool CanUndoMark() const { return !marks_.empty(); }
 
     SortListCtrl* List() const { return list_; }
-    ErrorListModel* Model() const { return model_; }
+    // The rows as the list shows them.
+    ErrorFilterProxy* Model() const { return proxy_; }
+    // Every row of the check's display, whatever the quick filter hides, in the check's order.
+    ErrorListModel* AllRows() const { return model_; }
 
 signals:
     // The rows went from none to some or back, or the find text changed.
@@ -93,8 +100,11 @@ private:
     CheckWorkspace& doc_;
     FileChoosers& choosers_;
     ErrorListModel* model_;
+    ErrorFilterProxy* proxy_;
     SortListCtrl* list_;
     int pending_selection_ = -1;
+    // Rows passing the quick filter since the last clear, counted while a selection waits.
+    int pending_passed_ = 0;
     bool had_rows_ = false;
     bool detail_allowed_ = true;
     bool enter_pressed_ = false;

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "check/error_kind.h"
-#include "ui/results/error_list_model.h"
+#include "ui/results/quick_filter.h"
 
 class QAction;
 class QLineEdit;
