@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/error_kind.h"
 #include "base/file_io.h"
 #include "check/error_entry.h"
-#include "check/error_kind.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
 #include "text/utf8.h"
@@ -71,14 +71,15 @@ std::string JsonString(const std::string& utf8) {
 
 }  // namespace
 
-std::string ErrorKindId(std::int32_t kind) {
-    if (kind >= 0 && kind < kErrorKindCount) {
-        return std::string(kKindIds[static_cast<std::size_t>(kind)]);
+std::string ErrorKindId(ErrorKind kind) {
+    if (IsKnownErrorKind(kind)) {
+        return std::string(kKindIds[Index(kind)]);
     }
-    return "kind_" + std::to_string(kind);
+    return "kind_" + std::to_string(static_cast<std::int32_t>(kind));
 }
 
-std::string_view ErrorSideId(std::int32_t kind) {
+std::string_view ErrorSideId(ErrorKind kind) {
+    using enum ErrorKind;
     switch (kind) {
         case MissingKind:
         case MissingBody:

@@ -13,6 +13,8 @@
 namespace lorvane {
 namespace {
 
+using enum ErrorKind;
+
 // Texts that break naive writers: the field separator, quotes, a line break, a backslash, a
 // control character and letters outside ASCII.
 const ExportRow kAwkwardRow{7,
@@ -50,12 +52,12 @@ TEST(ReportExport, JsonEscapesQuotesBackslashesAndControlCharacters) {
 TEST(ReportExport, KindIdentifiersAreDistinctAndSidesFollowTheKind) {
     std::set<std::string> ids;
     for (int kind = 0; kind < kErrorKindCount; ++kind) {
-        ids.insert(ErrorKindId(kind));
+        ids.insert(ErrorKindId(KindAt(kind)));
     }
     EXPECT_EQ(ids.size(), static_cast<std::size_t>(kErrorKindCount));
     EXPECT_EQ(ErrorKindId(MissingKind), "missing_kind");
     EXPECT_EQ(ErrorKindId(SuspiciousNumber), "suspicious_number");
-    EXPECT_EQ(ErrorKindId(40), "kind_40");
+    EXPECT_EQ(ErrorKindId(ErrorKind{40}), "kind_40");
     EXPECT_EQ(ErrorSideId(MissingNumber), "missing");
     EXPECT_EQ(ErrorSideId(ExtraDate), "extra");
     EXPECT_EQ(ErrorSideId(MissingCombinationKind), "");

@@ -113,11 +113,11 @@ std::int64_t ErrorListModel::NumberKey(int row, int column) const {
 }
 
 void ErrorListModel::Append(int number_in_base, const std::string& file_name,
-                            const std::string& message, int error_index, std::int32_t kind) {
+                            const std::string& message, int error_index, ErrorKind kind) {
     const int number = static_cast<int>(rows_.size()) + 1;
     rows_.push_back({number, number_in_base, FileId(file_name), error_index, kind, message});
-    if (kind >= 0 && kind < kErrorKindCount) {
-        ++kind_counts_[static_cast<std::size_t>(kind)];
+    if (IsKnownErrorKind(kind)) {
+        ++kind_counts_[Index(kind)];
     }
     if (filter_.IsActive()) {
         if (!Passes(rows_.back())) {
@@ -208,7 +208,7 @@ int ErrorListModel::RowOfStoredIndex(int stored) const {
 }
 
 bool ErrorListModel::Passes(const Row& row) const {
-    if (row.kind >= 0 && row.kind < kErrorKindCount && !(filter_.kinds >> row.kind & 1u)) {
+    if (IsKnownErrorKind(row.kind) && !(filter_.kinds >> Index(row.kind) & 1u)) {
         return false;
     }
     if (filter_.text.empty()) {

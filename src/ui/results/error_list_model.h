@@ -9,7 +9,7 @@
 
 #include <QTimer>
 
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 #include "ui/list/sortable_list_model.h"
 
 namespace lorvane::ui {
@@ -52,7 +52,7 @@ public:
     // Appends a row numbered one past the rows added since the last Clear; it is shown only
     // when it passes the quick filter.
     void Append(int number_in_base, const std::string& file_name, const std::string& message,
-                int error_index, std::int32_t kind = -1);
+                int error_index, ErrorKind kind = ErrorKind{-1});
     // Rows added so far that the list shows, announced or not.
     int StoredCount() const;
     void Flush();
@@ -92,7 +92,7 @@ private:
         int number_in_base;
         int file_id;
         int error_index;
-        std::int32_t kind;
+        ErrorKind kind;
         std::string message;
     };
 
