@@ -154,14 +154,13 @@ std::string BuildExport(const std::vector<ExportRow>& rows, ReportFormat format)
     return format == ReportFormat::kJson ? BuildJsonExport(rows) : BuildCsvExport(rows);
 }
 
-bool WriteExportFile(const std::string& path, const std::vector<ExportRow>& rows,
-                     ReportFormat format, UserPrompts& prompts) {
+FileResult WriteExportFile(const std::string& path, const std::vector<ExportRow>& rows,
+                           ReportFormat format) {
     int error = 0;
     if (WriteFileAtomically(path, BuildExport(rows, format), &error) != WriteResult::kOk) {
-        prompts.Warn(WithFileFailure("Ошибка записи файла-отчёта!"_cp, path, error));
-        return false;
+        return FileError::FromErrno("Ошибка записи файла-отчёта!"_cp, path, error);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace lorvane

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/error_kind.h"
-#include "base/user_prompts.h"
+#include "base/file_error.h"
 
 namespace lorvane {
 
@@ -49,7 +49,7 @@ std::string BuildJsonExport(const std::vector<ExportRow>& rows);
 std::string BuildExport(const std::vector<ExportRow>& rows, ReportFormat format);
 
 // Writes a CSV or JSON export atomically; "Ошибка записи файла-отчёта!" when that fails.
-bool WriteExportFile(const std::string& path, const std::vector<ExportRow>& rows,
-                     ReportFormat format, UserPrompts& prompts);
+FileResult WriteExportFile(const std::string& path, const std::vector<ExportRow>& rows,
+                           ReportFormat format);
 
 }  // namespace lorvane
