@@ -174,11 +174,10 @@ Figures RunCheck(const std::string& directory, const std::vector<std::string>& f
 // Reading the export and splitting it into records: what no check can go below.
 Figures ReadAndSplit(const std::string& path,
                      std::size_t buffer_size = SourceReader::kDefaultBufferSize) {
-    SilentPrompts prompts;
     SourceReader reader(buffer_size);
     reader.SetDosEncoding(true);
     const auto start = std::chrono::steady_clock::now();
-    reader.Open(path, prompts);
+    reader.Open(path);
     SourceRecord record;
     std::int64_t position = 0;
     int records = 0;
@@ -212,7 +211,7 @@ Figures NaiveScan(const std::string& directory, const std::string& path, int sam
     }
     SourceReader reader;
     reader.SetDosEncoding(true);
-    reader.Open(path, prompts);
+    reader.Open(path);
     std::vector<std::string> titles;
     SourceRecord record;
     std::int64_t position = 0;
@@ -251,10 +250,9 @@ Figures NaiveScan(const std::string& directory, const std::string& path, int sam
 // and again, until the title holds `bytes`.
 std::int64_t WriteLongTitle(const std::string& export_path, const std::string& out_path,
                             std::int64_t bytes) {
-    SilentPrompts prompts;
     SourceReader reader;
     reader.SetDosEncoding(true);
-    reader.Open(export_path, prompts);
+    reader.Open(export_path);
     const std::string_view title_header = "Название документа"_cp;
     std::string head;
     std::vector<std::string> titles;

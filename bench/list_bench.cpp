@@ -13,13 +13,14 @@
 #include <QApplication>
 
 #include "check/check_results.h"
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 #include "text/code_page.h"
 #include "ui/list/sort_list_ctrl.h"
 #include "ui/results/error_filter_proxy.h"
 #include "ui/results/error_list_model.h"
 
 using namespace lorvane;
+using enum lorvane::ErrorKind;
 using namespace lorvane::ui;
 
 namespace {
@@ -34,7 +35,8 @@ const char* const kMessages[] = {
     "Принявший орган \"ФЕДЕРАЛЬНАЯ НАЛОГОВАЯ СЛУЖБА\" не найден в словаре принявших органов",
     "Вид документа \"ПИСЬМО\" не не найден в словаре видов документов",
 };
-const int kKinds[] = {ExtraKind, MissingBody, ExtraDate, ExtraNumber, UnknownBody, UnknownKind};
+const ErrorKind kKinds[] = {ExtraKind,   MissingBody, ExtraDate,
+                            ExtraNumber, UnknownBody, UnknownKind};
 
 }  // namespace
 
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
     filter.text = "export7.otk";
     step("text: a file name", filter);
     filter.text.clear();
-    filter.kinds = 1u << ExtraKind | 1u << UnknownBody;
+    filter.kinds = 1u << Index(ExtraKind) | 1u << Index(UnknownBody);
     step("two kinds, no text", filter);
     filter.text = "1234";
     step("two kinds and a record number", filter);

@@ -38,8 +38,9 @@ struct Checker {
         doc.RunCheck(progress);
         std::vector<std::string> seen;
         for (const ErrorEntry& error : doc.Results().AllErrors()) {
-            seen.push_back(std::to_string(error.Kind) + " " + std::to_string(error.NumberInBase) +
-                           " " + error.Item + " " + error.Message);
+            seen.push_back(std::to_string(static_cast<int>(error.Kind)) + " " +
+                           std::to_string(error.NumberInBase) + " " + error.Item + " " +
+                           error.Message);
         }
         seen.push_back("messages " + std::to_string(prompts.messages));
         for (const CheckWorkspace::FileDocuments& file : doc.LastRunFiles()) {

@@ -10,8 +10,7 @@ using namespace lorvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::MemoryFile file;
-    fuzz::QuietPrompts prompts;
     Settings settings = Settings::Defaults("");
-    ReadSettingsFile(file.Fill(data, size), settings, prompts);
+    ReadSettingsFile(file.Fill(data, size), settings);
     return 0;
 }

@@ -18,7 +18,6 @@ namespace {
 
 struct Files {
     fuzz::MemoryFile file;
-    fuzz::QuietPrompts prompts;
 };
 
 void Require(bool condition) {
@@ -44,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reader->SetSeparator((data[0] & 1) != 0);
         reader->SetEncoding(encoding.encoding);
         reader->SetDetectUtf8(encoding.detect_utf8);
-        opened[index++] = reader->Open(path, files.prompts);
+        opened[index++] = reader->Open(path);
     }
     // Whether the bytes fit the encoding does not depend on the buffer.
     Require(opened[0] == opened[1]);
@@ -75,6 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         calls_after_end += whole_more ? 0 : 1;
     }
     Require(small.GetPosition() == small.GetSize());
-    Require(files.prompts.messages == 0);
+    Require(!small.TakeFailure() && !whole.TakeFailure());
     return 0;
 }

@@ -72,7 +72,14 @@ std::vector<FileError> CheckWorkspace::Shutdown() {
 
 bool CheckWorkspace::ReadSettings() {
     Settings read = settings_;
-    if (!ReadSettingsFile(settings_path_, read, prompts_)) {
+    const SettingsRead result = ReadSettingsFile(settings_path_, read);
+    if (result.options_failure) {
+        prompts_.Warn(*result.options_failure);
+    }
+    if (result.failure) {
+        prompts_.Warn(result.failure->Text());
+    }
+    if (!result.read) {
         return false;
     }
     settings_ = std::move(read);
@@ -90,7 +97,11 @@ bool CheckWorkspace::SaveSettings() {
         settings_.dict_paths[slot] = DictAt(static_cast<DictSlot>(slot)).GetPath();
     }
     settings_.display = results_.GetDisplayFilter();
-    return WriteSettingsFile(settings_path_, settings_, prompts_);
+    if (const FileResult failure = WriteSettingsFile(settings_path_, settings_)) {
+        prompts_.Warn(failure->Text());
+        return false;
+    }
+    return true;
 }
 
 std::vector<FileError> CheckWorkspace::OpenDictionaries() {

@@ -43,6 +43,13 @@ std::string TitleText(const std::vector<std::string>& lines) {
     return title;
 }
 
+// A file that could not be read (or not to its end) is told as soon as the reader gives up.
+void ShowReadFailure(SourceReader& reader, UserPrompts& prompts) {
+    if (const FileResult failure = reader.TakeFailure()) {
+        prompts.Warn(failure->Text());
+    }
+}
+
 }  // namespace
 
 std::string IncompleteRecordQuestion(const std::string& path, int ordinal,
@@ -162,7 +169,8 @@ void CheckWorkspace::CheckFiles(CheckProgress& progress) {
         const std::string& path = file_list_[index];
         bool go_on = true;
         for (;;) {
-            const SourceReader::OpenResult opened = reader_.Open(path, prompts_);
+            const SourceReader::OpenResult opened = reader_.Open(path);
+            ShowReadFailure(reader_, prompts_);
             if (opened == SourceReader::OpenResult::kOpened) {
                 break;
             }
@@ -321,11 +329,13 @@ bool CheckWorkspace::CheckRecords(const std::string& path, CheckProgress& progre
     }
     const ComparisonTables& tables = *comparison_tables_;
     if (!reader_.IsOpen() || reader_.GetPath() != path) {
-        reader_.Open(path, prompts_);
+        reader_.Open(path);
+        ShowReadFailure(reader_, prompts_);
     }
     SourceRecord record;
     std::int64_t position = 0;
     bool more = reader_.ReadNextRecord(record, position);
+    ShowReadFailure(reader_, prompts_);
     const std::int64_t file_size = reader_.GetSize();
     progress.SetFileSize(file_size);
     progress.SetFileName(path);
@@ -344,6 +354,7 @@ bool CheckWorkspace::CheckRecords(const std::string& path, CheckProgress& progre
         item.first_line = reader_.RecordFirstLine();
         item.problem = reader_.GetRecordProblem();
         more = reader_.ReadNextRecord(record, position);
+        ShowReadFailure(reader_, prompts_);
         item.position_after = position;
         item.more_follow = more;
         return true;

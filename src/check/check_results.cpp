@@ -21,11 +21,13 @@ constexpr DisplayFilter::Flag kFlagOfKind[kErrorKindCount] = {
     DisplayFilter::ShowUnknownBodyErrors, DisplayFilter::ShowSuspiciousNumberErrors,
 };
 
-bool IsExtraSide(std::int32_t kind) {
+bool IsExtraSide(ErrorKind kind) {
+    using enum ErrorKind;
     return kind == ExtraKind || kind == ExtraBody || kind == ExtraDate || kind == ExtraNumber;
 }
 
-bool IsMissingSide(std::int32_t kind) {
+bool IsMissingSide(ErrorKind kind) {
+    using enum ErrorKind;
     return kind == MissingKind || kind == MissingBody || kind == MissingDate ||
            kind == MissingNumber;
 }
@@ -43,7 +45,7 @@ void CheckResults::SetListener(CheckResultsListener* listener) {
 }
 
 void CheckResults::AddError(std::string_view file_name, AttributeSnapshot record,
-                            AttributeSnapshot title, std::int32_t kind, std::int32_t number_in_base,
+                            AttributeSnapshot title, ErrorKind kind, std::int32_t number_in_base,
                             std::string_view message, std::string_view item, const OleDate& date) {
     if (IsCorrectRecord(number_in_base, kind, item, date)) {
         return;
@@ -57,8 +59,8 @@ void CheckResults::AddError(std::string_view file_name, AttributeSnapshot record
     if (IsShownKind(kind)) {
         ShowRow(TotalCount() - 1);
     }
-    if (kind >= 0 && kind < kErrorKindCount) {
-        ++current_statistics_.Counts[kind];
+    if (IsKnownErrorKind(kind)) {
+        ++current_statistics_.Counts[Index(kind)];
     }
     UpdateCountPanes();
 }
@@ -102,7 +104,7 @@ bool CheckResults::IsShown(const ErrorEntry& entry) const {
     return IsShownKind(entry.Kind);
 }
 
-bool CheckResults::IsShownKind(std::int32_t kind) const {
+bool CheckResults::IsShownKind(ErrorKind kind) const {
     switch (filter_.side) {
         case 0:
             break;
@@ -119,10 +121,10 @@ bool CheckResults::IsShownKind(std::int32_t kind) const {
         default:
             return false;
     }
-    if (kind < 0 || kind >= kErrorKindCount) {
+    if (!IsKnownErrorKind(kind)) {
         return true;
     }
-    return filter_.flags[kFlagOfKind[kind]] != 0;
+    return filter_.flags[kFlagOfKind[Index(kind)]] != 0;
 }
 
 void CheckResults::RefreshShown() {
@@ -145,7 +147,7 @@ void CheckResults::SetSideFilter(std::int32_t side) {
     RefreshShown();
 }
 
-bool CheckResults::IsCorrectRecord(std::int32_t number_in_base, std::int32_t kind,
+bool CheckResults::IsCorrectRecord(std::int32_t number_in_base, ErrorKind kind,
                                    std::string_view item, const OleDate& date) const {
     if (!correct_records_) {
         return false;
@@ -193,11 +195,12 @@ void CheckResults::CountRepeats() {
     std::vector<int> group_of_entry(static_cast<std::size_t>(count), -1);
     for (std::size_t i = 0; i < group_of_entry.size(); ++i) {
         listener_->StepStatusProgress();
-        const std::int32_t kind = all_errors_.Kind(i);
-        if (kind < MissingKind || kind > ExtraBody) {
+        const ErrorKind kind = all_errors_.Kind(i);
+        if (kind != ErrorKind::MissingKind && kind != ErrorKind::ExtraKind &&
+            kind != ErrorKind::MissingBody && kind != ErrorKind::ExtraBody) {
             continue;
         }
-        const auto [it, inserted] = groups_of_kind[kind].try_emplace(
+        const auto [it, inserted] = groups_of_kind[Index(kind)].try_emplace(
             all_errors_.Item(i), static_cast<int>(group_sizes.size()));
         if (inserted) {
             group_sizes.push_back(0);

@@ -32,7 +32,7 @@ public:
     // The attribute sets are shared snapshots: several errors of one document refer to the
     // same copy as long as the set did not change between them.
     void AddError(std::string_view file_name, AttributeSnapshot record, AttributeSnapshot title,
-                  std::int32_t kind, std::int32_t number_in_base, std::string_view message,
+                  ErrorKind kind, std::int32_t number_in_base, std::string_view message,
                   std::string_view item, const OleDate& date);
     // `shown_name` (code page 1251) is the name the file's errors carry; by default the part of
     // the path after its last separator.
@@ -44,7 +44,7 @@ public:
     bool IsShown(const ErrorEntry& entry) const;
     void RefreshShown();
     void SetSideFilter(std::int32_t side);
-    bool IsCorrectRecord(std::int32_t number_in_base, std::int32_t kind, std::string_view item,
+    bool IsCorrectRecord(std::int32_t number_in_base, ErrorKind kind, std::string_view item,
                          const OleDate& date) const;
     bool IsNonDisplayed(std::string_view item) const;
     // Gives every missing or extra kind or body error the number of errors of the check with
@@ -74,7 +74,7 @@ private:
         std::unordered_multimap<std::int32_t, std::size_t> positions;
     };
 
-    bool IsShownKind(std::int32_t kind) const;
+    bool IsShownKind(ErrorKind kind) const;
     void ShowRow(int index);
     void UpdateCountPanes();
 

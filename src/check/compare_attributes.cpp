@@ -48,10 +48,10 @@ public:
 
     void TitleChanged() { title_snapshot_ = {}; }
 
-    void Add(std::int32_t kind, std::string message, std::string item) {
+    void Add(ErrorKind kind, std::string message, std::string item) {
         Add(kind, std::move(message), std::move(item), now_);
     }
-    void Add(std::int32_t kind, std::string message, std::string item, const OleDate& date) {
+    void Add(ErrorKind kind, std::string message, std::string item, const OleDate& date) {
         if (!record_snapshot_) {
             record_snapshot_ = AttributeSnapshot(record_);
         }
@@ -109,17 +109,17 @@ void CompareKinds(const AttributeSet& record, AttributeSet& title, ErrorSink& si
         title.AddKind(combination);
         sink.TitleChanged();
         if (!found) {
-            sink.Add(MissingCombinationKind,
+            sink.Add(ErrorKind::MissingCombinationKind,
                      Concat("Недостающий вид документа из словаря комбинаций видов документов: "_cp,
                             combination),
                      combination);
         }
     }
     for (const std::string& kind : record_kinds) {
-        sink.Add(ExtraKind, Concat("Лишний вид документа: "_cp, kind), kind);
+        sink.Add(ErrorKind::ExtraKind, Concat("Лишний вид документа: "_cp, kind), kind);
     }
     for (const std::string& kind : title_kinds) {
-        sink.Add(MissingKind, Concat("Недостающий вид документа: "_cp, kind), kind);
+        sink.Add(ErrorKind::MissingKind, Concat("Недостающий вид документа: "_cp, kind), kind);
     }
 }
 
@@ -133,10 +133,10 @@ void CompareBodies(const AttributeSet& record, AttributeSet& title, ErrorSink& s
             sink.TitleChanged();
             continue;
         }
-        sink.Add(ExtraBody, Concat("Лишний принявший орган: "_cp, body), body);
+        sink.Add(ErrorKind::ExtraBody, Concat("Лишний принявший орган: "_cp, body), body);
     }
     for (const std::string& body : title_bodies) {
-        sink.Add(MissingBody, Concat("Недостающий принявший орган: "_cp, body), body);
+        sink.Add(ErrorKind::MissingBody, Concat("Недостающий принявший орган: "_cp, body), body);
     }
 }
 
@@ -153,17 +153,17 @@ void CompareDates(const AttributeSet& record, const AttributeSet& title, ErrorSi
         }
     }
     for (const OleDate& date : record_dates) {
-        sink.Add(ExtraDate, Concat("Лишняя дата: "_cp, date.Format()), "", date);
+        sink.Add(ErrorKind::ExtraDate, Concat("Лишняя дата: "_cp, date.Format()), "", date);
     }
     for (const OleDate& date : title_dates) {
-        sink.Add(MissingDate, Concat("Недостающая дата: "_cp, date.Format()), "", date);
+        sink.Add(ErrorKind::MissingDate, Concat("Недостающая дата: "_cp, date.Format()), "", date);
     }
 }
 
 void ReportIfSuspicious(const std::string& number, ErrorSink& sink) {
     std::string message;
     if (IsSuspiciousNumber(number, message)) {
-        sink.Add(SuspiciousNumber, std::move(message), number);
+        sink.Add(ErrorKind::SuspiciousNumber, std::move(message), number);
     }
 }
 
@@ -183,14 +183,14 @@ void CompareNumbers(const AttributeSet& record, const AttributeSet& title, Error
         return !parts.empty();
     });
     for (const std::string& number : title_numbers) {
-        sink.Add(MissingNumber, Concat("Недостающий номер: "_cp, number), number);
+        sink.Add(ErrorKind::MissingNumber, Concat("Недостающий номер: "_cp, number), number);
         ReportIfSuspicious(number, sink);
     }
     for (const std::string& number : record_numbers) {
         if (NumberCoveredByTitle(number, title.GetNumbers())) {
             continue;
         }
-        sink.Add(ExtraNumber, Concat("Лишний номер: "_cp, number), number);
+        sink.Add(ErrorKind::ExtraNumber, Concat("Лишний номер: "_cp, number), number);
         ReportIfSuspicious(number, sink);
     }
 }
@@ -199,7 +199,7 @@ void CompareWithDictionaries(const ComparisonTables& tables, const AttributeSet&
                              ErrorSink& sink) {
     for (const std::string& kind : record.GetKinds()) {
         if (!tables.IsKnownKind(kind)) {
-            sink.Add(UnknownKind,
+            sink.Add(ErrorKind::UnknownKind,
                      Concat("Вид документа \""_cp, kind,
                             "\" не не найден в словаре видов документов"_cp),
                      kind);
@@ -207,7 +207,7 @@ void CompareWithDictionaries(const ComparisonTables& tables, const AttributeSet&
     }
     for (const std::string& body : record.GetBodies()) {
         if (!tables.IsKnownBody(body)) {
-            sink.Add(UnknownBody,
+            sink.Add(ErrorKind::UnknownBody,
                      Concat("Принявший орган \""_cp, body,
                             "\" не найден в словаре принявших органов"_cp),
                      body);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/error_kind.h"
 #include "base/ole_date.h"
 #include "check/attribute_snapshot.h"
 #include "document/attribute_set.h"
@@ -44,7 +45,7 @@ private:
 // to keep it. The snapshots are those of the sets when the error was found; errors of one
 // document share them.
 struct FoundError {
-    std::int32_t kind = 0;
+    ErrorKind kind = ErrorKind::MissingKind;
     std::string message;
     std::string item;
     OleDate date;

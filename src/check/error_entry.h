@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/error_kind.h"
 #include "base/ole_date.h"
 #include "check/attribute_snapshot.h"
-#include "check/error_kind.h"
 #include "check/record_location.h"
 
 namespace lorvane {
@@ -19,7 +19,7 @@ struct ErrorEntry {
     // share them.
     AttributeSnapshot RecordAttributes;
     AttributeSnapshot TitleAttributes;
-    std::int32_t Kind = 0;
+    ErrorKind Kind = ErrorKind::MissingKind;
     std::int32_t NumberInBase = 0;
     std::string Message;
     std::string Item;

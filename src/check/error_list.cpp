@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
@@ -24,10 +24,11 @@ std::uint32_t Reference(std::uint32_t position, Place place) {
 
 }  // namespace
 
-std::optional<std::string> ComparisonMessage(std::int32_t kind, std::string_view item,
+std::optional<std::string> ComparisonMessage(ErrorKind kind, std::string_view item,
                                              const OleDate& date) {
     std::string_view prefix;
     std::string_view suffix;
+    using enum ErrorKind;
     switch (kind) {
         case MissingKind:
             prefix = "Недостающий вид документа: "_cp;
@@ -85,7 +86,7 @@ std::size_t ErrorList::DateKeyHash::operator()(const DateKey& key) const {
     return std::hash<std::uint64_t>()(key.bits ^ static_cast<std::uint64_t>(key.status));
 }
 
-void ErrorList::Append(const Source& source, std::int32_t kind, std::int32_t number_in_base,
+void ErrorList::Append(const Source& source, ErrorKind kind, std::int32_t number_in_base,
                        std::string_view message, std::string_view item, const OleDate& date) {
     const std::uint32_t group = GroupFor(source);
     Stored stored{};

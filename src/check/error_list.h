@@ -28,7 +28,7 @@ namespace lorvane {
 
 // The message that the comparison gives an error of `kind` about `item` (or, for date errors,
 // about `date`); none for a kind outside the twelve.
-std::optional<std::string> ComparisonMessage(std::int32_t kind, std::string_view item,
+std::optional<std::string> ComparisonMessage(ErrorKind kind, std::string_view item,
                                              const OleDate& date);
 
 class ErrorList {
@@ -72,7 +72,7 @@ public:
         const RecordLocation* where = nullptr;
     };
 
-    void Append(const Source& source, std::int32_t kind, std::int32_t number_in_base,
+    void Append(const Source& source, ErrorKind kind, std::int32_t number_in_base,
                 std::string_view message, std::string_view item, const OleDate& date);
     void clear();
 
@@ -84,7 +84,7 @@ public:
     const_iterator end() const { return {this, size()}; }
 
     // The parts of an error without making the rest.
-    std::int32_t Kind(std::size_t index) const { return errors_[index].kind; }
+    ErrorKind Kind(std::size_t index) const { return errors_[index].kind; }
     std::int32_t NumberInBase(std::size_t index) const { return errors_[index].number_in_base; }
     std::string_view Item(std::size_t index) const;
     std::string Message(std::size_t index) const;
@@ -98,7 +98,7 @@ private:
     struct Stored {
         std::uint32_t group;
         std::int32_t number_in_base;
-        std::int32_t kind;
+        ErrorKind kind;
         std::int32_t repeat_count;
         std::uint32_t item;     // a reference (see the .cpp)
         std::uint32_t message;  // 0: the comparison's; else 1 + its position in own_texts_

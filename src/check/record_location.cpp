@@ -1,37 +1,20 @@
 #include "check/record_location.h"
 
-#include "base/user_prompts.h"
 #include "check/source_reader.h"
 
 namespace lorvane {
-namespace {
-
-// Showing a record is a look-up: a file that went away says so in the window, not in a box.
-class SilentPrompts : public UserPrompts {
-public:
-    Answer ShowMessage(std::string_view, MessageIcon, MessageButtons) override {
-        return Answer::kOk;
-    }
-    std::optional<std::string> ChooseFileToOpen(const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-};
-
-}  // namespace
 
 RecordReadResult ReadRecordAt(const RecordLocation& where, std::vector<std::string>& lines) {
     lines.clear();
     if (!where.file) {
         return RecordReadResult::kCannotOpen;
     }
-    SilentPrompts prompts;
+    // Showing a record is a look-up: a file that went away says so in the window, not in a box,
+    // so the reader's failure is left unread.
     SourceReader reader;
     reader.SetEncoding(where.file->encoding);
     reader.SetSeparator(where.file->rla);
-    if (reader.Open(where.file->path, prompts) != SourceReader::OpenResult::kOpened) {
+    if (reader.Open(where.file->path) != SourceReader::OpenResult::kOpened) {
         return RecordReadResult::kCannotOpen;
     }
     // The run always handles the first record and then each one after which more may follow.

@@ -43,18 +43,17 @@ std::string BuildReport(std::size_t count, const std::function<ReportRow(std::si
     return report;
 }
 
-bool WriteReportFile(const std::string& path, const std::vector<ReportRow>& rows,
-                     ReportEncoding encoding, UserPrompts& prompts) {
-    return WriteReportFile(path, BuildReport(rows, encoding), prompts);
+FileResult WriteReportFile(const std::string& path, const std::vector<ReportRow>& rows,
+                           ReportEncoding encoding) {
+    return WriteReportFile(path, BuildReport(rows, encoding));
 }
 
-bool WriteReportFile(const std::string& path, const std::string& report, UserPrompts& prompts) {
+FileResult WriteReportFile(const std::string& path, const std::string& report) {
     int error = 0;
     if (WriteFileAtomically(path, report, &error) != WriteResult::kOk) {
-        prompts.Warn(WithFileFailure("Ошибка записи файла-отчёта!"_cp, path, error));
-        return false;
+        return FileError::FromErrno("Ошибка записи файла-отчёта!"_cp, path, error);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace lorvane

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/user_prompts.h"
+#include "base/file_error.h"
 
 namespace lorvane {
 
@@ -33,9 +33,9 @@ std::string BuildReport(const std::vector<ReportRow>& rows, ReportEncoding encod
 std::string BuildReport(std::size_t count, const std::function<ReportRow(std::size_t)>& row,
                         ReportEncoding encoding);
 // Writes the report atomically; "Ошибка записи файла-отчёта!" when that fails.
-bool WriteReportFile(const std::string& path, const std::vector<ReportRow>& rows,
-                     ReportEncoding encoding, UserPrompts& prompts);
+FileResult WriteReportFile(const std::string& path, const std::vector<ReportRow>& rows,
+                           ReportEncoding encoding);
 // The same for a report already built.
-bool WriteReportFile(const std::string& path, const std::string& report, UserPrompts& prompts);
+FileResult WriteReportFile(const std::string& path, const std::string& report);
 
 }  // namespace lorvane

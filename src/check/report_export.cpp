@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/error_kind.h"
 #include "base/file_io.h"
 #include "check/error_entry.h"
-#include "check/error_kind.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
 #include "text/utf8.h"
@@ -71,14 +71,15 @@ std::string JsonString(const std::string& utf8) {
 
 }  // namespace
 
-std::string ErrorKindId(std::int32_t kind) {
-    if (kind >= 0 && kind < kErrorKindCount) {
-        return std::string(kKindIds[static_cast<std::size_t>(kind)]);
+std::string ErrorKindId(ErrorKind kind) {
+    if (IsKnownErrorKind(kind)) {
+        return std::string(kKindIds[Index(kind)]);
     }
-    return "kind_" + std::to_string(kind);
+    return "kind_" + std::to_string(static_cast<std::int32_t>(kind));
 }
 
-std::string_view ErrorSideId(std::int32_t kind) {
+std::string_view ErrorSideId(ErrorKind kind) {
+    using enum ErrorKind;
     switch (kind) {
         case MissingKind:
         case MissingBody:
@@ -153,14 +154,13 @@ std::string BuildExport(const std::vector<ExportRow>& rows, ReportFormat format)
     return format == ReportFormat::kJson ? BuildJsonExport(rows) : BuildCsvExport(rows);
 }
 
-bool WriteExportFile(const std::string& path, const std::vector<ExportRow>& rows,
-                     ReportFormat format, UserPrompts& prompts) {
+FileResult WriteExportFile(const std::string& path, const std::vector<ExportRow>& rows,
+                           ReportFormat format) {
     int error = 0;
     if (WriteFileAtomically(path, BuildExport(rows, format), &error) != WriteResult::kOk) {
-        prompts.Warn(WithFileFailure("Ошибка записи файла-отчёта!"_cp, path, error));
-        return false;
+        return FileError::FromErrno("Ошибка записи файла-отчёта!"_cp, path, error);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace lorvane

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/user_prompts.h"
+#include "base/error_kind.h"
+#include "base/file_error.h"
 
 namespace lorvane {
 
@@ -18,9 +19,9 @@ struct ErrorEntry;
 enum class ReportFormat { kText, kCsv, kJson };
 
 // "missing_kind", "extra_body", ... for the twelve kinds; "kind_N" for any other value.
-std::string ErrorKindId(std::int32_t kind);
+std::string ErrorKindId(ErrorKind kind);
 // "missing", "extra" or "" for the kinds that belong to neither side.
-std::string_view ErrorSideId(std::int32_t kind);
+std::string_view ErrorSideId(ErrorKind kind);
 
 // One error as the exports write it. Texts are in code page 1251 as the check holds them,
 // paths in UTF-8 as the file system gives them.
@@ -29,7 +30,7 @@ struct ExportRow {
     std::int32_t number_in_base = 0;
     std::string file_name;
     std::string file_path;
-    std::int32_t kind = 0;
+    ErrorKind kind = ErrorKind::MissingKind;
     std::string item;
     std::string message;
     std::int32_t repeat_count = 0;
@@ -48,7 +49,7 @@ std::string BuildJsonExport(const std::vector<ExportRow>& rows);
 std::string BuildExport(const std::vector<ExportRow>& rows, ReportFormat format);
 
 // Writes a CSV or JSON export atomically; "Ошибка записи файла-отчёта!" when that fails.
-bool WriteExportFile(const std::string& path, const std::vector<ExportRow>& rows,
-                     ReportFormat format, UserPrompts& prompts);
+FileResult WriteExportFile(const std::string& path, const std::vector<ExportRow>& rows,
+                           ReportFormat format);
 
 }  // namespace lorvane

@@ -58,8 +58,9 @@ SourceReader::~SourceReader() {
     ReleaseFile();
 }
 
-SourceReader::OpenResult SourceReader::Open(const std::string& path, UserPrompts& prompts) {
+SourceReader::OpenResult SourceReader::Open(const std::string& path) {
     Close();
+    failure_.reset();
     // Non-blocking so that a named pipe does not hang the open; it is refused below anyway.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     last_error_ = errno;
@@ -75,7 +76,7 @@ SourceReader::OpenResult SourceReader::Open(const std::string& path, UserPrompts
     auto fail = [&](int error) {
         ReleaseFile();
         last_error_ = error;
-        prompts.Warn(WithFileFailure("Ошибка чтения файла!"_cp, path, error));
+        failure_ = FileError::FromErrno("Ошибка чтения файла!"_cp, path, error);
         return OpenResult::kReadFailed;
     };
     const auto size = static_cast<std::uint64_t>(info.st_size);
@@ -90,7 +91,6 @@ SourceReader::OpenResult SourceReader::Open(const std::string& path, UserPrompts
         return fail(ENOMEM);
     }
     fd_ = file.release();
-    prompts_ = &prompts;
     file_encoding_ = encoding_;
     looks_like_ = encoding_;
     bool byte_order_mark = false;
@@ -159,7 +159,6 @@ void SourceReader::ReleaseFile() {
         ::close(fd_);
         fd_ = -1;
     }
-    prompts_ = nullptr;
     record_problem_ = {};
     buffer_.reset();
     capacity_ = 0;
@@ -240,9 +239,7 @@ void SourceReader::ShrinkBuffer() {
 void SourceReader::FailReading(int error) {
     last_error_ = error;
     read_error_ = error;
-    if (prompts_) {
-        prompts_->Warn(WithFileFailure("Ошибка чтения файла!"_cp, path_, error));
-    }
+    failure_ = FileError::FromErrno("Ошибка чтения файла!"_cp, path_, error);
     // What is left of the file is given up; the buffer goes at once, as memory may be short.
     const std::size_t size = size_;
     ReleaseFile();

@@ -8,9 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "base/user_prompts.h"
+#include "base/file_error.h"
 #include "text/source_encoding.h"
 
 namespace lorvane {
@@ -57,8 +58,8 @@ public:
     SourceReader& operator=(const SourceReader&) = delete;
 
     // Releases the previous file first; after a failure the reader holds no file and reads as
-    // an empty one. `prompts` also hears of a failure later in the file and must outlive it.
-    OpenResult Open(const std::string& path, UserPrompts& prompts);
+    // an empty one. kReadFailed leaves "Ошибка чтения файла!" for TakeFailure.
+    OpenResult Open(const std::string& path);
     void Close();
 
     bool IsOpen() const { return open_; }
@@ -68,6 +69,9 @@ public:
     // The errno value of a read that gave up on the rest of the open file (an input error, or
     // no memory for a huge record); 0 while everything read so far was read.
     int ReadError() const { return read_error_; }
+    // "Ошибка чтения файла!" with the file and the reason, once, after an Open that gave
+    // kReadFailed or a ReadNextRecord that gave up on the rest of the file; the owner shows it.
+    FileResult TakeFailure() { return std::exchange(failure_, std::nullopt); }
     const std::string& GetPath() const { return path_; }
     // The size when the file was opened; less once the file turned out to have shrunk since.
     std::int64_t GetSize() const { return static_cast<std::int64_t>(size_); }
@@ -95,7 +99,8 @@ public:
     // nothing more follows: at the end of the file with no block, or with a block of at most
     // two lines, which is dropped as too short to be a document. When the rest of the file
     // cannot be read (an input error, or no memory for a huge record), "Ошибка чтения файла!"
-    // is shown, the record is left empty, the result is false and the file reads as ended.
+    // waits in TakeFailure, the record is left empty, the result is false and the file reads
+    // as ended.
     bool ReadNextRecord(SourceRecord& record, std::int64_t& position);
 
     // The line number (from 1) of the first line of the record ReadNextRecord filled last;
@@ -131,7 +136,7 @@ private:
     std::string path_;
     std::size_t buffer_size_;
     int fd_ = -1;
-    UserPrompts* prompts_ = nullptr;
+    FileResult failure_;
     // The buffer holds the file's bytes from buffer_start_ up to data_end_ (file offsets).
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;

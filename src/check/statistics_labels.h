@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {

@@ -356,7 +356,11 @@ int Run(int argc, char** argv) {
     if (options.format != ReportFormat::kText) {
         const std::vector<ExportRow> export_rows = cli::ListedExportRows(results);
         if (options.report_file) {
-            failed |= !WriteExportFile(*options.report_file, export_rows, options.format, prompts);
+            if (const FileResult error =
+                    WriteExportFile(*options.report_file, export_rows, options.format)) {
+                prompts.Warn(error->Text());
+                failed = true;
+            }
         } else {
             const std::string report = BuildExport(export_rows, options.format);
             std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
@@ -364,8 +368,9 @@ int Run(int argc, char** argv) {
         }
     } else if (options.report_file) {
         const ReportEncoding encoding = options.report_encoding.value_or(ReportEncoding::kWindows);
-        if (!WriteReportFile(*options.report_file, BuildReport(shown.size(), row_of, encoding),
-                             prompts)) {
+        if (const FileResult error = WriteReportFile(*options.report_file,
+                                                     BuildReport(shown.size(), row_of, encoding))) {
+            prompts.Warn(error->Text());
             failed = true;
         }
     } else {

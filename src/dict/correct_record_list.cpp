@@ -16,24 +16,25 @@ std::string Quoted(std::string_view lead, const std::string& item, std::string_v
 }  // namespace
 
 std::string CorrectRecord::GetDescription() const {
+    using enum ErrorKind;
     switch (kind_) {
-        case 0:
+        case MissingKind:
             return Quoted("Нехватает вида документа \""_cp, item_);
-        case 1:
+        case ExtraKind:
             return Quoted("Лишний вид документа \""_cp, item_);
-        case 2:
+        case MissingBody:
             return Quoted("Нехватает принявшего органа \""_cp, item_);
-        case 3:
+        case ExtraBody:
             return Quoted("Лишний принявший орган \""_cp, item_);
-        case 4:
+        case MissingDate:
             return std::string("В реквизитах нехватает даты - "_cp) + error_date_.Format();
-        case 5:
+        case ExtraDate:
             return std::string("В реквизитах лишняя дата - "_cp) + error_date_.Format();
-        case 6:
+        case MissingNumber:
             return std::string("В реквизитах нехватает номера - "_cp) + item_;
-        case 7:
+        case ExtraNumber:
             return std::string("В реквизитах лишний номер - "_cp) + item_;
-        case 8:
+        case MissingCombinationKind:
             return Quoted("В реквизитах нехватает вида документа \""_cp, item_,
                           "\" из словаря правильных комбинаций"_cp);
         default:
@@ -43,12 +44,15 @@ std::string CorrectRecord::GetDescription() const {
 
 void CorrectRecord::Serialize(DictionaryArchive& archive) {
     archive.Serialize(number_in_base_);
-    archive.Serialize(kind_);
+    // The file holds the kind as an int32, whatever its value.
+    auto kind = static_cast<std::int32_t>(kind_);
+    archive.Serialize(kind);
+    kind_ = static_cast<ErrorKind>(kind);
     archive.Serialize(item_);
     archive.Serialize(error_date_);
 }
 
-void CorrectRecordList::AddRecord(std::int32_t number_in_base, std::int32_t kind, std::string item,
+void CorrectRecordList::AddRecord(std::int32_t number_in_base, ErrorKind kind, std::string item,
                                   const OleDate& error_date) {
     records_.emplace_back(number_in_base, kind, std::move(item), error_date);
 }
@@ -69,7 +73,8 @@ std::vector<TextRow> CorrectRecordList::ToTextRows() const {
     std::vector<TextRow> rows;
     rows.reserve(records_.size());
     for (const CorrectRecord& record : records_) {
-        rows.push_back({IntField(record.NumberInBase()), IntField(record.Kind()), record.Item(),
+        rows.push_back({IntField(record.NumberInBase()),
+                        IntField(static_cast<std::int32_t>(record.Kind())), record.Item(),
                         DateField(record.ErrorDate())});
     }
     return rows;
@@ -84,7 +89,8 @@ void CorrectRecordList::FromTextRows(const std::vector<TextRow>& rows) {
             throw TextFormError(
                 i, "a correct record has four fields, found " + std::to_string(row.size()));
         }
-        records.emplace_back(ParseIntField(FieldAt(row, 0), i), ParseIntField(FieldAt(row, 1), i),
+        records.emplace_back(ParseIntField(FieldAt(row, 0), i),
+                             static_cast<ErrorKind>(ParseIntField(FieldAt(row, 1), i)),
                              FieldAt(row, 2), ParseDateField(FieldAt(row, 3), i));
     }
     records_ = std::move(records);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error_kind.h"
 #include "base/ole_date.h"
 #include "dict/record_dictionary.h"
 
@@ -15,7 +16,7 @@ namespace lorvane {
 class CorrectRecord {
 public:
     CorrectRecord() = default;
-    CorrectRecord(std::int32_t number_in_base, std::int32_t kind, std::string item,
+    CorrectRecord(std::int32_t number_in_base, ErrorKind kind, std::string item,
                   const OleDate& error_date)
         : number_in_base_(number_in_base),
           kind_(kind),
@@ -23,8 +24,8 @@ public:
           error_date_(error_date) {}
 
     std::int32_t NumberInBase() const { return number_in_base_; }
-    // The ErrorKind of the excused error.
-    std::int32_t Kind() const { return kind_; }
+    // The kind of the excused error; a value the program does not know is kept as read.
+    ErrorKind Kind() const { return kind_; }
     // The kind, body or number of the error; empty for date errors.
     const std::string& Item() const { return item_; }
     // The date of a date error; for other kinds only when the error was found.
@@ -39,7 +40,7 @@ public:
 
 private:
     std::int32_t number_in_base_ = 0;
-    std::int32_t kind_ = 0;
+    ErrorKind kind_ = ErrorKind::MissingKind;
     std::string item_;
     OleDate error_date_;
 };
@@ -49,7 +50,7 @@ public:
     CorrectRecordList() : RecordDictionary<CorrectRecord>(kCorrectRecordsSlot) {}
 
     // Appends without merging: the same error marked twice gives two records.
-    void AddRecord(std::int32_t number_in_base, std::int32_t kind, std::string item,
+    void AddRecord(std::int32_t number_in_base, ErrorKind kind, std::string item,
                    const OleDate& error_date);
 
     std::optional<std::string> BuildTextReport() override;

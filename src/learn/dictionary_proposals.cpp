@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 #include "check/error_list.h"
 #include "dict/case_form_dictionary.h"
 #include "dict/document_kind_dictionary.h"
@@ -521,7 +521,8 @@ std::vector<DictionaryProposal> Learner::Proposals() {
     return proposals;
 }
 
-bool Learnt(std::int32_t kind) {
+bool Learnt(ErrorKind kind) {
+    using enum ErrorKind;
     return kind == MissingBody || kind == ExtraBody || kind == UnknownKind || kind == UnknownBody;
 }
 
@@ -540,7 +541,7 @@ std::vector<DictionaryProposal> LearnProposals(const ErrorList& errors,
         open = false;
     };
     for (std::size_t i = 0; i < errors.size(); ++i) {
-        const std::int32_t kind = errors.Kind(i);
+        const ErrorKind kind = errors.Kind(i);
         if (!Learnt(kind)) {
             continue;
         }
@@ -555,16 +556,16 @@ std::vector<DictionaryProposal> LearnProposals(const ErrorList& errors,
         }
         std::string item(errors.Item(i));
         switch (kind) {
-            case UnknownKind:
+            case ErrorKind::UnknownKind:
                 document.unknown_kinds.push_back(std::move(item));
                 break;
-            case UnknownBody:
+            case ErrorKind::UnknownBody:
                 document.unknown_bodies.push_back(std::move(item));
                 break;
-            case ExtraBody:
+            case ErrorKind::ExtraBody:
                 document.extra_bodies.push_back(std::move(item));
                 break;
-            case MissingBody:
+            case ErrorKind::MissingBody:
                 document.missing_bodies.push_back(std::move(item));
                 break;
             default:

@@ -56,17 +56,18 @@ void SerializeHead(DictionaryArchive& archive, Settings& settings) {
     }
 }
 
-// The recognition options report their own failure and let the rest go on.
-void SerializeOptions(DictionaryArchive& archive, RecognitionOptions& options,
-                      UserPrompts& prompts) {
+// The recognition options have a failure message of their own, and the rest goes on after it.
+std::optional<std::string> SerializeOptions(DictionaryArchive& archive,
+                                            RecognitionOptions& options) {
     try {
         archive.Serialize(options.SearchQuotedAttributes);
         archive.Serialize(options.RequireOtBeforeDate);
         archive.Serialize(options.SkipKindsAfterAcceptingWords);
         archive.Serialize(options.IgnoreQuotesInCombinations);
     } catch (const ArchiveError&) {
-        prompts.Warn("Ошибка операции ввода/вывода параметров проверки!"_cp);
+        return std::string("Ошибка операции ввода/вывода параметров проверки!"_cp);
     }
+    return std::nullopt;
 }
 
 void SerializeFilter(DictionaryArchive& archive, DisplayFilter& filter) {
@@ -78,7 +79,9 @@ void SerializeFilter(DictionaryArchive& archive, DisplayFilter& filter) {
 
 }  // namespace
 
-bool ReadSettingsFile(const std::string& path, Settings& out, UserPrompts& prompts) {
+SettingsRead ReadSettingsFile(const std::string& path, Settings& out) {
+    constexpr std::string_view kReadFailed = "Ошибка чтения файла настроек!"_cp;
+    SettingsRead result;
     int error = 0;
     const std::int64_t size = FileSize(path, &error);
     std::ifstream file;
@@ -91,38 +94,38 @@ bool ReadSettingsFile(const std::string& path, Settings& out, UserPrompts& promp
         // user must hear about.
         struct stat entry {};
         if (error != ENOENT || ::lstat(path.c_str(), &entry) == 0) {
-            prompts.Warn(WithFileFailure("Ошибка чтения файла настроек!"_cp, path, error));
+            result.failure = FileError::FromErrno(kReadFailed, path, error);
         }
-        return false;
+        return result;
     }
     DictionaryArchive archive(file, size);
     try {
         SerializeHead(archive, out);
-        SerializeOptions(archive, out.recognition, prompts);
+        result.options_failure = SerializeOptions(archive, out.recognition);
         SerializeFilter(archive, out.display);
     } catch (const ArchiveError&) {
-        prompts.Warn(std::string("Ошибка чтения файла настроек!"_cp) + "\n" + Utf8ToCp1251(path) +
-                     ": " + std::string(kDamagedFileReason));
-        return false;
+        result.failure = FileError{std::string(kReadFailed), path, std::string(kDamagedFileReason)};
+        return result;
     } catch (const std::bad_alloc&) {
-        prompts.Warn(WithFileFailure("Ошибка чтения файла настроек!"_cp, path, ENOMEM));
-        return false;
+        result.failure = FileError::FromErrno(kReadFailed, path, ENOMEM);
+        return result;
     }
-    return true;
+    result.read = true;
+    return result;
 }
 
-bool WriteSettingsFile(const std::string& path, const Settings& settings, UserPrompts& prompts) {
+FileResult WriteSettingsFile(const std::string& path, const Settings& settings) {
     Settings copy = settings;
     DictionaryArchive archive;
     SerializeHead(archive, copy);
-    SerializeOptions(archive, copy.recognition, prompts);
+    // Writing into memory cannot fail.
+    SerializeOptions(archive, copy.recognition);
     SerializeFilter(archive, copy.display);
     int error = 0;
     if (WriteFileAtomically(path, archive.Bytes(), &error) != WriteResult::kOk) {
-        prompts.Warn(WithFileFailure("Ошибка сохранения файла настроек!"_cp, path, error));
-        return false;
+        return FileError::FromErrno("Ошибка сохранения файла настроек!"_cp, path, error);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace lorvane

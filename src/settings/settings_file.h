@@ -5,9 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "base/user_prompts.h"
+#include "base/file_error.h"
 #include "dict/dictionary_kinds.h"
 #include "settings/attribute_names.h"
 #include "settings/check_options.h"
@@ -38,11 +39,21 @@ struct Settings {
     static Settings Defaults(const std::string& directory);
 };
 
-// False, after "Ошибка чтения файла настроек!", when the file is damaged or ends early; `out`
-// is then unspecified and the caller falls back to the defaults. A missing file gives false
-// with no message. Bytes after the last field are ignored.
-bool ReadSettingsFile(const std::string& path, Settings& out, UserPrompts& prompts);
+// What reading lorvane.ini gave. The caller tells the user `options_failure`, then `failure`.
+struct SettingsRead {
+    // `out` holds the file. When not, `out` is unspecified and the caller falls back to the
+    // defaults; a missing file is a first start and gives no failure.
+    bool read = false;
+    // "Ошибка операции ввода/вывода параметров проверки!": the recognition options could not
+    // be read; the fields after them are still tried.
+    std::optional<std::string> options_failure;
+    // "Ошибка чтения файла настроек!" when the file is damaged, ends early or cannot be read.
+    FileResult failure;
+};
+
+// Bytes after the last field are ignored.
+SettingsRead ReadSettingsFile(const std::string& path, Settings& out);
 // Writes the file atomically; "Ошибка сохранения файла настроек!" on failure.
-bool WriteSettingsFile(const std::string& path, const Settings& settings, UserPrompts& prompts);
+FileResult WriteSettingsFile(const std::string& path, const Settings& settings);
 
 }  // namespace lorvane

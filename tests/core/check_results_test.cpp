@@ -9,6 +9,8 @@
 namespace lorvane {
 namespace {
 
+using enum ErrorKind;
+
 class RecordingListener : public CheckResultsListener {
 public:
     void ClearRows() override { rows.clear(); }
@@ -29,7 +31,7 @@ protected:
         results_.SetListener(&listener_);
     }
 
-    void Add(std::int32_t kind, std::string item, std::int32_t number_in_base = 1,
+    void Add(ErrorKind kind, std::string item, std::int32_t number_in_base = 1,
              OleDate date = OleDate::FromDateTime(2020, 5, 5, 10, 3, 2)) {
         results_.AddError("a.otk", nullptr, nullptr, kind, number_in_base, "message",
                           std::move(item), date);
@@ -55,9 +57,9 @@ TEST_F(CheckResultsTest, ExcusedErrorsAreNeitherListedNorCounted) {
     Add(MissingBody, std::string("ПРИКАЗ"_cp));  // not hidden: exact only
 
     EXPECT_EQ(results_.TotalCount(), 4);
-    EXPECT_EQ(results_.CurrentStatistics().Counts[ExtraKind], 1);
-    EXPECT_EQ(results_.CurrentStatistics().Counts[ExtraDate], 1);
-    EXPECT_EQ(results_.CurrentStatistics().Counts[MissingBody], 1);
+    EXPECT_EQ(results_.CurrentStatistics().Counts[Index(ExtraKind)], 1);
+    EXPECT_EQ(results_.CurrentStatistics().Counts[Index(ExtraDate)], 1);
+    EXPECT_EQ(results_.CurrentStatistics().Counts[Index(MissingBody)], 1);
     EXPECT_EQ(listener_.rows, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(listener_.total, 4);
 }
@@ -88,8 +90,8 @@ TEST_F(CheckResultsTest, CorrectRecordsMarkedDuringOrAfterARunCount) {
 }
 
 TEST_F(CheckResultsTest, SideFilterAndFlagsDecideWhatIsShown) {
-    for (std::int32_t kind = 0; kind < kErrorKindCount; ++kind) {
-        Add(kind, "X");
+    for (int kind = 0; kind < kErrorKindCount; ++kind) {
+        Add(KindAt(kind), "X");
     }
     EXPECT_EQ(results_.ShownCount(), kErrorKindCount);
 
@@ -121,11 +123,11 @@ TEST_F(CheckResultsTest, PreviousCheckIsKeptOneGeneration) {
     Add(ExtraKind, "B");
     Add(ExtraKind, "C");
     EXPECT_EQ(results_.PreviousErrors().size(), 1u);
-    EXPECT_EQ(results_.PreviousStatistics().Counts[MissingKind], 1);
+    EXPECT_EQ(results_.PreviousStatistics().Counts[Index(MissingKind)], 1);
     EXPECT_EQ(results_.PreviousStatistics().CheckedFiles, std::vector<std::string>{"first.otk"});
     results_.StartNewCheck();
     EXPECT_EQ(results_.PreviousErrors().size(), 2u);
-    EXPECT_EQ(results_.PreviousStatistics().Counts[MissingKind], 0);
+    EXPECT_EQ(results_.PreviousStatistics().Counts[Index(MissingKind)], 0);
     EXPECT_EQ(results_.TotalCount(), 0);
     EXPECT_TRUE(results_.CurrentStatistics().CheckedFiles.empty());
     EXPECT_TRUE(listener_.rows.empty());

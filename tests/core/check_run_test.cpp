@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "app/check_workspace.h"
+#include "base/error_kind.h"
 #include "base/file_io.h"
 #include "base/thread_start.h"
-#include "check/error_kind.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
@@ -20,6 +20,8 @@
 
 namespace lorvane {
 namespace {
+
+using enum ErrorKind;
 
 using testing::RecordingPrompts;
 using testing::TempDir;

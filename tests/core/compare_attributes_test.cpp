@@ -16,10 +16,12 @@
 namespace lorvane {
 namespace {
 
+using enum ErrorKind;
+
 std::string Cp(std::string_view text) { return std::string(text); }
 
 struct Found {
-    std::int32_t kind;
+    ErrorKind kind;
     std::string message;
 };
 
@@ -205,11 +207,11 @@ TEST_F(CompareAttributesTest, EveryKindsMessageIsTheOneRebuiltFromItsItemOrDate)
     title.AddNumber("120-0");
     Compare(record, title);
 
-    std::set<std::int32_t> kinds;
+    std::set<ErrorKind> kinds;
     for (const ErrorEntry& entry : results_.AllErrors()) {
         kinds.insert(entry.Kind);
         EXPECT_EQ(ComparisonMessage(entry.Kind, entry.Item, entry.ErrorDate), entry.Message)
-            << "kind " << entry.Kind;
+            << "kind " << static_cast<int>(entry.Kind);
     }
     EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kErrorKindCount));
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/check_workspace.h"
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 #include "dict/bracket_phrase_dictionary.h"
 #include "learn/name_words.h"
 #include "learn/title_alignment.h"
@@ -20,6 +20,8 @@
 
 namespace lorvane {
 namespace {
+
+using enum ErrorKind;
 
 using testing::RecordingPrompts;
 using testing::TempDir;

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "base/error_kind.h"
 #include "check/attribute_snapshot.h"
-#include "check/error_kind.h"
 #include "text/cp1251_literal.h"
 
 namespace lorvane {
 namespace {
+
+using enum ErrorKind;
 
 std::string Cp(std::string_view text) {
     return std::string(text);
@@ -109,7 +111,7 @@ TEST(ErrorList, GivesBackEveryPartAsAdded) {
     struct Added {
         std::string file_name;
         bool snapshots;
-        std::int32_t kind;
+        ErrorKind kind;
         std::int32_t number_in_base;
         std::string message;
         std::string item;
@@ -131,7 +133,7 @@ TEST(ErrorList, GivesBackEveryPartAsAdded) {
         // Texts the comparison would not write for these kinds and items.
         {"a.otk", true, ExtraKind, 1, "message", Cp("ПРИКАЗ"_cp), now},
         {"a.otk", true, ExtraDate, 1, Cp("Лишняя дата: 15.02.2002"_cp), "", day},
-        {"b.otk", false, 42, -3, Cp("Лишний вид документа: X"_cp), "X", odd},
+        {"b.otk", false, ErrorKind{42}, -3, Cp("Лишний вид документа: X"_cp), "X", odd},
         {"b.otk", false, MissingDate, 0, "", "", OleDate::Invalid()},
         {"a.otk", false, ExtraNumber, 9, Cp("Лишний номер: 7"_cp), "7", now},
     };

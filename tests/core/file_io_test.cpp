@@ -29,6 +29,14 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
+// What the windows and the tools do with a failed save: show its text.
+bool Shown(const FileResult& failure, UserPrompts& prompts) {
+    if (failure) {
+        prompts.Warn(failure->Text());
+    }
+    return !failure;
+}
+
 std::vector<std::string> Names(const TempDir& dir) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
@@ -142,10 +150,10 @@ TEST(FailureMessages, NameTheFileAndTheReason) {
          },
          std::string(UncheckedKindList().Kind().save_error) + "\n" + missing + ".ded" + not_found},
         {"report",
-         [&](UserPrompts& p) { WriteReportFile(missing, {}, ReportEncoding::kWindows, p); },
+         [&](UserPrompts& p) { Shown(WriteReportFile(missing, {}, ReportEncoding::kWindows), p); },
          std::string("Ошибка записи файла-отчёта!\n"_cp) + missing + not_found},
         {"settings save",
-         [&](UserPrompts& p) { WriteSettingsFile(missing, Settings::Defaults(""), p); },
+         [&](UserPrompts& p) { Shown(WriteSettingsFile(missing, Settings::Defaults("")), p); },
          std::string("Ошибка сохранения файла настроек!\n"_cp) + missing + not_found},
     };
     for (const Case& c : cases) {
@@ -174,20 +182,21 @@ TEST(WriteFileAtomically, FailureAtEveryStepLosesNothing) {
          }},
         {"settings", "lorvane.ini", std::string("Ошибка сохранения файла настроек!"_cp),
          [](const std::string& path, UserPrompts& p) {
-             return WriteSettingsFile(path, Settings::Defaults(""), p);
+             return Shown(WriteSettingsFile(path, Settings::Defaults("")), p);
          }},
         {"report", "r.txt", std::string("Ошибка записи файла-отчёта!"_cp),
          [](const std::string& path, UserPrompts& p) {
-             return WriteReportFile(path, std::vector<ReportRow>{{"1", "a.otk", "x"}},
-                                    ReportEncoding::kWindows, p);
+             return Shown(WriteReportFile(path, std::vector<ReportRow>{{"1", "a.otk", "x"}},
+                                          ReportEncoding::kWindows),
+                          p);
          }},
         {"csv export", "r.csv", std::string("Ошибка записи файла-отчёта!"_cp),
          [](const std::string& path, UserPrompts& p) {
-             return WriteExportFile(path, {ExportRow{}}, ReportFormat::kCsv, p);
+             return Shown(WriteExportFile(path, {ExportRow{}}, ReportFormat::kCsv), p);
          }},
         {"json export", "r.json", std::string("Ошибка записи файла-отчёта!"_cp),
          [](const std::string& path, UserPrompts& p) {
-             return WriteExportFile(path, {ExportRow{}}, ReportFormat::kJson, p);
+             return Shown(WriteExportFile(path, {ExportRow{}}, ReportFormat::kJson), p);
          }},
     };
     const std::string old_bytes("old contents\r\n\x00\xFF", 16);

@@ -1,12 +1,10 @@
 #include "check/record_parser.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
 #include "text/cp1251_literal.h"
@@ -284,7 +282,6 @@ TEST(SourceFile, BothLayoutsInBothCodePages) {
                             kKind + Cp("\r\nзакон\r\n$6 "_cp) + kTitle +
                             Cp("\r\nО ЗАКОНЕ\r\n$$\r\n"_cp);
     testing::TempDir dir;
-    testing::RecordingPrompts prompts;
     for (const bool is_rla : {false, true}) {
         for (const bool dos : {false, true}) {
             const std::string& text = is_rla ? rla : plain;
@@ -296,7 +293,7 @@ TEST(SourceFile, BothLayoutsInBothCodePages) {
             reader.SetDosEncoding(dos);
             const std::string label =
                 std::string(is_rla ? "rla" : "plain") + (dos ? " 866" : " 1251");
-            ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kOpened) << label;
+            ASSERT_EQ(reader.Open(path), SourceReader::OpenResult::kOpened) << label;
 
             SourceRecord record;
             std::int64_t position = 0;
@@ -319,9 +316,9 @@ TEST(SourceFile, BothLayoutsInBothCodePages) {
             EXPECT_FALSE(ParseRecord(record, format, AttributeNames{}, second)) << label;
             EXPECT_EQ(second.GetKinds(), Texts{Cp("ЗАКОН"_cp)}) << label;
             EXPECT_FALSE(reader.ReadNextRecord(record, position)) << label;
+            EXPECT_FALSE(reader.TakeFailure()) << label;
         }
     }
-    EXPECT_TRUE(prompts.messages.empty());
 }
 
 // Many documents in one file: all of them arrive, the last one intact.
@@ -334,11 +331,10 @@ TEST(SourceFile, LargeExport) {
                 std::to_string(i) + "\n" + kTitle + "\n TITLE " + std::to_string(i) + "\n";
     }
     testing::TempDir dir;
-    testing::RecordingPrompts prompts;
     testing::WriteBytes(dir.File("big.txt"), text);
     SourceReader reader;
     reader.SetDosEncoding(false);
-    ASSERT_EQ(reader.Open(dir.File("big.txt"), prompts), SourceReader::OpenResult::kOpened);
+    ASSERT_EQ(reader.Open(dir.File("big.txt")), SourceReader::OpenResult::kOpened);
     SourceRecord record;
     std::int64_t position = 0;
     AttributeSet set;

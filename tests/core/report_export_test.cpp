@@ -13,6 +13,8 @@
 namespace lorvane {
 namespace {
 
+using enum ErrorKind;
+
 // Texts that break naive writers: the field separator, quotes, a line break, a backslash, a
 // control character and letters outside ASCII.
 const ExportRow kAwkwardRow{7,
@@ -50,12 +52,12 @@ TEST(ReportExport, JsonEscapesQuotesBackslashesAndControlCharacters) {
 TEST(ReportExport, KindIdentifiersAreDistinctAndSidesFollowTheKind) {
     std::set<std::string> ids;
     for (int kind = 0; kind < kErrorKindCount; ++kind) {
-        ids.insert(ErrorKindId(kind));
+        ids.insert(ErrorKindId(KindAt(kind)));
     }
     EXPECT_EQ(ids.size(), static_cast<std::size_t>(kErrorKindCount));
     EXPECT_EQ(ErrorKindId(MissingKind), "missing_kind");
     EXPECT_EQ(ErrorKindId(SuspiciousNumber), "suspicious_number");
-    EXPECT_EQ(ErrorKindId(40), "kind_40");
+    EXPECT_EQ(ErrorKindId(ErrorKind{40}), "kind_40");
     EXPECT_EQ(ErrorSideId(MissingNumber), "missing");
     EXPECT_EQ(ErrorSideId(ExtraDate), "extra");
     EXPECT_EQ(ErrorSideId(MissingCombinationKind), "");
@@ -95,20 +97,18 @@ TEST(ReportExport, RowTakesTheDateOfDateErrorsAndThePathOfItsOwnFile) {
 
 TEST(ReportExport, UnwritableFileIsReportedAndNothingIsLeft) {
     testing::TempDir dir;
-    testing::RecordingPrompts prompts;
     const std::string path = dir.File("report.csv");
-    ASSERT_TRUE(WriteExportFile(path, {kAwkwardRow}, ReportFormat::kCsv, prompts));
+    ASSERT_FALSE(WriteExportFile(path, {kAwkwardRow}, ReportFormat::kCsv));
     EXPECT_EQ(testing::ReadBytes(path), BuildCsvExport({kAwkwardRow}));
-    EXPECT_TRUE(prompts.messages.empty());
 
     // A folder in the way of the file: unwritable even for root.
     std::filesystem::create_directory(dir.Path() / "taken.json");
-    EXPECT_FALSE(
-        WriteExportFile(dir.File("taken.json"), {kAwkwardRow}, ReportFormat::kJson, prompts));
-    EXPECT_FALSE(WriteExportFile(dir.File("no/such/report.json"), {kAwkwardRow},
-                                 ReportFormat::kJson, prompts));
-    ASSERT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(prompts.Heads()[1], "Ошибка записи файла-отчёта!"_cp);
+    EXPECT_TRUE(WriteExportFile(dir.File("taken.json"), {kAwkwardRow}, ReportFormat::kJson));
+    const FileResult failed =
+        WriteExportFile(dir.File("no/such/report.json"), {kAwkwardRow}, ReportFormat::kJson);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->message, "Ошибка записи файла-отчёта!"_cp);
+    EXPECT_EQ(failed->path, dir.File("no/such/report.json"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "taken.json"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                             std::filesystem::directory_iterator()),

@@ -24,16 +24,16 @@ TEST(Report, LinePositionsAndEncodings) {
 
 TEST(Report, FileFailureIsReportedAndLeavesNothingHalfWritten) {
     testing::TempDir dir;
-    testing::RecordingPrompts prompts;
     const std::vector<ReportRow> rows = {{"1", "a", "x"}, {"2", "b", "y"}};
     const std::string path = dir.File("report.txt");
-    ASSERT_TRUE(WriteReportFile(path, rows, ReportEncoding::kWindows, prompts));
+    ASSERT_FALSE(WriteReportFile(path, rows, ReportEncoding::kWindows));
     EXPECT_EQ(testing::ReadBytes(path), "   1 - 1 - a - x\r\n   2 - 2 - b - y\r\n");
 
-    EXPECT_FALSE(WriteReportFile(dir.File("no/such/folder/report.txt"), rows,
-                                 ReportEncoding::kWindows, prompts));
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.Heads()[0], "Ошибка записи файла-отчёта!"_cp);
+    const std::string unwritable = dir.File("no/such/folder/report.txt");
+    const FileResult failed = WriteReportFile(unwritable, rows, ReportEncoding::kWindows);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->message, "Ошибка записи файла-отчёта!"_cp);
+    EXPECT_EQ(failed->path, unwritable);
 }
 
 }  // namespace

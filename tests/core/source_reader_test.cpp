@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "base/file_io.h"
-#include "support/recording_prompts.h"
 #include "support/sanitizers.h"
 #include "support/temp_dir.h"
 #include "text/code_page.h"
@@ -22,7 +21,6 @@
 namespace lorvane {
 namespace {
 
-using testing::RecordingPrompts;
 using testing::TempDir;
 using testing::WriteBytes;
 using Lines = std::vector<std::string>;
@@ -59,13 +57,12 @@ protected:
         WriteBytes(path, bytes);
         reader_.SetSeparator(rla);
         reader_.SetDosEncoding(dos);
-        EXPECT_EQ(reader_.Open(path, prompts_), SourceReader::OpenResult::kOpened);
+        EXPECT_EQ(reader_.Open(path), SourceReader::OpenResult::kOpened);
         EXPECT_EQ(reader_.GetSize(), static_cast<std::int64_t>(bytes.size()));
         return ReadAll(reader_);
     }
 
     TempDir dir_;
-    RecordingPrompts prompts_;
     SourceReader reader_;
 };
 
@@ -173,7 +170,7 @@ TEST_F(SourceReaderTest, EmptyFileHasNoRecord) {
     EXPECT_TRUE(records.reported.empty());
     EXPECT_TRUE(records.dropped.empty());
     EXPECT_EQ(records.positions, std::vector<std::int64_t>{0});
-    EXPECT_TRUE(prompts_.messages.empty());
+    EXPECT_FALSE(reader_.TakeFailure());
 }
 
 TEST_F(SourceReaderTest, FileThatCannotBeOpenedReadsAsEmpty) {
@@ -181,15 +178,15 @@ TEST_F(SourceReaderTest, FileThatCannotBeOpenedReadsAsEmpty) {
     ASSERT_TRUE(reader_.IsOpen());
 
     for (const std::string& path : {dir_.File("missing.txt"), dir_.Path().string()}) {
-        EXPECT_EQ(reader_.Open(path, prompts_), SourceReader::OpenResult::kCannotOpen) << path;
+        EXPECT_EQ(reader_.Open(path), SourceReader::OpenResult::kCannotOpen) << path;
         EXPECT_FALSE(reader_.IsOpen());
         EXPECT_EQ(reader_.GetSize(), 0);
         const Records records = ReadAll(reader_);
         EXPECT_TRUE(records.reported.empty());
         EXPECT_TRUE(records.dropped.empty());
     }
-    // The driver asks its own question; the reader shows nothing.
-    EXPECT_TRUE(prompts_.messages.empty());
+    // The driver asks its own question; the reader leaves no failure of its own.
+    EXPECT_FALSE(reader_.TakeFailure());
 }
 
 TEST_F(SourceReaderTest, OpenReplacesThePreviousFile) {
@@ -197,12 +194,12 @@ TEST_F(SourceReaderTest, OpenReplacesThePreviousFile) {
     const std::string second = dir_.File("second.txt");
     WriteBytes(first, "A\nB\nC\n-------\nD\nE\nF\n");
     WriteBytes(second, "X\nY\nZ\n");
-    ASSERT_EQ(reader_.Open(first, prompts_), SourceReader::OpenResult::kOpened);
+    ASSERT_EQ(reader_.Open(first), SourceReader::OpenResult::kOpened);
     SourceRecord record;
     std::int64_t position = 0;
     ASSERT_TRUE(reader_.ReadNextRecord(record, position));
 
-    ASSERT_EQ(reader_.Open(second, prompts_), SourceReader::OpenResult::kOpened);
+    ASSERT_EQ(reader_.Open(second), SourceReader::OpenResult::kOpened);
     EXPECT_EQ(reader_.GetPath(), second);
     EXPECT_EQ(reader_.GetPosition(), 0);
     EXPECT_EQ(ReadAll(reader_).reported, (std::vector<Lines>{{"X", "Y", "Z"}}));
@@ -323,17 +320,17 @@ void ExpectSameAsWholeFile(const std::string& path, const std::string& bytes, bo
                            const std::string& label) {
     SCOPED_TRACE(label + ", buffer " + std::to_string(buffer_size) + (rla ? ", rla" : "") + ", " +
                  std::string(SourceEncodingName(encoding)));
-    RecordingPrompts prompts;
+
     SourceReader reader(buffer_size);
     reader.SetSeparator(rla);
     reader.SetEncoding(encoding);
     WholeFileReference reference(bytes, rla, encoding);
     if (!reference.Fits()) {
-        ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kWrongEncoding);
+        ASSERT_EQ(reader.Open(path), SourceReader::OpenResult::kWrongEncoding);
         EXPECT_FALSE(reader.IsOpen());
         return;
     }
-    ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kOpened);
+    ASSERT_EQ(reader.Open(path), SourceReader::OpenResult::kOpened);
     SourceRecord record;
     Lines expected;
     // Every call after the end of the file keeps saying so.
@@ -352,7 +349,7 @@ void ExpectSameAsWholeFile(const std::string& path, const std::string& bytes, bo
         ASSERT_EQ(reader.GetSize(), static_cast<std::int64_t>(bytes.size()));
         calls_after_end += more ? 0 : 1;
     }
-    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(reader.TakeFailure());
 }
 
 constexpr std::size_t kSmallBuffers[] = {1, 2, 3, 4, 5, 7, 8, 11, 16, 31, 64};
@@ -444,10 +441,10 @@ TEST(SourceReaderBufferTest, LargeRecordGrowsTheBufferUntilTheNextRecord) {
     TempDir dir;
     const std::string path = dir.File("large.txt");
     WriteBytes(path, bytes);
-    RecordingPrompts prompts;
+
     SourceReader reader(64);
     reader.SetDosEncoding(false);
-    ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kOpened);
+    ASSERT_EQ(reader.Open(path), SourceReader::OpenResult::kOpened);
     SourceRecord record;
     std::int64_t position = 0;
     ASSERT_TRUE(reader.ReadNextRecord(record, position));
@@ -468,10 +465,10 @@ TEST(SourceReaderBufferTest, FileThatShrinksWhileReadEndsWhereItEnds) {
     TempDir dir;
     const std::string path = dir.File("shrinking.txt");
     WriteBytes(path, bytes);
-    RecordingPrompts prompts;
+
     SourceReader reader(32);
     reader.SetDosEncoding(false);
-    ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kOpened);
+    ASSERT_EQ(reader.Open(path), SourceReader::OpenResult::kOpened);
     SourceRecord record;
     std::int64_t position = 0;
     ASSERT_TRUE(reader.ReadNextRecord(record, position));
@@ -482,7 +479,7 @@ TEST(SourceReaderBufferTest, FileThatShrinksWhileReadEndsWhereItEnds) {
     }
     EXPECT_EQ(reader.GetPosition(), reader.GetSize());
     EXPECT_EQ(reader.GetSize(), 200);
-    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(reader.TakeFailure());
 }
 
 TEST(SourceReaderBufferTest, RecordTooLargeForMemoryIsReportedAndEndsTheFile) {
@@ -507,10 +504,10 @@ TEST(SourceReaderBufferTest, RecordTooLargeForMemoryIsReportedAndEndsTheFile) {
         if (setrlimit(RLIMIT_AS, &bound) != 0) {
             std::_Exit(3);
         }
-        RecordingPrompts prompts;
+
         SourceReader reader;
         reader.SetDosEncoding(false);
-        if (reader.Open(path, prompts) != SourceReader::OpenResult::kOpened) {
+        if (reader.Open(path) != SourceReader::OpenResult::kOpened) {
             std::_Exit(4);
         }
         SourceRecord record;
@@ -520,8 +517,9 @@ TEST(SourceReaderBufferTest, RecordTooLargeForMemoryIsReportedAndEndsTheFile) {
             std::_Exit(5);
         }
         const bool more = reader.ReadNextRecord(record, position);
-        const bool reported = prompts.Texts() == std::vector<std::string>{WithFileFailure(
-                                                     "Ошибка чтения файла!"_cp, path, ENOMEM)};
+        const FileResult failure = reader.TakeFailure();
+        const bool reported =
+            failure && failure->Text() == WithFileFailure("Ошибка чтения файла!"_cp, path, ENOMEM);
         const bool ended = !more && record.empty() && position == reader.GetSize() &&
                            !reader.ReadNextRecord(record, position);
         std::_Exit(reported && ended ? 0 : 6);
@@ -578,12 +576,12 @@ TEST(SourceReaderEncodingTest, ChoosesOrRefusesTheEncoding) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.File("export.txt");
         WriteBytes(path, c.bytes);
-        RecordingPrompts prompts;
+
         SourceReader reader;
         reader.SetEncoding(c.chosen);
         reader.SetDetectUtf8(c.detect);
-        ASSERT_EQ(reader.Open(path, prompts), c.result);
-        EXPECT_TRUE(prompts.messages.empty());
+        ASSERT_EQ(reader.Open(path), c.result);
+        EXPECT_FALSE(reader.TakeFailure());
         if (c.result != Result::kOpened) {
             EXPECT_FALSE(reader.IsOpen());
             EXPECT_EQ(reader.LooksLike(), c.read_as);
@@ -610,10 +608,10 @@ TEST(SourceReaderEncodingTest, NamesTheFirstUnconvertedLineOfEachRecord) {
     TempDir dir;
     const std::string path = dir.File("export.txt");
     WriteBytes(path, bytes);
-    RecordingPrompts prompts;
+
     SourceReader reader(4);
     reader.SetEncoding(SourceEncoding::kUtf8);
-    ASSERT_EQ(reader.Open(path, prompts), SourceReader::OpenResult::kOpened);
+    ASSERT_EQ(reader.Open(path), SourceReader::OpenResult::kOpened);
     SourceRecord record;
     std::int64_t position = 0;
     struct Expected {

@@ -18,6 +18,7 @@
 #include "ui/qt_text.h"
 
 using namespace lorvane;
+using enum lorvane::ErrorKind;
 using lorvane::testing::ExportDoc;
 using lorvane::testing::OnNextModal;
 
@@ -42,7 +43,7 @@ struct CheckedExport {
     }
 
     // The first error of that kind about `item` (UTF-8), or none.
-    std::optional<ErrorEntry> Find(std::int32_t kind, const QString& item) const {
+    std::optional<ErrorEntry> Find(ErrorKind kind, const QString& item) const {
         for (const ErrorEntry& error : doc.Results().AllErrors()) {
             if (error.Kind == kind && (item.isNull() || ui::ToQt(error.Item) == item)) {
                 return error;
@@ -111,7 +112,7 @@ private slots:
             bodies ? QStringLiteral("ГЛАВНОЕ УПРАВЛЕНИЕ ЛЕСА") : QStringLiteral("ТЕСТОВЫЙ ВИД");
         (bodies ? document.bodies : document.kinds) = {name.toStdString()};
         CheckedExport checked({document});
-        const std::int32_t kind = bodies ? UnknownBody : UnknownKind;
+        const ErrorKind kind = bodies ? UnknownBody : UnknownKind;
         const std::optional<ErrorEntry> error = checked.Find(kind, name);
         QVERIFY(error);
         QCOMPARE(ui::FixForKind(error->Kind), ui::DictionaryFix::kNewRecord);

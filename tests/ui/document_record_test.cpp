@@ -18,6 +18,7 @@
 #include "ui/results/error_rows.h"
 
 using namespace lorvane;
+using enum lorvane::ErrorKind;
 using lorvane::testing::ExportDoc;
 
 namespace {

@@ -27,6 +27,7 @@
 #include "ui/widgets/middle_elided_label.h"
 
 using namespace lorvane;
+using enum lorvane::ErrorKind;
 using lorvane::testing::OnNextModal;
 using lorvane::testing::OnNextPopup;
 
@@ -401,7 +402,7 @@ private slots:
         QVERIFY(ui::ShowErrorDetail(fixture.doc, rows, 4, {}, nullptr));
         const auto& records = fixture.doc.CorrectRecords().Records();
         QCOMPARE(records.size(), std::size_t{1});
-        QCOMPARE(records[0].Kind(), std::int32_t{ExtraDate});
+        QCOMPARE(records[0].Kind(), ExtraDate);
         QCOMPARE(records[0].Item(), std::string());
         QCOMPARE(records[0].ErrorDate(), fixture.doc.Results().AllErrors()[4].ErrorDate);
     }

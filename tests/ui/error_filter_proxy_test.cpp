@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "check/check_results.h"
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 #include "text/code_page.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_list_model.h"
@@ -55,9 +55,9 @@ private slots:
         proxy_ = std::make_unique<ErrorFilterProxy>(*rows_);
         for (const Error& error : kErrors) {
             results_.AddError(Utf8ToCp1251(error.file), nullptr, nullptr,
-                              static_cast<std::int32_t>(error.kind), error.number,
+                              error.kind, error.number,
                               Utf8ToCp1251(error.message), "", OleDate{});
-            rows_->Append(results_.TotalCount() - 1, static_cast<std::int32_t>(error.kind));
+            rows_->Append(results_.TotalCount() - 1, error.kind);
         }
         rows_->Flush();
     }
@@ -127,9 +127,9 @@ private slots:
 
         // Rows that arrive while filtered are filtered and counted before they are shown.
         results_.AddError("c.otk", nullptr, nullptr,
-                          static_cast<std::int32_t>(ErrorKind::ExtraKind), 7,
+                          ErrorKind::ExtraKind, 7,
                           Utf8ToCp1251("Лишний вид документа: ПРИКАЗ"), "", OleDate{});
-        rows_->Append(results_.TotalCount() - 1, static_cast<std::int32_t>(ErrorKind::ExtraKind));
+        rows_->Append(results_.TotalCount() - 1, ErrorKind::ExtraKind);
         QCOMPARE(proxy_->rowCount(), 1);
         QCOMPARE(proxy_->PassingCount(), 2);
         rows_->Flush();

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "app_fixture.h"
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 #include "check/report_export.h"
 #include "support/modal_windows.h"
 #include "ui/list/find_dialog.h"
@@ -28,6 +28,7 @@
 #include "ui/results/quick_filter_bar.h"
 
 using namespace lorvane;
+using enum lorvane::ErrorKind;
 using namespace lorvane::ui;
 using lorvane::testing::AppUnderTest;
 using lorvane::testing::ReadBytes;
@@ -39,7 +40,7 @@ struct Row {
     int number;
     const char* file;
     const char* message;
-    int kind = ExtraNumber;
+    ErrorKind kind = ExtraNumber;
     const char* item = "";
 };
 
@@ -580,7 +581,7 @@ private slots:
         };
         struct Case {
             QString text;
-            QList<int> unticked_kinds;
+            QList<ErrorKind> unticked_kinds;
             QStringList numbers;
         };
         const Case cases[] = {
@@ -593,7 +594,7 @@ private slots:
         };
         for (const Case& c : cases) {
             for (int kind = 0; kind < kErrorKindCount; ++kind) {
-                bar->KindAction(kind)->setChecked(!c.unticked_kinds.contains(kind));
+                bar->KindAction(KindAt(kind))->setChecked(!c.unticked_kinds.contains(KindAt(kind)));
             }
             type(c.text);
             QCOMPARE(Column(model, 1), c.numbers);
@@ -639,7 +640,7 @@ private slots:
     void twoHundredThousandRowsRefillSortAndReport() {
         constexpr int kCount = 200000;
         const char* files[] = {"d.otk", "a.otk", "c.otk", "b.otk", "e.otk"};
-        const int kinds[] = {ExtraKind, MissingNumber, UnknownBody};
+        const ErrorKind kinds[] = {ExtraKind, MissingNumber, UnknownBody};
         CheckResults& results = app_->Doc().Results();
         for (int i = 0; i < kCount; ++i) {
             results.AddError(files[i % 5], nullptr, nullptr, kinds[i % 3], (i * 7919) % 100003,

@@ -205,9 +205,10 @@ void ListWindowsTest::ignoredBracketsEntryNeedsText() {
 void ListWindowsTest::correctRecordsShowTheirErrors() {
     DocFixture f;
     CorrectRecordList dict;
-    dict.AddRecord(12345, 1, std::string("ПРИКАЗ"_cp), OleDate::FromDateTime(2002, 2, 14));
-    dict.AddRecord(777, 5, "", OleDate::FromDateTime(2002, 2, 14, 10, 3, 2));
-    dict.AddRecord(98, 11, "45-3", OleDate::FromDateTime(2002, 2, 14));
+    dict.AddRecord(12345, ErrorKind::ExtraKind, std::string("ПРИКАЗ"_cp),
+                   OleDate::FromDateTime(2002, 2, 14));
+    dict.AddRecord(777, ErrorKind::ExtraDate, "", OleDate::FromDateTime(2002, 2, 14, 10, 3, 2));
+    dict.AddRecord(98, ErrorKind::SuspiciousNumber, "45-3", OleDate::FromDateTime(2002, 2, 14));
     f.Install(f.doc.CorrectRecords(), dict, "default.dcn");
     OnModal("dictionaryWindow", [&](QDialog* window) {
         QCOMPARE(Rows(Find<QTableView>(window, "list")),

@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "app_fixture.h"
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 #include "support/modal_windows.h"
 #include "ui/app/help_window.h"
 #include "ui/app/qt_user_prompts.h"
@@ -30,6 +30,7 @@
 #include "ui/widgets/screen_fit.h"
 
 using namespace lorvane;
+using enum lorvane::ErrorKind;
 using namespace lorvane::ui;
 using lorvane::testing::AppUnderTest;
 using lorvane::testing::ExportDoc;
@@ -58,7 +59,7 @@ QString Cell(MainWindow* frame, int row, int column) {
     return ToQt(frame->View()->Model()->CellText(row, column));
 }
 
-bool IsExtra(int kind) {
+bool IsExtra(ErrorKind kind) {
     return kind == ExtraKind || kind == ExtraBody || kind == ExtraDate || kind == ExtraNumber;
 }
 
@@ -341,7 +342,7 @@ private slots:
         QVERIFY(expected > 0);
         QCOMPARE(frame->View()->RowCount(), expected);
         for (int row = 0; row < expected; ++row) {
-            const int kind = results.AllErrors()[frame->View()->ErrorIndexAt(row)].Kind;
+            const ErrorKind kind = results.AllErrors()[frame->View()->ErrorIndexAt(row)].Kind;
             QVERIFY(kind == MissingBody || kind == ExtraBody);
         }
     }

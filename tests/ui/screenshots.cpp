@@ -20,7 +20,7 @@
 #include <QtTest>
 
 #include "app_fixture.h"
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 #include "support/modal_windows.h"
 #include "ui/learn/dictionary_proposals_window.h"
 #include "ui/main/command_ids.h"
@@ -29,6 +29,7 @@
 #include "ui/results/quick_filter_bar.h"
 
 using namespace lorvane;
+using enum lorvane::ErrorKind;
 using namespace lorvane::ui;
 using lorvane::testing::AppUnderTest;
 using lorvane::testing::OnNextModal;
@@ -63,7 +64,7 @@ void Settle(int ms = 300) {
     QTest::qWait(ms);
 }
 
-int RowOfKind(MainWindow* frame, const CheckWorkspace& doc, std::int32_t kind) {
+int RowOfKind(MainWindow* frame, const CheckWorkspace& doc, ErrorKind kind) {
     ErrorListView* view = frame->View();
     const ErrorList& errors = doc.Results().AllErrors();
     for (int row = 0; row < view->RowCount(); ++row) {

@@ -22,10 +22,11 @@
 #include "ui/stats/stats_list.h"
 
 using namespace lorvane;
+using enum lorvane::ErrorKind;
 
 namespace {
 
-void Add(CheckResults& results, std::int32_t kind, const QString& message, int times = 1) {
+void Add(CheckResults& results, ErrorKind kind, const QString& message, int times = 1) {
     static const AttributeSnapshot kSet{AttributeSet()};
     for (int i = 0; i < times; ++i) {
         results.AddError("export.otk", kSet, kSet, kind, 1, ui::FromQt(message), "x",

@@ -28,7 +28,8 @@
 namespace lorvane::ui {
 namespace {
 
-bool IsBodyError(std::int32_t kind) {
+bool IsBodyError(ErrorKind kind) {
+    using enum ErrorKind;
     return kind == MissingBody || kind == ExtraBody || kind == UnknownBody;
 }
 
@@ -45,7 +46,7 @@ int FindNominative(const Dict& dict, const std::string& nominative) {
 // The record the alias most likely belongs to: the extra one itself, or for a missing name the
 // first name of the attributes that the title did not name (the same thing said otherwise).
 std::string ProposedTarget(const ErrorEntry& error, bool bodies) {
-    if (error.Kind == ExtraKind || error.Kind == ExtraBody) {
+    if (error.Kind == ErrorKind::ExtraKind || error.Kind == ErrorKind::ExtraBody) {
         return error.Item;
     }
     if (!error.RecordAttributes) {
@@ -171,7 +172,8 @@ template <class Dict>
 bool AddAliasToRecord(CheckWorkspace& doc, Dict& dict, bool bodies, const ErrorEntry& error,
                       const QString& title_selection, QWidget* parent) {
     QString alias = title_selection.simplified();
-    if (alias.isEmpty() && (error.Kind == MissingKind || error.Kind == MissingBody)) {
+    if (alias.isEmpty() &&
+        (error.Kind == ErrorKind::MissingKind || error.Kind == ErrorKind::MissingBody)) {
         alias = ToQt(error.Item);
     }
     std::vector<std::string> nominatives;
@@ -199,7 +201,8 @@ bool AddAliasToRecord(CheckWorkspace& doc, Dict& dict, bool bodies, const ErrorE
 
 }  // namespace
 
-DictionaryFix FixForKind(std::int32_t error_kind) {
+DictionaryFix FixForKind(ErrorKind error_kind) {
+    using enum ErrorKind;
     switch (error_kind) {
         case UnknownKind:
         case UnknownBody:

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "base/error_kind.h"
+
 class QWidget;
 
 namespace lorvane {
@@ -25,7 +27,7 @@ enum class DictionaryFix {
     kAlias,
 };
 
-DictionaryFix FixForKind(std::int32_t error_kind);
+DictionaryFix FixForKind(ErrorKind error_kind);
 
 // Runs the command for `error`: the record window (102 or 103) on a new record with proposed
 // forms, or the choice of a record and the forms of the alias (window 107). `title_selection`,

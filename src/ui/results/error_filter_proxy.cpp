@@ -59,8 +59,8 @@ void ErrorFilterProxy::DropSortKeys() {
 }
 
 bool ErrorFilterProxy::Passes(int source_row) const {
-    const std::int32_t kind = rows_.Kind(source_row);
-    if (kind >= 0 && kind < kErrorKindCount && !(filter_.kinds >> kind & 1u)) {
+    const ErrorKind kind = rows_.Kind(source_row);
+    if (IsKnownErrorKind(kind) && !(filter_.kinds >> Index(kind) & 1u)) {
         return false;
     }
     if (filter_.text.empty()) {

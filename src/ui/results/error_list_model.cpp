@@ -87,9 +87,9 @@ std::int32_t ErrorListModel::NumberInBase(int row) const {
     return error < 0 ? 0 : results_.AllErrors().NumberInBase(static_cast<std::size_t>(error));
 }
 
-std::int32_t ErrorListModel::Kind(int row) const {
+ErrorKind ErrorListModel::Kind(int row) const {
     const int error = ValidErrorIndex(row);
-    return error < 0 ? -1 : results_.AllErrors().Kind(static_cast<std::size_t>(error));
+    return error < 0 ? ErrorKind{-1} : results_.AllErrors().Kind(static_cast<std::size_t>(error));
 }
 
 const std::string& ErrorListModel::FileName(int row) const {
@@ -98,10 +98,10 @@ const std::string& ErrorListModel::FileName(int row) const {
     return error < 0 ? kNone : results_.AllErrors().FileName(static_cast<std::size_t>(error));
 }
 
-void ErrorListModel::Append(int error_index, std::int32_t kind) {
+void ErrorListModel::Append(int error_index, ErrorKind kind) {
     errors_.push_back(error_index);
-    if (kind >= 0 && kind < kErrorKindCount) {
-        ++kind_counts_[static_cast<std::size_t>(kind)];
+    if (IsKnownErrorKind(kind)) {
+        ++kind_counts_[Index(kind)];
     }
     if (!flush_timer_.isActive()) {
         flush_timer_.start();

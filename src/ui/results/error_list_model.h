@@ -9,7 +9,7 @@
 #include <QAbstractTableModel>
 #include <QTimer>
 
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 
 namespace lorvane {
 class CheckResults;
@@ -44,12 +44,12 @@ public:
     std::string CellText(int row, int column) const;
     // The parts that the quick filter and the sort compare, without building the rest.
     std::int32_t NumberInBase(int row) const;
-    std::int32_t Kind(int row) const;
+    ErrorKind Kind(int row) const;
     // The file name of the row's error; a reference into the check's errors.
     const std::string& FileName(int row) const;
 
     // Appends the error at `error_index` of AllErrors; `kind` is counted in KindCounts.
-    void Append(int error_index, std::int32_t kind);
+    void Append(int error_index, ErrorKind kind);
     // Rows added since the last Clear, announced or not.
     int StoredCount() const { return static_cast<int>(errors_.size()); }
     void Flush();

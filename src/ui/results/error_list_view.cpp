@@ -224,7 +224,9 @@ void ErrorListView::OnSaveReport() {
                     ExportRow::FromEntry(row + 1, errors[static_cast<std::size_t>(index)]));
             }
         }
-        WriteExportFile(choice->path, rows, choice->format, doc_.Prompts());
+        if (const FileResult failed = WriteExportFile(choice->path, rows, choice->format)) {
+            doc_.Prompts().Warn(failed->Text());
+        }
         return;
     }
     // The list as it stands, sorted or not: position, then columns 1 to 3.
@@ -235,8 +237,10 @@ void ErrorListView::OnSaveReport() {
                         proxy_->CellText(row, ErrorListModel::kFileName),
                         proxy_->CellText(row, ErrorListModel::kReason)});
     }
-    WriteReportFile(choice->path, rows,
-                    choice->dos ? ReportEncoding::kDos : ReportEncoding::kWindows, doc_.Prompts());
+    if (const FileResult failed = WriteReportFile(
+            choice->path, rows, choice->dos ? ReportEncoding::kDos : ReportEncoding::kWindows)) {
+        doc_.Prompts().Warn(failed->Text());
+    }
 }
 
 void ErrorListView::OpenDetail(int row) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 
 namespace lorvane::ui {
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "check/error_kind.h"
+#include "base/error_kind.h"
 #include "ui/results/quick_filter.h"
 
 class QAction;
@@ -27,7 +27,7 @@ public:
     void SetKindCounts(const std::array<int, kErrorKindCount>& counts);
 
     QToolButton* KindsButton() const { return kinds_button_; }
-    QAction* KindAction(int kind) const { return kind_actions_[static_cast<std::size_t>(kind)]; }
+    QAction* KindAction(ErrorKind kind) const { return kind_actions_[Index(kind)]; }
     QAction* AllKindsAction() const { return all_kinds_; }
     QLineEdit* TextEdit() const { return text_; }
 

@@ -15,11 +15,10 @@ namespace {
 
 using MessageCounts = std::unordered_map<std::string, int>;
 
-MessageCounts CountMessages(const ErrorList& errors, std::int32_t missing_kind,
-                            std::int32_t extra_kind) {
+MessageCounts CountMessages(const ErrorList& errors, ErrorKind missing_kind, ErrorKind extra_kind) {
     MessageCounts counts;
     for (std::size_t i = 0; i < errors.size(); ++i) {
-        const std::int32_t kind = errors.Kind(i);
+        const ErrorKind kind = errors.Kind(i);
         if (kind == missing_kind || kind == extra_kind) {
             ++counts[errors.Message(i)];
         }
@@ -38,8 +37,7 @@ std::vector<std::pair<std::string, int>> SortedByMessage(const MessageCounts& co
 }  // namespace
 
 GroupedErrorsPage::GroupedErrorsPage(const ErrorList& current, const ErrorList& previous,
-                                     std::int32_t missing_kind, std::int32_t extra_kind,
-                                     QWidget* parent)
+                                     ErrorKind missing_kind, ErrorKind extra_kind, QWidget* parent)
     : QWidget(parent) {
     list_ = new StatsList({{QStringLiteral("#"), 30, SortKey::kNumber},
                            {QStringLiteral("Описание ошибки"), 390, SortKey::kText},
@@ -80,12 +78,12 @@ GroupedErrorsPage::GroupedErrorsPage(const ErrorList& current, const ErrorList& 
 }
 
 KindErrorsPage::KindErrorsPage(const ErrorList& current, const ErrorList& previous, QWidget* parent)
-    : GroupedErrorsPage(current, previous, MissingKind, ExtraKind, parent) {
+    : GroupedErrorsPage(current, previous, ErrorKind::MissingKind, ErrorKind::ExtraKind, parent) {
     List()->setObjectName(QStringLiteral("documentsList"));
 }
 
 BodyErrorsPage::BodyErrorsPage(const ErrorList& current, const ErrorList& previous, QWidget* parent)
-    : GroupedErrorsPage(current, previous, MissingBody, ExtraBody, parent) {
+    : GroupedErrorsPage(current, previous, ErrorKind::MissingBody, ErrorKind::ExtraBody, parent) {
     List()->setObjectName(QStringLiteral("bodiesList"));
 }
 

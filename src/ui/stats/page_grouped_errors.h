@@ -17,9 +17,8 @@ class GroupedErrorsPage : public QWidget {
     Q_OBJECT
 public:
     // Counts the errors of the two kinds only; messages are compared byte for byte.
-    GroupedErrorsPage(const ErrorList& current, const ErrorList& previous,
-                      std::int32_t missing_kind, std::int32_t extra_kind,
-                      QWidget* parent = nullptr);
+    GroupedErrorsPage(const ErrorList& current, const ErrorList& previous, ErrorKind missing_kind,
+                      ErrorKind extra_kind, QWidget* parent = nullptr);
 
     StatsList* List() const { return list_; }
 
