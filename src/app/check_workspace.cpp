@@ -48,7 +48,8 @@ std::vector<FileError> CheckWorkspace::Startup() {
     // defaults apply for this run and are not written over it.
     struct stat entry {};
     const bool exists = ::lstat(settings_path_.c_str(), &entry) == 0;
-    const bool read = exists && ReadSettings();
+    std::vector<FileError> errors;
+    const bool read = exists && ReadSettings(errors);
     if (!read) {
         ApplyDefaultSettings();
     }
@@ -57,27 +58,35 @@ std::vector<FileError> CheckWorkspace::Startup() {
     }
     const bool regular_file = FileSize(settings_path_) >= 0;
     if (!read && (!exists || regular_file) && !options_.read_only) {
-        SaveSettings();
+        SaveSettings(errors);
     }
-    return OpenDictionaries();
+    for (FileError& error : OpenDictionaries()) {
+        errors.push_back(std::move(error));
+    }
+    return errors;
 }
 
 std::vector<FileError> CheckWorkspace::Shutdown() {
     if (options_.read_only) {
         return {};
     }
-    SaveSettings();
-    return SaveDictionaries();
+    std::vector<FileError> errors;
+    SaveSettings(errors);
+    for (FileError& error : SaveDictionaries()) {
+        errors.push_back(std::move(error));
+    }
+    return errors;
 }
 
-bool CheckWorkspace::ReadSettings() {
+bool CheckWorkspace::ReadSettings(std::vector<FileError>& errors) {
     Settings read = settings_;
-    const SettingsRead result = ReadSettingsFile(settings_path_, read);
+    SettingsRead result = ReadSettingsFile(settings_path_, read);
     if (result.options_failure) {
-        prompts_.Warn(*result.options_failure);
+        // A message of its own, with no file line after it.
+        errors.push_back({std::move(*result.options_failure), {}, {}});
     }
     if (result.failure) {
-        prompts_.Warn(result.failure->Text());
+        errors.push_back(std::move(*result.failure));
     }
     if (!result.read) {
         return false;
@@ -92,13 +101,13 @@ void CheckWorkspace::ApplyDefaultSettings() {
     results_.SetDisplayFilter(settings_.display);
 }
 
-bool CheckWorkspace::SaveSettings() {
+bool CheckWorkspace::SaveSettings(std::vector<FileError>& errors) {
     for (int slot = 0; slot < kDictSlotCount; ++slot) {
         settings_.dict_paths[slot] = DictAt(static_cast<DictSlot>(slot)).GetPath();
     }
     settings_.display = results_.GetDisplayFilter();
-    if (const FileResult failure = WriteSettingsFile(settings_path_, settings_)) {
-        prompts_.Warn(failure->Text());
+    if (FileResult failure = WriteSettingsFile(settings_path_, settings_)) {
+        errors.push_back(std::move(*failure));
         return false;
     }
     return true;

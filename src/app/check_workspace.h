@@ -54,9 +54,10 @@ public:
     // Writes lorvane.ini and saves every dictionary; nothing in read-only mode.
     std::vector<FileError> Shutdown();
 
-    bool ReadSettings();
+    // Each appends what went wrong to `errors`.
+    bool ReadSettings(std::vector<FileError>& errors);
     void ApplyDefaultSettings();
-    bool SaveSettings();
+    bool SaveSettings(std::vector<FileError>& errors);
     // A dictionary that cannot be opened is written empty in its place (not in read-only mode).
     std::vector<FileError> OpenDictionaries();
     std::vector<FileError> SaveDictionaries();

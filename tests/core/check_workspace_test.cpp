@@ -90,7 +90,8 @@ TEST(CheckWorkspaceStartup, DamagedSettingsFallBackToDefaults) {
     {
         RecordingPrompts prompts;
         CheckWorkspace doc(prompts, {folder, false});
-        doc.Startup();
+        // Told as the window and the tools tell them.
+        prompts.WarnEach(doc.Startup());
         ASSERT_GE(prompts.messages.size(), 2u);
         EXPECT_EQ(prompts.messages[0].text, "Ошибка операции ввода/вывода параметров проверки!"_cp);
         EXPECT_EQ(prompts.Heads()[1], "Ошибка чтения файла настроек!"_cp);
@@ -101,9 +102,8 @@ TEST(CheckWorkspaceStartup, DamagedSettingsFallBackToDefaults) {
     WriteBytes(folder + "lorvane.ini", defaults + "garbage");
     RecordingPrompts prompts;
     CheckWorkspace doc(prompts, {folder, false});
-    doc.Startup();
-    EXPECT_TRUE(prompts.messages.empty());
-    doc.Shutdown();
+    EXPECT_TRUE(doc.Startup().empty());
+    EXPECT_TRUE(doc.Shutdown().empty());
     EXPECT_EQ(ReadBytes(folder + "lorvane.ini"), defaults);
 }
 
@@ -123,10 +123,11 @@ TEST(CheckWorkspaceStartup, SettingsThatAreNoFileAreReportedAndLeftAlone) {
         for (const bool read_only : {true, false}) {
             RecordingPrompts prompts;
             CheckWorkspace doc(prompts, {folder, read_only});
-            doc.Startup();
-            ASSERT_FALSE(prompts.messages.empty());
-            EXPECT_EQ(prompts.Heads()[0], "Ошибка чтения файла настроек!"_cp);
-            EXPECT_NE(prompts.messages[0].text.find(folder + "lorvane.ini"), std::string::npos);
+            const std::vector<FileError> errors = doc.Startup();
+            ASSERT_FALSE(errors.empty());
+            EXPECT_EQ(errors[0].message, "Ошибка чтения файла настроек!"_cp);
+            EXPECT_EQ(errors[0].path, folder + "lorvane.ini");
+            EXPECT_TRUE(prompts.messages.empty());
             EXPECT_EQ(doc.Kinds().GetPath(), folder + "default.dcd");
         }
         // Neither replaced nor written through.

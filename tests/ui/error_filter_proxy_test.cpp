@@ -2,8 +2,8 @@
 
 #include <QtTest>
 
-#include "check/check_results.h"
 #include "base/error_kind.h"
+#include "check/check_results.h"
 #include "text/code_page.h"
 #include "ui/qt_text.h"
 #include "ui/results/error_list_model.h"
@@ -54,8 +54,7 @@ private slots:
         rows_ = std::make_unique<ErrorListModel>(results_);
         proxy_ = std::make_unique<ErrorFilterProxy>(*rows_);
         for (const Error& error : kErrors) {
-            results_.AddError(Utf8ToCp1251(error.file), nullptr, nullptr,
-                              error.kind, error.number,
+            results_.AddError(Utf8ToCp1251(error.file), nullptr, nullptr, error.kind, error.number,
                               Utf8ToCp1251(error.message), "", OleDate{});
             rows_->Append(results_.TotalCount() - 1, error.kind);
         }
@@ -126,8 +125,7 @@ private slots:
         QCOMPARE(Numbers().join(' '), QStringLiteral("3"));
 
         // Rows that arrive while filtered are filtered and counted before they are shown.
-        results_.AddError("c.otk", nullptr, nullptr,
-                          ErrorKind::ExtraKind, 7,
+        results_.AddError("c.otk", nullptr, nullptr, ErrorKind::ExtraKind, 7,
                           Utf8ToCp1251("Лишний вид документа: ПРИКАЗ"), "", OleDate{});
         rows_->Append(results_.TotalCount() - 1, ErrorKind::ExtraKind);
         QCOMPARE(proxy_->rowCount(), 1);
