@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_dialog_request.h"
 #include "base/file_error.h"
 
 namespace lorvane {
@@ -15,13 +16,6 @@ namespace lorvane {
 enum class MessageIcon { kWarning, kError, kInformation, kQuestion };
 enum class MessageButtons { kOk, kYesNo, kYesNoCancel, kAbortRetryIgnore };
 enum class Answer { kOk, kYes, kNo, kCancel, kAbort, kRetry, kIgnore };
-
-struct FileDialogRequest {
-    std::string title;              // empty: the dialog's standard title
-    std::string filter;             // "Description (*.ext)|*.ext||"
-    std::string default_extension;  // without the dot
-    std::string default_name;       // proposed file name of a save dialog
-};
 
 class UserPrompts {
 public:

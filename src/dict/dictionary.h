@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_dialog_request.h"
 #include "base/file_error.h"
-#include "base/user_prompts.h"
 #include "dict/dictionary_archive.h"
 #include "dict/dictionary_kinds.h"
 #include "dict/text_rows.h"

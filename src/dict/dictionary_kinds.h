@@ -42,44 +42,44 @@ enum DictSlot {
 // "\t" before the shortcut shown) and its status-bar tip. Number 0: no such menu entry.
 struct DictionaryMenuEntry {
     int command = 0;
-    std::string_view text;
-    std::string_view tip;
+    std::string_view text = {};
+    std::string_view tip = {};
 };
 
 // Every text is code page 1251.
 struct DictionaryKind {
-    DictSlot slot;
-    std::string_view extension;  // without the dot; the default file is "default." + extension
-    std::string_view file_type;  // the dialogs' filter: "<file_type> (*.ext)|*.ext||"
-    std::string_view columns;    // the text form's columns, for people reading it
+    DictSlot slot = kKindsSlot;
+    std::string_view extension = {};  // without the dot; the default file is "default." + extension
+    std::string_view file_type = {};  // the dialogs' filter: "<file_type> (*.ext)|*.ext||"
+    std::string_view columns = {};    // the text form's columns, for people reading it
 
     // Startup reads the case forms first (the others' windows offer them); shutdown writes the
     // kinds and bodies first. Each is a rank from 0.
     int open_rank = 0;
     int save_rank = 0;
 
-    std::string_view io_error;  // a damaged file, or one that could not be written out
+    std::string_view io_error = {};  // a damaged file, or one that could not be written out
     std::string_view save_error = kDictionarySaveError;
-    std::string_view load_failure;  // shown when "Загрузить" could not read the chosen file
+    std::string_view load_failure = {};  // shown when "Загрузить" could not read the chosen file
 
     // "Создать" and "Загрузить" of the editing window; an empty create title means the window has
     // no "Создать", an empty open title the dialog's standard one, `loadable` false no
     // "Загрузить" at all.
-    std::string_view create_title;
-    std::string_view open_title;
+    std::string_view create_title = {};
+    std::string_view open_title = {};
     bool loadable = true;
 
     // The text report: the proposed file name, the message when writing it fails. No name: the
     // dictionary has no report.
-    std::string_view report_name;
-    std::string_view report_write_failure;
+    std::string_view report_name = {};
+    std::string_view report_write_failure = {};
 
-    std::string_view caption;  // the editing window's title
-    DictionaryMenuEntry edit;
-    DictionaryMenuEntry text_export;
+    std::string_view caption = {};  // the editing window's title
+    DictionaryMenuEntry edit = {};
+    DictionaryMenuEntry text_export = {};
     bool own_menu_group = false;  // listed apart, after a separator
 
-    std::unique_ptr<Dictionary> (*make)();
+    std::unique_ptr<Dictionary> (*make)() = nullptr;
 };
 
 // In menu order.
