@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/file_io.h"
-#include "base/user_prompts.h"
 #include "dict/bracket_phrase_dictionary.h"
 #include "dict/case_form_dictionary.h"
 #include "dict/correct_record_list.h"
@@ -534,15 +533,6 @@ private:
     std::mt19937& random_;
 };
 
-class SilentPrompts : public UserPrompts {
-public:
-    Answer ShowMessage(std::string_view, MessageIcon, MessageButtons) override {
-        return Answer::kOk;
-    }
-    std::optional<std::string> ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
-};
-
 CaseForms CasesOf(const Forms& forms) {
     CaseForms cases;
     cases.SetForm(Utf8ToCp1251(forms.nominative), CaseForms::kNominative);
@@ -564,14 +554,14 @@ Record CaseRecordOf(const Source& source) {
 }
 
 template <class Dict>
-void Store(Dict& dict, const std::string& directory, DictSlot slot, UserPrompts& prompts) {
+void Store(Dict& dict, const std::string& directory, DictSlot slot) {
     dict.SetPath(directory + "/" + DefaultDictFileNames()[slot]);
-    prompts.WarnOnFailure(dict.Save());
+    // A failed write shows as a missing dictionary when the bench opens the folder.
+    dict.Save();
 }
 
 void WriteDictionaries(const std::string& directory, const std::vector<Kind>& kinds,
                        const std::vector<Body>& bodies, GeneratedData& data) {
-    SilentPrompts prompts;
     DocumentKindDictionary kind_dict;
     for (const Kind& kind : kinds) {
         kind_dict.Add(CaseRecordOf<DocumentKindRecord>(kind));
@@ -625,19 +615,19 @@ void WriteDictionaries(const std::string& directory, const std::vector<Kind>& ki
     CaseFormDictionary universal;
     HiddenErrorList hidden;
 
-    Store(kind_dict, directory, kKindsSlot, prompts);
-    Store(body_dict, directory, kBodiesSlot, prompts);
-    Store(formats, directory, kDateFormatsSlot, prompts);
-    Store(phrases, directory, kPhrasesSlot, prompts);
-    Store(combinations, directory, kCombinationsSlot, prompts);
-    Store(default_bodies, directory, kDefaultBodiesSlot, prompts);
-    Store(accepting, directory, kAcceptingWordsSlot, prompts);
-    Store(ignored, directory, kIgnoredBracketsSlot, prompts);
-    Store(correct, directory, kCorrectRecordsSlot, prompts);
-    Store(unchecked_kinds, directory, kUncheckedKindsSlot, prompts);
-    Store(unchecked_bodies, directory, kUncheckedBodiesSlot, prompts);
-    Store(universal, directory, kCaseFormsSlot, prompts);
-    Store(hidden, directory, kHiddenErrorsSlot, prompts);
+    Store(kind_dict, directory, kKindsSlot);
+    Store(body_dict, directory, kBodiesSlot);
+    Store(formats, directory, kDateFormatsSlot);
+    Store(phrases, directory, kPhrasesSlot);
+    Store(combinations, directory, kCombinationsSlot);
+    Store(default_bodies, directory, kDefaultBodiesSlot);
+    Store(accepting, directory, kAcceptingWordsSlot);
+    Store(ignored, directory, kIgnoredBracketsSlot);
+    Store(correct, directory, kCorrectRecordsSlot);
+    Store(unchecked_kinds, directory, kUncheckedKindsSlot);
+    Store(unchecked_bodies, directory, kUncheckedBodiesSlot);
+    Store(universal, directory, kCaseFormsSlot);
+    Store(hidden, directory, kHiddenErrorsSlot);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "check/check_progress.h"
 #include "dict/issuing_body_dictionary.h"
 #include "export_generator.h"
-#include "frontend/dictionary_files.h"
 #include "learn/dictionary_proposals.h"
 
 namespace {
@@ -44,17 +43,16 @@ double Median(std::vector<double> values) {
 
 // Drops every other body of the generated dictionary (and its aliases with it).
 void ForgetHalfTheBodies(const std::string& directory) {
-    SilentPrompts prompts;
     IssuingBodyDictionary bodies;
     bodies.SetPath((fs::path(directory) / "default.dco").string());
-    LoadOrWarn(bodies, prompts);
+    bodies.Load();
     std::vector<IssuingBodyRecord>& records = bodies.Records();
     std::vector<IssuingBodyRecord> kept;
     for (std::size_t i = 0; i < records.size(); i += 2) {
         kept.push_back(std::move(records[i]));
     }
     records = std::move(kept);
-    prompts.WarnOnFailure(bodies.Save());
+    bodies.Save();
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ std::optional<FileDialogRequest> Dictionary::CreateDialog() const {
         return std::nullopt;
     }
     std::optional<FileDialogRequest> request = LoadDialog();
-    request->title = kind.create_title;
+    if (request) {
+        request->title = kind.create_title;
+    }
     return request;
 }
 
