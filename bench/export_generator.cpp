@@ -544,12 +544,12 @@ CaseForms CasesOf(const Forms& forms) {
 template <class Record, class Source>
 Record CaseRecordOf(const Source& source) {
     Record record;
-    record.SetCases(CasesOf(source.forms));
+    record.cases = CasesOf(source.forms);
     std::vector<CaseForms> aliases;
     for (const Forms& alias : source.aliases) {
         aliases.push_back(CasesOf(alias));
     }
-    record.SetAliases(std::move(aliases));
+    record.aliases = std::move(aliases);
     return record;
 }
 
@@ -573,25 +573,25 @@ void WriteDictionaries(const std::string& directory, const std::vector<Kind>& ki
         data.body_rows += 1 + static_cast<int>(body.aliases.size());
     }
     DateFormatDictionary formats;
-    formats.Add(DateFormatRecord("DD.MM.YYYY"));
-    formats.Add(DateFormatRecord("D MMMM YYYY", kYearWordG | kYearWordGDot | kYearWordGoda));
-    formats.Add(DateFormatRecord("DD.MM.YY"));
+    formats.Add(DateFormatRecord{"DD.MM.YYYY"});
+    formats.Add(DateFormatRecord{"D MMMM YYYY", kYearWordG | kYearWordGDot | kYearWordGoda});
+    formats.Add(DateFormatRecord{"DD.MM.YY"});
     BracketPhraseDictionary phrases;
     for (std::string_view phrase : {"ОТ", "УТВ.", "РЕД.", "В РЕД."}) {
-        BracketPhrase record(Utf8ToCp1251(phrase));
+        BracketPhrase record{Utf8ToCp1251(phrase), {}};
         if (phrase == "УТВ.") {
-            record.SetDateFormats({"DD.MM.YYYY"});
+            record.date_formats = {"DD.MM.YYYY"};
         }
         phrases.Add(std::move(record));
     }
     KindCombinationDictionary combinations;
     {
-        KindCombination record(Utf8ToCp1251("ОБ УТВЕРЖДЕНИИ"));
+        KindCombination record{Utf8ToCp1251("ОБ УТВЕРЖДЕНИИ"), {}};
         std::vector<CombPair> pairs;
         for (const Noun& noun : kKindNouns) {
             pairs.push_back({Utf8ToCp1251(noun.genitive), Utf8ToCp1251(noun.nominative)});
         }
-        record.SetPairs(std::move(pairs));
+        record.pairs = std::move(pairs);
         combinations.Add(std::move(record));
     }
     DefaultBodyDictionary default_bodies;

@@ -154,10 +154,10 @@ bool CheckResults::IsCorrectRecord(std::int32_t number_in_base, ErrorKind kind,
     }
     const std::vector<CorrectRecord>& records = correct_records_->Records();
     const auto excuses = [&](const CorrectRecord& record) {
-        if (record.NumberInBase() != number_in_base || record.Kind() != kind) {
+        if (record.number_in_base != number_in_base || record.kind != kind) {
             return false;
         }
-        return IsDateError(kind) ? record.ErrorDate().value == date.value : record.Item() == item;
+        return IsDateError(kind) ? record.error_date.value == date.value : record.item == item;
     };
     if (!correct_index_.active) {
         return std::any_of(records.begin(), records.end(), excuses);
@@ -167,7 +167,7 @@ bool CheckResults::IsCorrectRecord(std::int32_t number_in_base, ErrorKind kind,
         correct_index_.covered = 0;
     }
     for (; correct_index_.covered < records.size(); ++correct_index_.covered) {
-        correct_index_.positions.emplace(records[correct_index_.covered].NumberInBase(),
+        correct_index_.positions.emplace(records[correct_index_.covered].number_in_base,
                                          correct_index_.covered);
     }
     const auto [first, last] = correct_index_.positions.equal_range(number_in_base);

@@ -222,7 +222,7 @@ TextSet MainNominatives(const Dict& dict) {
     std::vector<std::string_view> names;
     names.reserve(static_cast<std::size_t>(dict.GetCount()));
     for (int i = 0; i < dict.GetCount(); ++i) {
-        names.push_back(dict.GetAt(i).GetCases().GetForm(1));
+        names.push_back(dict.GetAt(i).cases.GetForm(1));
     }
     return TextSet(names);
 }

@@ -21,27 +21,6 @@ void AppendJoined(std::string& out, const std::vector<std::string>& items) {
 
 }  // namespace
 
-bool BracketPhrase::AddDateFormat(std::string_view format) {
-    if (format.empty() ||
-        std::find(date_formats_.begin(), date_formats_.end(), format) != date_formats_.end()) {
-        return false;
-    }
-    date_formats_.emplace_back(format);
-    return true;
-}
-
-void BracketPhrase::RemoveDateFormat(int index) {
-    if (index >= 0 && index < static_cast<int>(date_formats_.size())) {
-        date_formats_.erase(date_formats_.begin() + index);
-    }
-}
-
-void BracketPhrase::Serialize(DictionaryArchive& archive) {
-    archive.Serialize(phrase_);
-    archive.Serialize(year_flags_);
-    SerializeList(archive, date_formats_, 0);
-}
-
 int PhraseWordCount(std::string_view phrase) {
     if (phrase.size() < 2) {
         return 0;
@@ -63,25 +42,25 @@ bool BracketPhraseDictionary::AddPhrase(std::string_view text, UserPrompts& prom
         return false;
     }
     for (const BracketPhrase& record : records_) {
-        if (record.GetPhrase() == phrase) {
+        if (record.phrase == phrase) {
             prompts.Warn(FormatText("Слово %s уже есть в словаре!"_cp, phrase));
             return false;
         }
     }
-    std::optional<BracketPhrase> edited = edit(BracketPhrase(phrase));
+    std::optional<BracketPhrase> edited = edit(BracketPhrase{phrase, {}});
     if (!edited) {
         return false;
     }
     // The window shows the phrase but cannot change it; keeping the key here keeps phrases
     // unique whatever the editor returns.
-    edited->SetPhrase(std::move(phrase));
+    edited->phrase = std::move(phrase);
     records_.push_back(std::move(*edited));
     return true;
 }
 
 void BracketPhraseDictionary::SortByPhrase() {
     SelectionSort(records_, [](const BracketPhrase& a, const BracketPhrase& b) {
-        return ByteLess(a.GetPhrase(), b.GetPhrase());
+        return ByteLess(a.phrase, b.phrase);
     });
 }
 
@@ -89,7 +68,7 @@ void BracketPhraseDictionary::SortByWordCount() {
     std::vector<std::pair<int, BracketPhrase>> counted;
     counted.reserve(records_.size());
     for (BracketPhrase& record : records_) {
-        counted.emplace_back(PhraseWordCount(record.GetPhrase()), std::move(record));
+        counted.emplace_back(PhraseWordCount(record.phrase), std::move(record));
     }
     SelectionSort(counted, [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < counted.size(); ++i) {
@@ -103,39 +82,13 @@ std::optional<std::string> BracketPhraseDictionary::BuildTextReport() {
     int number = 0;
     for (const BracketPhrase& record : records_) {
         out += FormatText("\n  %3d   ", ++number);
-        out += record.GetPhrase();
+        out += record.phrase;
         out += "\n          Форматы дат:  "_cp;
-        AppendJoined(out, record.GetDateFormats());
+        AppendJoined(out, record.date_formats);
         out += "\n          Форматы года:  "_cp;
-        AppendJoined(out, record.GetYearWords());
+        AppendJoined(out, YearWordsOf(record.year_flags));
     }
     return out;
-}
-
-std::vector<TextRow> BracketPhraseDictionary::ToTextRows() const {
-    std::vector<TextRow> rows;
-    rows.reserve(records_.size());
-    for (const BracketPhrase& record : records_) {
-        TextRow row{record.GetPhrase(), IntField(record.GetYearFlags())};
-        row.insert(row.end(), record.GetDateFormats().begin(), record.GetDateFormats().end());
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-void BracketPhraseDictionary::FromTextRows(const std::vector<TextRow>& rows) {
-    std::vector<BracketPhrase> records;
-    records.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TextRow& row = rows[i];
-        BracketPhrase record(FieldAt(row, 0));
-        record.SetYearFlags(ParseIntField(FieldAt(row, 1), i));
-        if (row.size() > 2) {
-            record.SetDateFormats({row.begin() + 2, row.end()});
-        }
-        records.push_back(std::move(record));
-    }
-    records_ = std::move(records);
 }
 
 }  // namespace lorvane

@@ -74,24 +74,4 @@ std::string CaseFormDictionary::DeclineWord(std::string_view word, int index,
     return out;
 }
 
-std::vector<TextRow> CaseFormDictionary::ToTextRows() const {
-    std::vector<TextRow> rows;
-    rows.reserve(records_.size());
-    for (const CaseForms& cases : records_) {
-        TextRow row;
-        AppendCaseForms(cases, row);
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-void CaseFormDictionary::FromTextRows(const std::vector<TextRow>& rows) {
-    std::vector<CaseForms> records;
-    records.reserve(rows.size());
-    for (const TextRow& row : rows) {
-        records.push_back(CaseFormsAt(row, 0));
-    }
-    records_ = std::move(records);
-}
-
 }  // namespace lorvane

@@ -25,10 +25,6 @@ public:
     std::string DeclinePhrase(std::string_view phrase, int case_number) const;
     // One word of a phrase at its 0-based position.
     std::string DeclineWord(std::string_view word, int index, int case_number) const;
-
-    // One row per record: forms 1..6.
-    std::vector<TextRow> ToTextRows() const override;
-    void FromTextRows(const std::vector<TextRow>& rows) override;
 };
 
 }  // namespace lorvane

@@ -11,37 +11,6 @@
 #include "dict/record_dictionary.h"
 
 namespace lorvane {
-// A closed range of days, both ends included.
-struct DateRange {
-    OleDate start;
-    OleDate end;
-
-    void Serialize(DictionaryArchive& archive) {
-        archive.Serialize(start);
-        archive.Serialize(end);
-    }
-    friend bool operator==(const DateRange&, const DateRange&) = default;
-};
-
-struct DefaultBodyRule {
-    std::string replaced_body;   // looked for, in the genitive
-    std::string replacing_body;  // what the rule yields
-    std::string doc_kind;        // looked for as well
-    OleDate before_date;
-    OleDate after_date;
-    // The ranges of the "between" condition. The file stores each range's start and end side by
-    // side, so one list keeps them paired.
-    std::vector<DateRange> ranges;
-    std::int32_t check_before = 0;
-    std::int32_t check_after = 0;
-    // Kept on only while there is a range; a file may still hold it on without any.
-    std::int32_t check_between = 0;
-
-    // Texts, dates, ranges (none written as -1), then the three flags.
-    void Serialize(DictionaryArchive& archive);
-    friend bool operator==(const DefaultBodyRule&, const DefaultBodyRule&) = default;
-};
-
 // What the date-condition window sets on OK. `ranges` are the ranges left in its list, in list
 // order, so removing one there (or all) is simply leaving it out.
 struct DateConditionEdit {
@@ -70,12 +39,6 @@ public:
     // 1 when a is on a later calendar day than b, -1 when earlier, 0 on the same day. A date that
     // is not valid has -1 for its year, month and day, so it is earlier than any valid date.
     static int CompareDates(const OleDate& a, const OleDate& b);
-
-    // One row per rule: replaced body, replacing body, kind, before date, after date, check
-    // before, check after, check between, then two fields (start, end) per range. An empty flag
-    // reads as 0 and an empty date as the day number 0.
-    std::vector<TextRow> ToTextRows() const override;
-    void FromTextRows(const std::vector<TextRow>& rows) override;
 };
 
 }  // namespace lorvane

@@ -5,8 +5,9 @@
 // apart by data rather than by behaviour reads this list: the workspace's open and save order,
 // lorvane.ini's default paths, lorvane-dict, the menus, the command table and the windows.
 //
-// A new kind is a record type, a dictionary over it (RecordDictionary<Record> or a subclass that
-// adds searches), a slot and one entry in dictionary_kinds.cpp.
+// A new kind is a record struct (dict/records.h), its RecordFormat (dict/record_format.h: the
+// file layout and the text row), a slot and one entry in dictionary_kinds.cpp whose `make` gives
+// a RecordDictionary<Record>; a subclass is needed only for searches, edits or a text report.
 
 #include <memory>
 #include <span>

@@ -5,16 +5,15 @@
 
 namespace lorvane {
 
-AddAliasResult DocumentKindRecord::AddAlias(std::string_view text,
-                                            const CaseFormDictionary& universal,
-                                            const InstrumentalEditor& edit) {
+AddAliasResult AddAlias(DocumentKindRecord& record, std::string_view text,
+                        const CaseFormDictionary& universal, const InstrumentalEditor& edit) {
     // The alias is stored normalised like every form the user enters, so that recognition
     // compares it byte for byte.
     const std::string nominative = NormalizedCopy(std::string(text));
     if (nominative.empty()) {
         return AddAliasResult::kEmpty;
     }
-    for (const CaseForms& alias : aliases_) {
+    for (const CaseForms& alias : record.aliases) {
         if (alias.GetForm(CaseForms::kNominative) == nominative) {
             return AddAliasResult::kAlreadyAlias;
         }
@@ -27,7 +26,7 @@ AddAliasResult DocumentKindRecord::AddAlias(std::string_view text,
     CaseForms alias;
     alias.SetForm(nominative, CaseForms::kNominative);
     alias.SetForm(NormalizedCopy(std::move(*instrumental)), CaseForms::kInstrumental);
-    aliases_.push_back(std::move(alias));
+    record.aliases.push_back(std::move(alias));
     return AddAliasResult::kAdded;
 }
 
@@ -38,13 +37,13 @@ std::optional<std::string> DocumentKindDictionary::BuildTextReport() {
                     "  Путь к словарю: %s \n\n"_cp, GetPath());
     int number = 0;
     for (const DocumentKindRecord& record : records_) {
-        const CaseForms& main = record.GetCases();
+        const CaseForms& main = record.cases;
         out += FormatText(" %3i   Именительный падеж: %s\n       Творительный падеж: %s\n"_cp,
                           ++number, main.GetForm(CaseForms::kNominative),
                           main.GetForm(CaseForms::kInstrumental));
-        if (record.GetAliasCount() > 0) {
+        if (!record.aliases.empty()) {
             out += "\n           Псевдонимы"_cp;
-            for (const CaseForms& alias : record.GetAliases()) {
+            for (const CaseForms& alias : record.aliases) {
                 out += FormatText(
                     "\n          Именительный падеж: %s\n          Творительный падеж: %s\n"_cp,
                     alias.GetForm(CaseForms::kNominative), alias.GetForm(CaseForms::kInstrumental));

@@ -19,13 +19,10 @@ enum class AddAliasResult { kAdded = 1, kEmpty = 2, kAlreadyAlias = 3, kCancelle
 using InstrumentalEditor = std::function<std::optional<std::string>(const std::string& nominative,
                                                                     const std::string& suggestion)>;
 
-class DocumentKindRecord : public InflectedNameRecord {
-public:
-    // Adds an alias named by the normalised text, its instrumental proposed by the universal
-    // dictionary and confirmed through `edit`. Only the aliases are checked for a duplicate.
-    AddAliasResult AddAlias(std::string_view text, const CaseFormDictionary& universal,
-                            const InstrumentalEditor& edit);
-};
+// Adds an alias named by the normalised text, its instrumental proposed by the universal
+// dictionary and confirmed through `edit`. Only the aliases are checked for a duplicate.
+AddAliasResult AddAlias(DocumentKindRecord& record, std::string_view text,
+                        const CaseFormDictionary& universal, const InstrumentalEditor& edit);
 
 class DocumentKindDictionary : public InflectedNameDictionary<DocumentKindRecord> {
 public:

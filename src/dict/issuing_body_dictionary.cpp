@@ -12,15 +12,15 @@ std::optional<std::string> IssuingBodyDictionary::BuildTextReport() {
                     "  Путь к словарю: %s \n\n"_cp, GetPath());
     int number = 0;
     for (const IssuingBodyRecord& record : records_) {
-        const CaseForms& main = record.GetCases();
+        const CaseForms& main = record.cases;
         out += FormatText(
             " %3i   Именительный падеж: %s\n       Родительный падеж:  %s\n"
             "       Творительный падеж: %s\n"_cp,
             ++number, main.GetForm(CaseForms::kNominative), main.GetForm(CaseForms::kGenitive),
             main.GetForm(CaseForms::kInstrumental));
-        if (record.GetAliasCount() > 0) {
+        if (!record.aliases.empty()) {
             out += "\n           Псевдонимы"_cp;
-            for (const CaseForms& alias : record.GetAliases()) {
+            for (const CaseForms& alias : record.aliases) {
                 out += FormatText(
                     "\n          Именительный падеж: %s\n"
                     "          Родительный падеж:  %s\n"

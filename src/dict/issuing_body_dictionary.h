@@ -10,8 +10,6 @@
 #include "dict/inflected_name_dictionary.h"
 
 namespace lorvane {
-class IssuingBodyRecord : public InflectedNameRecord {};
-
 class IssuingBodyDictionary : public InflectedNameDictionary<IssuingBodyRecord> {
 public:
     IssuingBodyDictionary() : InflectedNameDictionary<IssuingBodyRecord>(kBodiesSlot) {}

@@ -1,51 +1,27 @@
 #pragma once
 
-// A dictionary whose records are values of one type, with the common file frame: an int32
-// count, then the records. A record is appended only once it has been read completely.
+// A dictionary whose records are values of one type, read and written through the record's
+// format (dict/record_format.h): the file is an int32 count, then the records; the text form is
+// one row per record. A record is appended only once it has been read completely, and a text
+// form replaces the records only when every row is well formed.
+//
+// RecordDictionary<Record> is a complete dictionary for any record with a RecordFormat; a
+// subclass adds only searches, sorts, edit operations and the text report of its kind.
 
 #include <cstdint>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "dict/dictionary.h"
+#include "dict/record_format.h"
 
 namespace lorvane {
-
-inline void SerializeRecord(DictionaryArchive& archive, std::string& text) {
-    archive.Serialize(text);
-}
-
-template <class Record>
-void SerializeRecord(DictionaryArchive& archive, Record& record) {
-    record.Serialize(archive);
-}
-
-// A list inside a record: an int32 count, then the elements. `empty_count` is what an empty list
-// is written as (-1 or 0); any count of 0 or less reads as an empty list.
-template <class Element>
-void SerializeList(DictionaryArchive& archive, std::vector<Element>& list,
-                   std::int32_t empty_count) {
-    if (archive.IsLoading()) {
-        list.clear();
-        const std::int32_t count = archive.ReadInt32();
-        for (std::int32_t i = 0; i < count; ++i) {
-            Element element{};
-            SerializeRecord(archive, element);
-            list.push_back(std::move(element));
-        }
-    } else {
-        archive.WriteInt32(list.empty() ? empty_count : static_cast<std::int32_t>(list.size()));
-        for (Element& element : list) {
-            SerializeRecord(archive, element);
-        }
-    }
-}
 
 template <class Record>
 class RecordDictionary : public Dictionary {
 public:
     using RecordType = Record;
+    using Format = RecordFormat<Record>;
 
     explicit RecordDictionary(DictSlot slot) : Dictionary(slot) {}
 
@@ -69,15 +45,33 @@ public:
             const std::int32_t count = archive.ReadInt32();
             for (std::int32_t i = 0; i < count; ++i) {
                 Record record{};
-                SerializeRecord(archive, record);
+                Format::Serialize(archive, record);
                 records_.push_back(std::move(record));
             }
         } else {
             archive.WriteInt32(static_cast<std::int32_t>(records_.size()));
             for (Record& record : records_) {
-                SerializeRecord(archive, record);
+                Format::Serialize(archive, record);
             }
         }
+    }
+
+    std::vector<TextRow> ToTextRows() const override {
+        std::vector<TextRow> rows;
+        rows.reserve(records_.size());
+        for (const Record& record : records_) {
+            rows.push_back(Format::ToRow(record));
+        }
+        return rows;
+    }
+
+    void FromTextRows(const std::vector<TextRow>& rows) override {
+        std::vector<Record> records;
+        records.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            records.push_back(Format::FromRow(rows[i], i));
+        }
+        records_ = std::move(records);
     }
 
 protected:

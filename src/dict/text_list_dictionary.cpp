@@ -30,28 +30,6 @@ void TextListDictionary::SortEntries() {
     SortTexts(records_);
 }
 
-std::vector<TextRow> TextListDictionary::ToTextRows() const {
-    std::vector<TextRow> rows;
-    rows.reserve(records_.size());
-    for (const std::string& entry : records_) {
-        rows.push_back({entry});
-    }
-    return rows;
-}
-
-void TextListDictionary::FromTextRows(const std::vector<TextRow>& rows) {
-    std::vector<std::string> entries;
-    entries.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].size() > 1) {
-            throw TextFormError(i,
-                                "an entry is one field, found " + std::to_string(rows[i].size()));
-        }
-        entries.push_back(FieldAt(rows[i], 0));
-    }
-    records_ = std::move(entries);
-}
-
 std::string TextListDictionary::ListReport(std::string_view heading) const {
     std::string out = ReportFrame(heading, "\tПуть к словарю: %s\n\n"_cp, GetPath());
     int number = 0;

@@ -25,10 +25,6 @@ public:
     // Byte order, by the selection sort every list of the system uses.
     void SortEntries();
 
-    // One row per entry, one field: the entry.
-    std::vector<TextRow> ToTextRows() const override;
-    void FromTextRows(const std::vector<TextRow>& rows) override;
-
 protected:
     explicit TextListDictionary(DictSlot slot) : RecordDictionary(slot) {}
     TextListDictionary(const TextListDictionary&) = default;

@@ -227,7 +227,7 @@ public:
     explicit Learner(const LearningDictionaries& dictionaries)
         : dictionaries_(dictionaries), decliner_(dictionaries.universal) {
         for (const auto& record : dictionaries.bodies.Records()) {
-            const std::string& key = record.GetCases().GetForm(CaseForms::kNominative);
+            const std::string& key = record.cases.GetForm(CaseForms::kNominative);
             body_records_.emplace(key, &record);
         }
     }
@@ -306,7 +306,7 @@ private:
             (CaseOf(place, declined) == FormCase::kGenitive ? alias.genitive : alias.instrumental)
                 .Add(place.form);
             if (alias.proposal.Genitive.empty()) {
-                const CaseForms& cases = record->second->GetCases();
+                const CaseForms& cases = record->second->cases;
                 alias.proposal.Genitive =
                     ReplaceWords(cases.GetForm(CaseForms::kGenitive), place.replaced);
                 alias.proposal.Instrumental =
@@ -337,10 +337,10 @@ private:
                 alias.proposal.Instrumental = instrumental;
                 return true;
             };
-            if (use(other->second->GetCases())) {
+            if (use(other->second->cases)) {
                 return;
             }
-            for (const CaseForms& cases : other->second->GetAliases()) {
+            for (const CaseForms& cases : other->second->aliases) {
                 if (use(cases)) {
                     return;
                 }
@@ -375,10 +375,10 @@ private:
             return NormalizedCopy(cases.GetForm(CaseForms::kGenitive)) == form ||
                    NormalizedCopy(cases.GetForm(CaseForms::kInstrumental)) == form;
         };
-        if (has(record.GetCases())) {
+        if (has(record.cases)) {
             return true;
         }
-        return std::any_of(record.GetAliases().begin(), record.GetAliases().end(), has);
+        return std::any_of(record.aliases.begin(), record.aliases.end(), has);
     }
 
     void ProposeNames(const std::unordered_map<std::string, LearntName>& names,
@@ -402,9 +402,9 @@ template <class Dictionary>
 SpellingIndex KnownNames(const Dictionary& dictionary) {
     SpellingIndex index;
     for (const auto& record : dictionary.Records()) {
-        const std::string& name = record.GetCases().GetForm(CaseForms::kNominative);
+        const std::string& name = record.cases.GetForm(CaseForms::kNominative);
         index.Add(name, kKnownWeight, name);
-        for (const CaseForms& alias : record.GetAliases()) {
+        for (const CaseForms& alias : record.aliases) {
             index.Add(alias.GetForm(CaseForms::kNominative), kKnownWeight, name);
         }
     }
@@ -590,13 +590,13 @@ AddedProposals AddProposals(const std::vector<DictionaryProposal>& proposals,
                                 std::int32_t& count) {
         const std::string name = NormalizedCopy(proposal.Name);
         for (const auto& record : dictionary.Records()) {
-            if (record.GetCases().GetForm(CaseForms::kNominative) == name) {
+            if (record.cases.GetForm(CaseForms::kNominative) == name) {
                 ++added.skipped;
                 return;
             }
         }
         typename std::remove_reference_t<decltype(dictionary)>::RecordType record;
-        record.SetCases(forms_of(proposal));
+        record.cases = forms_of(proposal);
         dictionary.Add(std::move(record));
         ++count;
     };
@@ -604,25 +604,23 @@ AddedProposals AddProposals(const std::vector<DictionaryProposal>& proposals,
         const std::string target = NormalizedCopy(proposal.Target);
         const CaseForms cases = forms_of(proposal);
         for (auto& record : dictionary.Records()) {
-            if (record.GetCases().GetForm(CaseForms::kNominative) != target) {
+            if (record.cases.GetForm(CaseForms::kNominative) != target) {
                 continue;
             }
             const auto same_name = [&](const CaseForms& alias) {
                 return alias.GetForm(CaseForms::kNominative) ==
                        cases.GetForm(CaseForms::kNominative);
             };
-            const bool main_again = record.GetCases().GetForm(CaseForms::kGenitive) ==
-                                        cases.GetForm(CaseForms::kGenitive) &&
-                                    record.GetCases().GetForm(CaseForms::kInstrumental) ==
-                                        cases.GetForm(CaseForms::kInstrumental);
-            if ((same_name(record.GetCases()) && main_again) ||
-                std::any_of(record.GetAliases().begin(), record.GetAliases().end(), same_name)) {
+            const bool main_again =
+                record.cases.GetForm(CaseForms::kGenitive) == cases.GetForm(CaseForms::kGenitive) &&
+                record.cases.GetForm(CaseForms::kInstrumental) ==
+                    cases.GetForm(CaseForms::kInstrumental);
+            if ((same_name(record.cases) && main_again) ||
+                std::any_of(record.aliases.begin(), record.aliases.end(), same_name)) {
                 ++added.skipped;
                 return;
             }
-            std::vector<CaseForms> aliases = record.GetAliases();
-            aliases.push_back(cases);
-            record.SetAliases(std::move(aliases));
+            record.aliases.push_back(cases);
             ++added.aliases;
             return;
         }

@@ -226,10 +226,10 @@ BracketStage::BracketStage(const BracketPhraseDictionary& phrases,
     sorted.SortByWordCount();
     for (const BracketPhrase& record : sorted.Records()) {
         Phrase phrase;
-        phrase.pattern = ' ' + record.GetPhrase() + ' ';
-        phrase.is_ot = record.GetPhrase() == kOt;
-        for (const std::string& format : record.GetDateFormats()) {
-            phrase.formats.push_back(DateFormat::From(format, record.GetYearFlags()));
+        phrase.pattern = ' ' + record.phrase + ' ';
+        phrase.is_ot = record.phrase == kOt;
+        for (const std::string& format : record.date_formats) {
+            phrase.formats.push_back(DateFormat::From(format, record.year_flags));
         }
         phrases_.push_back(std::move(phrase));
     }

@@ -16,9 +16,8 @@ CombinationStage::CombinationStage(const KindCombinationDictionary& combinations
                                    bool ignore_quotes, DictionarySearch search)
     : ignore_quotes_(ignore_quotes) {
     for (const KindCombination& record : combinations.Records()) {
-        for (const CombPair& pair : record.Pairs()) {
-            patterns_.push_back(
-                {record.GetPhrase() + ' ' + pair.kind_in_text, pair.extracted_kind});
+        for (const CombPair& pair : record.pairs) {
+            patterns_.push_back({record.phrase + ' ' + pair.kind_in_text, pair.extracted_kind});
         }
     }
     if (search.Indexes(patterns_.size())) {

@@ -193,7 +193,7 @@ std::size_t ParseDate(std::string_view text, const DateFormat& format, Attribute
 DateStage::DateStage(const DateFormatDictionary& formats, bool require_ot)
     : require_ot_(require_ot) {
     for (const DateFormatRecord& record : formats.Records()) {
-        formats_.push_back(DateFormat::From(record.GetFormat(), record.GetYearFlags()));
+        formats_.push_back(DateFormat::From(record.format, record.year_flags));
     }
 }
 

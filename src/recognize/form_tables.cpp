@@ -30,12 +30,12 @@ std::vector<FormEntry> RowsOf(const Dict& dict, std::vector<std::string>* quoted
     std::vector<FormEntry> rows;
     rows.reserve(dict.Records().size());
     for (const auto& record : dict.Records()) {
-        const std::string& key = record.GetCases().GetForm(CaseForms::kNominative);
-        rows.push_back(EntryOf(key, record.GetCases()));
+        const std::string& key = record.cases.GetForm(CaseForms::kNominative);
+        rows.push_back(EntryOf(key, record.cases));
         if (quoted_forms) {
-            AddQuotedForms(record.GetCases(), *quoted_forms);
+            AddQuotedForms(record.cases, *quoted_forms);
         }
-        for (const CaseForms& alias : record.GetAliases()) {
+        for (const CaseForms& alias : record.aliases) {
             rows.push_back(EntryOf(key, alias));
             if (quoted_forms) {
                 AddQuotedForms(alias, *quoted_forms);

@@ -21,10 +21,7 @@ std::string Cp(std::string_view text) {
 
 BracketPhrase Phrase(std::string phrase, std::int32_t flags = 0,
                      std::vector<std::string> formats = {}) {
-    BracketPhrase record(std::move(phrase));
-    record.SetYearFlags(flags);
-    record.SetDateFormats(std::move(formats));
-    return record;
+    return BracketPhrase{std::move(phrase), std::move(formats), flags};
 }
 
 BracketPhraseDictionary Sample() {
@@ -38,7 +35,7 @@ BracketPhraseDictionary Sample() {
 std::vector<std::string> Phrases(const BracketPhraseDictionary& dict) {
     std::vector<std::string> phrases;
     for (const BracketPhrase& record : dict.Records()) {
-        phrases.push_back(record.GetPhrase());
+        phrases.push_back(record.phrase);
     }
     return phrases;
 }
@@ -55,7 +52,7 @@ TEST(YearWords, ByFlags) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(YearWordsOf(c.flags), c.words) << c.flags;
-        EXPECT_EQ(DateFormatRecord("F", c.flags).GetYearWords(), c.words) << c.flags;
+        EXPECT_EQ(YearWordsOf(c.flags), c.words) << c.flags;
     }
 }
 
@@ -66,8 +63,8 @@ TEST(BracketPhraseDictionary, FileLayouts) {
     EXPECT_EQ(testing::Stored(Sample()), phrases);
 
     DateFormatDictionary formats;
-    formats.Add(DateFormatRecord("DD.MM.YY", 1));
-    formats.Add(DateFormatRecord("DD MMMM YYYY", 0));
+    formats.Add(DateFormatRecord{"DD.MM.YY", 1});
+    formats.Add(DateFormatRecord{"DD MMMM YYYY", 0});
     EXPECT_EQ(testing::Stored(formats),
               I32(2) + Str("DD.MM.YY") + I32(1) + Str("DD MMMM YYYY") + I32(0));
 
@@ -83,9 +80,9 @@ TEST(BracketPhraseDictionary, TruncatedFilesKeepCompleteRecords) {
     testing::ExpectTruncatedFileKeepsCompleteRecords(
         Sample(), "Ошибка операции ввода/вывода словаря фраз для проверки в скобках!"_cp);
     DateFormatDictionary formats;
-    formats.Add(DateFormatRecord("A", 1));
-    formats.Add(DateFormatRecord("B", 2));
-    formats.Add(DateFormatRecord("C", 4));
+    formats.Add(DateFormatRecord{"A", 1});
+    formats.Add(DateFormatRecord{"B", 2});
+    formats.Add(DateFormatRecord{"C", 4});
     testing::ExpectTruncatedFileKeepsCompleteRecords(
         formats, "Ошибка операции ввода/вывода словаря форматов дат!"_cp);
 }
@@ -97,8 +94,8 @@ TEST(BracketPhraseDictionary, AddPhraseAsksTheEditorForNewPhrasesOnly) {
     const auto accept = [&](const BracketPhrase& record) -> std::optional<BracketPhrase> {
         shown.push_back(record);
         BracketPhrase edited = record;
-        edited.SetYearFlags(4);
-        edited.AddDateFormat("DD.MM.YYYY");
+        edited.year_flags = 4;
+        AddDateFormat(edited, "DD.MM.YYYY");
         return edited;
     };
     const auto cancel = [&](const BracketPhrase& record) -> std::optional<BracketPhrase> {
@@ -239,8 +236,8 @@ TEST(BracketPhraseDictionary, TextRowsRoundTrip) {
     testing::ExpectTextRowsRoundTrip(dict);
 
     DateFormatDictionary formats;
-    formats.Add(DateFormatRecord("DD.MM.YY", 7));
-    formats.Add(DateFormatRecord("", -1));
+    formats.Add(DateFormatRecord{"DD.MM.YY", 7});
+    formats.Add(DateFormatRecord{"", -1});
     testing::ExpectTextRowsRoundTrip(formats);
 
     BracketPhraseDictionary keep = dict;
@@ -251,14 +248,14 @@ TEST(BracketPhraseDictionary, TextRowsRoundTrip) {
 }
 
 TEST(BracketPhrase, DateFormatEditing) {
-    BracketPhrase record("P");
-    EXPECT_TRUE(record.AddDateFormat("DD.MM.YY"));
-    EXPECT_FALSE(record.AddDateFormat("DD.MM.YY"));
-    EXPECT_FALSE(record.AddDateFormat(""));
-    EXPECT_TRUE(record.AddDateFormat("DD.MM.YYYY"));
-    record.RemoveDateFormat(5);
-    record.RemoveDateFormat(0);
-    EXPECT_EQ(record.GetDateFormats(), (std::vector<std::string>{"DD.MM.YYYY"}));
+    BracketPhrase record{"P", {}};
+    EXPECT_TRUE(AddDateFormat(record, "DD.MM.YY"));
+    EXPECT_FALSE(AddDateFormat(record, "DD.MM.YY"));
+    EXPECT_FALSE(AddDateFormat(record, ""));
+    EXPECT_TRUE(AddDateFormat(record, "DD.MM.YYYY"));
+    RemoveDateFormat(record, 5);
+    RemoveDateFormat(record, 0);
+    EXPECT_EQ(record.date_formats, (std::vector<std::string>{"DD.MM.YYYY"}));
 
     DateFormatDictionary formats;
     EXPECT_TRUE(formats.AddFormat("DD.MM.YY"));

@@ -39,8 +39,8 @@ inline CaseForms Forms(std::initializer_list<std::pair<int, std::string_view>> f
 template <class Record>
 Record CaseRecord(CaseForms main, std::vector<CaseForms> aliases = {}) {
     Record record;
-    record.SetCases(std::move(main));
-    record.SetAliases(std::move(aliases));
+    record.cases = std::move(main);
+    record.aliases = std::move(aliases);
     return record;
 }
 

@@ -78,7 +78,7 @@ TEST_F(CheckResultsTest, CorrectRecordsMarkedDuringOrAfterARunCount) {
     EXPECT_EQ(results_.TotalCount(), 1);
     results_.CountRepeats();
 
-    correct_.GetAt(0) = CorrectRecord(3, ExtraKind, "A", OleDate{});
+    correct_.GetAt(0) = CorrectRecord{3, ExtraKind, "A", OleDate{}};
     EXPECT_FALSE(results_.IsCorrectRecord(1, ExtraKind, "A", OleDate{}));
     EXPECT_TRUE(results_.IsCorrectRecord(3, ExtraKind, "A", OleDate{}));
     results_.StartNewCheck();

@@ -370,7 +370,7 @@ TEST_F(CheckRunTest, DictionaryChangeTakesEffectFromTheNextFile) {
         DocumentKindRecord record;
         CaseForms cases;
         cases.SetForm(std::string(kind), CaseForms::kNominative);
-        record.SetCases(cases);
+        record.cases = cases;
         doc_.Kinds().Add(std::move(record));
     }
     doc_.SetFileList({a});

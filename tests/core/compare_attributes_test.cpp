@@ -33,14 +33,14 @@ protected:
         AddKind(Cp("РАСПОРЯЖЕНИЕ"_cp));
         AddKind(Cp("ПОЛОЖЕНИЕ"_cp));
         IssuingBodyRecord body;
-        body.SetForm(Cp("ПРАВИТЕЛЬСТВО РФ"_cp), 1);
+        body.cases.SetForm(Cp("ПРАВИТЕЛЬСТВО РФ"_cp), 1);
         bodies_.Add(body);
         results_.SetDictionaries(&correct_, &hidden_);
     }
 
     void AddKind(const std::string& nominative) {
         DocumentKindRecord record;
-        record.SetForm(nominative, 1);
+        record.cases.SetForm(nominative, 1);
         kinds_.Add(record);
     }
 

@@ -54,8 +54,8 @@ TEST(CorrectRecordList, UnknownKindSurvivesLoadAndSave) {
     CorrectRecordList loaded;
     ASSERT_TRUE(testing::LoadFromBytes(loaded, bytes, prompts, dir));
     ASSERT_EQ(loaded.Records().size(), 2u);
-    EXPECT_EQ(static_cast<std::int32_t>(loaded.Records()[0].Kind()), 99);
-    EXPECT_EQ(static_cast<std::int32_t>(loaded.Records()[1].Kind()), -5);
+    EXPECT_EQ(static_cast<std::int32_t>(loaded.Records()[0].kind), 99);
+    EXPECT_EQ(static_cast<std::int32_t>(loaded.Records()[1].kind), -5);
     EXPECT_EQ(testing::Stored(loaded), bytes);
 }
 
@@ -90,11 +90,11 @@ TEST(CorrectRecord, DescriptionByKind) {
         {ErrorKind{-1}, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CorrectRecord(1, c.kind, item, kFound).GetDescription(), c.expected)
+        EXPECT_EQ(ErrorDescription(CorrectRecord{1, c.kind, item, kFound}), c.expected)
             << static_cast<int>(c.kind);
     }
-    EXPECT_EQ(CorrectRecord(1, ErrorKind::MissingDate, "", OleDate::FromDateTime(2002, 3, 5))
-                  .GetDescription(),
+    EXPECT_EQ(ErrorDescription(
+                  CorrectRecord{1, ErrorKind::MissingDate, "", OleDate::FromDateTime(2002, 3, 5)}),
               Cp("В реквизитах нехватает даты - 05.03.2002"_cp));
 }
 

@@ -85,12 +85,12 @@ TEST_F(IndexAgainstScan, Combinations) {
     for (int round = 0; round < 3000; ++round) {
         KindCombinationDictionary combinations;
         for (int i = static_cast<int>(random_() % 5); i > 0; --i) {
-            KindCombination record(Text(3));
+            KindCombination record{Text(3), {}};
             std::vector<CombPair> pairs;
             for (int k = static_cast<int>(random_() % 3) + 1; k > 0; --k) {
                 pairs.push_back({Text(2), std::to_string(i) + "." + std::to_string(k)});
             }
-            record.SetPairs(std::move(pairs));
+            record.pairs = std::move(pairs);
             combinations.Add(std::move(record));
         }
         const bool ignore_quotes = random_() % 2;

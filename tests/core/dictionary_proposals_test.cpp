@@ -137,7 +137,7 @@ protected:
         doc_.Startup();
         prompts_.messages.clear();
         doc_.SetDosEncoding(false);
-        doc_.Phrases().Add(BracketPhrase(Cp("УТВ.")));
+        doc_.Phrases().Add(BracketPhrase{Cp("УТВ."), {}});
         for (const char* kind : {"ПОСТАНОВЛЕНИЕ", "РЕШЕНИЕ", "ПОЛОЖЕНИЕ"}) {
             AddRecord(doc_.Kinds(), kind, "", "");
         }
@@ -151,9 +151,9 @@ protected:
     static void AddRecord(Dictionary& dictionary, const char* name, const char* genitive,
                           const char* instrumental) {
         typename Dictionary::RecordType record;
-        record.SetForm(Cp(name), CaseForms::kNominative);
-        record.SetForm(Cp(genitive), CaseForms::kGenitive);
-        record.SetForm(Cp(instrumental), CaseForms::kInstrumental);
+        record.cases.SetForm(Cp(name), CaseForms::kNominative);
+        record.cases.SetForm(Cp(genitive), CaseForms::kGenitive);
+        record.cases.SetForm(Cp(instrumental), CaseForms::kInstrumental);
         dictionary.Add(std::move(record));
     }
 

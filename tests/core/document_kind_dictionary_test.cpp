@@ -61,36 +61,36 @@ TEST_F(AddAliasTest, RefusesEmptyAndExistingAliasesWithoutAsking) {
         {S("  приказ "_cp), AddAliasResult::kAlreadyAlias},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(record_.AddAlias(c.text, universal_, Editor(calls_, "X")), c.result) << c.text;
+        EXPECT_EQ(AddAlias(record_, c.text, universal_, Editor(calls_, "X")), c.result) << c.text;
     }
     EXPECT_TRUE(calls_.empty());
-    EXPECT_EQ(record_.GetAliasCount(), 1);
+    EXPECT_EQ(record_.aliases.size(), 1u);
 }
 
 TEST_F(AddAliasTest, CancelAddsNothing) {
-    EXPECT_EQ(record_.AddAlias("распоряжение"_cp, universal_, Editor(calls_, std::nullopt)),
+    EXPECT_EQ(AddAlias(record_, "распоряжение"_cp, universal_, Editor(calls_, std::nullopt)),
               AddAliasResult::kCancelled);
     ASSERT_EQ(calls_.size(), 1u);
     EXPECT_EQ(calls_[0].nominative, S("РАСПОРЯЖЕНИЕ"_cp));
     EXPECT_EQ(calls_[0].suggestion, S("РАСПОРЯЖЕНИЕМ"_cp));
-    EXPECT_EQ(record_.GetAliasCount(), 1);
+    EXPECT_EQ(record_.aliases.size(), 1u);
 }
 
 TEST_F(AddAliasTest, AppendsNormalisedAliasWithEditedInstrumental) {
     // The main name is no alias, so it may be added as one.
-    EXPECT_EQ(record_.AddAlias(" положение  о "_cp, universal_,
-                               Editor(calls_, S("  положением   о "_cp))),
+    EXPECT_EQ(AddAlias(record_, " положение  о "_cp, universal_,
+                       Editor(calls_, S("  положением   о "_cp))),
               AddAliasResult::kAdded);
     ASSERT_EQ(calls_.size(), 1u);
     EXPECT_EQ(calls_[0].nominative, S("ПОЛОЖЕНИЕ О"_cp));
     EXPECT_EQ(calls_[0].suggestion, S("ПОЛОЖЕНИЕМ О"_cp));
-    ASSERT_EQ(record_.GetAliasCount(), 2);
-    EXPECT_EQ(record_.GetAlias(1), Forms({{1, "ПОЛОЖЕНИЕ О"_cp}, {5, "ПОЛОЖЕНИЕМ О"_cp}}));
+    ASSERT_EQ(record_.aliases.size(), 2u);
+    EXPECT_EQ(record_.aliases[1], Forms({{1, "ПОЛОЖЕНИЕ О"_cp}, {5, "ПОЛОЖЕНИЕМ О"_cp}}));
 }
 
 TEST_F(AddAliasTest, SuggestionComesFromUniversalDictionary) {
     universal_.Add(Forms({{1, "УКАЗ"_cp}, {5, "УКАЗОМ ПРЕЗИДЕНТА"_cp}}));
-    record_.AddAlias("указ"_cp, universal_, Editor(calls_, std::nullopt));
+    AddAlias(record_, "указ"_cp, universal_, Editor(calls_, std::nullopt));
     ASSERT_EQ(calls_.size(), 1u);
     EXPECT_EQ(calls_[0].suggestion, S("УКАЗОМ ПРЕЗИДЕНТА"_cp));
 }
@@ -136,7 +136,7 @@ TEST(DocumentKindDictionaryReport, WritesSortedReportWithCrLf) {
     ASSERT_EQ(prompts.save_requests.size(), 1u);
     EXPECT_EQ(prompts.save_requests[0].default_name, S("Отчёт"_cp));
     // The export leaves the dictionary sorted.
-    EXPECT_EQ(dict.GetAt(0).GetCases().GetForm(1), S("ЗАКОН"_cp));
+    EXPECT_EQ(dict.GetAt(0).cases.GetForm(1), S("ЗАКОН"_cp));
 }
 
 TEST(IssuingBodyDictionaryReport, WritesGenitiveLabelWithTwoSpaces) {

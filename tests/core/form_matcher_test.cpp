@@ -83,19 +83,19 @@ protected:
         accepting_words_.Clear();
         ignored_brackets_.Clear();
         for (int i = static_cast<int>(random_() % 13); i > 0; --i) {
-            BracketPhrase record(Entry());
+            BracketPhrase record{Entry(), {}};
             if (random_() % 2) {
-                record.SetDateFormats({"DD.MM.YYYY"});
+                record.date_formats = {"DD.MM.YYYY"};
             }
             phrases_.Add(std::move(record));
         }
         for (int i = static_cast<int>(random_() % 6); i > 0; --i) {
-            KindCombination record(Entry());
+            KindCombination record{Entry(), {}};
             std::vector<CombPair> pairs;
             for (int k = static_cast<int>(random_() % 3) + 1; k > 0; --k) {
                 pairs.push_back({Entry(), W(Pick(vocabulary_))});
             }
-            record.SetPairs(std::move(pairs));
+            record.pairs = std::move(pairs);
             combinations_.Add(std::move(record));
         }
         for (int i = static_cast<int>(random_() % 11); i > 0; --i) {

@@ -30,7 +30,7 @@ std::string S(std::string_view text) {
 std::vector<std::string> Nominatives(const DocumentKindDictionary& dict) {
     std::vector<std::string> out;
     for (const DocumentKindRecord& record : dict.Records()) {
-        out.push_back(record.GetCases().GetForm(CaseForms::kNominative));
+        out.push_back(record.cases.GetForm(CaseForms::kNominative));
     }
     return out;
 }
@@ -49,12 +49,12 @@ TEST(CaseForms, CaseNumbersOutsideOneToSixMeanNominativeOrNothing) {
 TEST(InflectedNameRecord, RemoveAliasOutOfRangeChangesNothing) {
     auto record =
         CaseRecord<DocumentKindRecord>(Forms({{1, "A"}}), {Forms({{1, "X"}}), Forms({{1, "Y"}})});
-    record.RemoveAlias(2);
-    record.RemoveAlias(-1);
-    EXPECT_EQ(record.GetAliasCount(), 2);
-    record.RemoveAlias(0);
-    ASSERT_EQ(record.GetAliasCount(), 1);
-    EXPECT_EQ(record.GetAlias(0).GetForm(1), "Y");
+    RemoveAlias(record, 2);
+    RemoveAlias(record, -1);
+    EXPECT_EQ(record.aliases.size(), 2u);
+    RemoveAlias(record, 0);
+    ASSERT_EQ(record.aliases.size(), 1u);
+    EXPECT_EQ(record.aliases[0].GetForm(1), "Y");
 }
 
 // Two records, the first without aliases, the second with two; every form slot filled somewhere.
@@ -72,9 +72,8 @@ std::string SampleBytes() {
     const DocumentKindDictionary dict = SampleDict();
     const DocumentKindRecord& first = dict.GetAt(0);
     const DocumentKindRecord& second = dict.GetAt(1);
-    return Int32Bytes(2) + FormsBytes(first.GetCases()) + Int32Bytes(-1) +
-           FormsBytes(second.GetCases()) + Int32Bytes(2) + FormsBytes(second.GetAlias(0)) +
-           FormsBytes(second.GetAlias(1));
+    return Int32Bytes(2) + FormsBytes(first.cases) + Int32Bytes(-1) + FormsBytes(second.cases) +
+           Int32Bytes(2) + FormsBytes(second.aliases[0]) + FormsBytes(second.aliases[1]);
 }
 
 TEST(InflectedNameDictionaryFile, WritesRecordLayoutWithEmptyAliasListAsMinusOne) {
@@ -86,7 +85,7 @@ TEST(InflectedNameDictionaryFile, WritesRecordLayoutWithEmptyAliasListAsMinusOne
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(ReadBytes(dict.GetPath()), SampleBytes());
     // The record without aliases ends in FF FF FF FF.
-    const std::size_t first_forms = FormsBytes(dict.GetAt(0).GetCases()).size();
+    const std::size_t first_forms = FormsBytes(dict.GetAt(0).cases).size();
     EXPECT_EQ(ReadBytes(dict.GetPath()).substr(4 + first_forms, 4), "\xFF\xFF\xFF\xFF");
 }
 
@@ -219,7 +218,7 @@ DocumentKindDictionary DictOf(
 std::vector<std::string> Instrumentals(const DocumentKindDictionary& dict) {
     std::vector<std::string> out;
     for (const DocumentKindRecord& record : dict.Records()) {
-        out.push_back(record.GetCases().GetForm(CaseForms::kInstrumental));
+        out.push_back(record.cases.GetForm(CaseForms::kInstrumental));
     }
     return out;
 }
@@ -270,17 +269,16 @@ TEST(ApplyRecordEdit, DocumentKindNormalisesAndReplacesAliases) {
                                                  {Forms({{1, "GONE"}})});
     ApplyRecordEdit(record, S("  приказом   министра "_cp), std::nullopt,
                     {{S(" act  one "), S("by\tact"), S("ignored")}, {S("x"), S(""), S("y")}});
-    EXPECT_EQ(record.GetCases(),
-              Forms({{1, "ORDER"}, {2, "KEPT"}, {5, S("ПРИКАЗОМ МИНИСТРА"_cp)}}));
-    EXPECT_EQ(record.GetAliases(),
+    EXPECT_EQ(record.cases, Forms({{1, "ORDER"}, {2, "KEPT"}, {5, S("ПРИКАЗОМ МИНИСТРА"_cp)}}));
+    EXPECT_EQ(record.aliases,
               (std::vector<CaseForms>{Forms({{1, "ACT ONE"}, {5, "BY\tACT"}}), Forms({{1, "X"}})}));
 }
 
 TEST(ApplyRecordEdit, IssuingBodyTakesGenitivesEvenWhenEmpty) {
     auto record = CaseRecord<IssuingBodyRecord>(Forms({{1, "BODY"}, {2, "OLD"}, {5, "OLD"}}));
     ApplyRecordEdit(record, S("by body"), S(""), {{S("alias"), S("by alias"), S("of alias")}});
-    EXPECT_EQ(record.GetCases(), Forms({{1, "BODY"}, {5, "BY BODY"}}));
-    EXPECT_EQ(record.GetAliases(),
+    EXPECT_EQ(record.cases, Forms({{1, "BODY"}, {5, "BY BODY"}}));
+    EXPECT_EQ(record.aliases,
               std::vector<CaseForms>{Forms({{1, "ALIAS"}, {2, "OF ALIAS"}, {5, "BY ALIAS"}})});
 }
 

@@ -18,9 +18,7 @@ std::string Cp(std::string_view text) {
 }
 
 KindCombination Record(std::string phrase, std::vector<CombPair> pairs) {
-    KindCombination record(std::move(phrase));
-    record.SetPairs(std::move(pairs));
-    return record;
+    return KindCombination{std::move(phrase), std::move(pairs)};
 }
 
 KindCombinationDictionary Sample() {
@@ -51,7 +49,7 @@ TEST(KindCombinationDictionary, NegativePairCountReadsAsNoPairs) {
     KindCombinationDictionary loaded;
     ASSERT_TRUE(testing::LoadFromBytes(loaded, I32(1) + Str("P") + I32(-1), prompts, dir));
     ASSERT_EQ(loaded.GetCount(), 1);
-    EXPECT_EQ(loaded.GetAt(0).GetPairCount(), 0);
+    EXPECT_EQ(loaded.GetAt(0).pairs.size(), 0u);
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -68,16 +66,15 @@ TEST(KindCombinationDictionary, AddCombinationNormalisesAndRefuses) {
     EXPECT_TRUE(dict.AddCombination("  о   порядке "_cp, " постановление "_cp, "ПОСТАНОВЛЕНИЕ"_cp,
                                     prompts));
     ASSERT_EQ(dict.GetCount(), 1);
-    EXPECT_EQ(dict.GetAt(0).GetPhrase(), Cp("О ПОРЯДКЕ"_cp));
-    EXPECT_EQ(dict.GetAt(0).GetKindInText(0), Cp("ПОСТАНОВЛЕНИЕ"_cp));
+    EXPECT_EQ(dict.GetAt(0).phrase, Cp("О ПОРЯДКЕ"_cp));
+    EXPECT_EQ(dict.GetAt(0).pairs.at(0).kind_in_text, Cp("ПОСТАНОВЛЕНИЕ"_cp));
 
     // The same phrase in lower case finds the record; the extracted kind is kept as given.
     EXPECT_TRUE(dict.AddCombination("о порядке"_cp, "приказ"_cp, "Приказ"_cp, prompts));
     ASSERT_EQ(dict.GetCount(), 1);
-    EXPECT_EQ(dict.GetAt(0).GetKindsInText(),
-              (std::vector<std::string>{Cp("ПОСТАНОВЛЕНИЕ"_cp), Cp("ПРИКАЗ"_cp)}));
-    EXPECT_EQ(dict.GetAt(0).GetExtractedKinds(),
-              (std::vector<std::string>{Cp("ПОСТАНОВЛЕНИЕ"_cp), Cp("Приказ"_cp)}));
+    EXPECT_EQ(dict.GetAt(0).pairs,
+              (std::vector<CombPair>{{Cp("ПОСТАНОВЛЕНИЕ"_cp), Cp("ПОСТАНОВЛЕНИЕ"_cp)},
+                                     {Cp("ПРИКАЗ"_cp), Cp("Приказ"_cp)}}));
     EXPECT_TRUE(prompts.messages.empty());
 
     EXPECT_FALSE(dict.AddCombination("О ПОРЯДКЕ"_cp, "Приказ"_cp, "", prompts));
@@ -85,10 +82,10 @@ TEST(KindCombinationDictionary, AddCombinationNormalisesAndRefuses) {
     EXPECT_TRUE(dict.AddCombination("об утверждении"_cp, "приказ"_cp, "", prompts));
     EXPECT_FALSE(dict.AddCombination("   ", "приказ"_cp, "", prompts));
     EXPECT_FALSE(dict.AddCombination("о порядке"_cp, "   ", "X", prompts));
-    EXPECT_EQ(dict.GetAt(0).GetPairCount(), 2);
+    EXPECT_EQ(dict.GetAt(0).pairs.size(), 2u);
 
     EXPECT_EQ(dict.GetCount(), 2);
-    EXPECT_EQ(dict.GetAt(1).GetPairCount(), 1);
+    EXPECT_EQ(dict.GetAt(1).pairs.size(), 1u);
     EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{
                                    Cp("Вид документа ПРИКАЗ уже введён!"_cp),
                                    empty_message,
@@ -100,21 +97,21 @@ TEST(KindCombinationDictionary, AddCombinationNormalisesAndRefuses) {
 }
 
 TEST(KindCombination, AddPairAndRemovePair) {
-    KindCombination record("P");
+    KindCombination record{"P", {}};
     RecordingPrompts prompts;
-    EXPECT_TRUE(record.AddPair("a", "X", prompts));
-    EXPECT_TRUE(record.AddPair("b", "Y", prompts));
-    EXPECT_FALSE(record.AddPair("   ", "Z", prompts));
+    EXPECT_TRUE(AddPair(record, "a", "X", prompts));
+    EXPECT_TRUE(AddPair(record, "b", "Y", prompts));
+    EXPECT_FALSE(AddPair(record, "   ", "Z", prompts));
     EXPECT_EQ(prompts.Texts(),
               (std::vector<std::string>{Cp("Вы должны ввести непустую фразу!"_cp)}));
 
-    record.RemovePair(2);
-    record.RemovePair(-1);
-    EXPECT_EQ(record.GetPairCount(), 2);
-    record.RemovePair(0);
-    ASSERT_EQ(record.GetPairCount(), 1);
-    EXPECT_EQ(record.GetKindInText(0), "B");
-    EXPECT_EQ(record.GetExtractedKind(0), "Y");
+    RemovePair(record, 2);
+    RemovePair(record, -1);
+    EXPECT_EQ(record.pairs.size(), 2u);
+    RemovePair(record, 0);
+    ASSERT_EQ(record.pairs.size(), 1u);
+    EXPECT_EQ(record.pairs.at(0).kind_in_text, "B");
+    EXPECT_EQ(record.pairs.at(0).extracted_kind, "Y");
 }
 
 TEST(KindCombinationDictionary, FindPhraseNormalisesTheQuery) {
@@ -135,10 +132,10 @@ TEST(KindCombinationDictionary, SortByPhraseIsUnsignedSelectionSort) {
     // Latin before Cyrillic (bytes compared unsigned); the exchange with the smallest record
     // moves the first Б behind the second.
     ASSERT_EQ(dict.GetCount(), 4);
-    EXPECT_EQ(dict.GetAt(0).GetPhrase(), "Z");
-    EXPECT_EQ(dict.GetAt(1).GetPhrase(), Cp("А"_cp));
-    EXPECT_EQ(dict.GetAt(2).GetKindInText(0), "second");
-    EXPECT_EQ(dict.GetAt(3).GetKindInText(0), "first");
+    EXPECT_EQ(dict.GetAt(0).phrase, "Z");
+    EXPECT_EQ(dict.GetAt(1).phrase, Cp("А"_cp));
+    EXPECT_EQ(dict.GetAt(2).pairs.at(0).kind_in_text, "second");
+    EXPECT_EQ(dict.GetAt(3).pairs.at(0).kind_in_text, "first");
 }
 
 TEST(KindCombinationDictionary, ReportNumbersPairsPerRecord) {

@@ -77,38 +77,38 @@ protected:
 
     void AddKind(const Forms& main, std::initializer_list<Forms> aliases = {}) {
         DocumentKindRecord record;
-        record.SetCases(CasesOf(main));
+        record.cases = CasesOf(main);
         std::vector<CaseForms> alias_cases;
         for (const Forms& alias : aliases) {
             alias_cases.push_back(CasesOf(alias));
         }
-        record.SetAliases(std::move(alias_cases));
+        record.aliases = std::move(alias_cases);
         kinds_.Add(std::move(record));
     }
     void AddBody(const Forms& main, std::initializer_list<Forms> aliases = {}) {
         IssuingBodyRecord record;
-        record.SetCases(CasesOf(main));
+        record.cases = CasesOf(main);
         std::vector<CaseForms> alias_cases;
         for (const Forms& alias : aliases) {
             alias_cases.push_back(CasesOf(alias));
         }
-        record.SetAliases(std::move(alias_cases));
+        record.aliases = std::move(alias_cases);
         bodies_.Add(std::move(record));
     }
     void AddDateFormat(std::string_view format, std::int32_t year_flags = 0) {
-        date_formats_.Add(DateFormatRecord(std::string(format), year_flags));
+        date_formats_.Add(DateFormatRecord{std::string(format), year_flags});
     }
     void AddPhrase(std::string_view phrase, std::vector<std::string> formats = {},
                    std::int32_t year_flags = 0) {
-        BracketPhrase record(W(phrase));
-        record.SetDateFormats(std::move(formats));
-        record.SetYearFlags(year_flags);
+        BracketPhrase record{W(phrase), {}};
+        record.date_formats = std::move(formats);
+        record.year_flags = year_flags;
         phrases_.Add(std::move(record));
     }
     void AddCombination(std::string_view phrase, std::string_view kind_in_text,
                         std::string_view extracted_kind) {
-        KindCombination record(W(phrase));
-        record.SetPairs({{W(kind_in_text), W(extracted_kind)}});
+        KindCombination record{W(phrase), {}};
+        record.pairs = {{W(kind_in_text), W(extracted_kind)}};
         combinations_.Add(std::move(record));
     }
     void AddDefaultBody(std::string_view replaced, std::string_view replacing,

@@ -65,7 +65,7 @@ QString Field(QWidget* window, const char* name) {
 template <class Dict>
 bool HasNominative(const Dict& dict, const QString& nominative) {
     for (int i = 0; i < dict.GetCount(); ++i) {
-        if (ui::ToQt(dict.GetAt(i).GetCases().GetForm(CaseForms::kNominative)) == nominative) {
+        if (ui::ToQt(dict.GetAt(i).cases.GetForm(CaseForms::kNominative)) == nominative) {
             return true;
         }
     }
@@ -75,7 +75,7 @@ bool HasNominative(const Dict& dict, const QString& nominative) {
 template <class Dict>
 QString GenitiveOf(const Dict& dict, const QString& nominative) {
     for (int i = 0; i < dict.GetCount(); ++i) {
-        const CaseForms& forms = dict.GetAt(i).GetCases();
+        const CaseForms& forms = dict.GetAt(i).cases;
         if (ui::ToQt(forms.GetForm(CaseForms::kNominative)) == nominative) {
             return ui::ToQt(forms.GetForm(CaseForms::kGenitive));
         }

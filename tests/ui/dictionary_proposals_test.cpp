@@ -85,7 +85,7 @@ CaseForms FormsOf(const DictionaryProposal& proposal) {
 template <class Dict>
 int IndexOf(const Dict& dict, std::string_view nominative) {
     for (int i = 0; i < dict.GetCount(); ++i) {
-        if (dict.GetAt(i).GetCases().GetForm(CaseForms::kNominative) == nominative) {
+        if (dict.GetAt(i).cases.GetForm(CaseForms::kNominative) == nominative) {
             return i;
         }
     }
@@ -112,17 +112,17 @@ AddedProposals AddForTest(const std::vector<DictionaryProposal>& proposals,
                     ++added.skipped;
                     return;
                 }
-                auto aliases = dict.GetAt(target).GetAliases();
+                auto aliases = dict.GetAt(target).aliases;
                 aliases.push_back(FormsOf(proposal));
-                dict.GetAt(target).SetAliases(std::move(aliases));
+                dict.GetAt(target).aliases = std::move(aliases);
                 ++added.aliases;
             } else if (IndexOf(dict, proposal.Name) >= 0) {
                 ++added.skipped;
             } else {
                 typename std::decay_t<decltype(dict)>::RecordType record;
-                record.SetForm(proposal.Name, CaseForms::kNominative);
-                record.SetForm(proposal.Genitive, CaseForms::kGenitive);
-                record.SetForm(proposal.Instrumental, CaseForms::kInstrumental);
+                record.cases.SetForm(proposal.Name, CaseForms::kNominative);
+                record.cases.SetForm(proposal.Genitive, CaseForms::kGenitive);
+                record.cases.SetForm(proposal.Instrumental, CaseForms::kInstrumental);
                 dict.Add(std::move(record));
                 ++(kind ? added.kinds : added.bodies);
             }
@@ -500,12 +500,12 @@ private slots:
         QVERIFY(w.window.isVisible());
         const int mayor = IndexOf(f.doc.Bodies(), "МЭРИЯ ГОРОДА НОВОСИБИРСКА"_cp);
         QVERIFY(mayor >= 0);
-        QCOMPARE(f.doc.Bodies().GetAt(mayor).GetCases().GetForm(CaseForms::kInstrumental),
+        QCOMPARE(f.doc.Bodies().GetAt(mayor).cases.GetForm(CaseForms::kInstrumental),
                  std::string("МЭРИЕЙ НОВОСИБИРСКА"_cp));
         QCOMPARE(IndexOf(f.doc.Bodies(), "АДМИНИСТРАЦИЯ ГОРОДА ТОМКСА"_cp), -1);
         QVERIFY(IndexOf(f.doc.Kinds(), "МУНИЦИПАЛЬНЫЙ ПРАВОВОЙ АКТ"_cp) >= 0);
         const int duma = IndexOf(f.doc.Bodies(), "ДУМА ГОРОДА ТОМСКА"_cp);
-        QCOMPARE(f.doc.Bodies().GetAt(duma).GetAliases().size(), std::size_t{1});
+        QCOMPARE(f.doc.Bodies().GetAt(duma).aliases.size(), std::size_t{1});
         QCOMPARE(ReadBytes(f.doc.Kinds().GetPath()), StoredBytes(f.doc.Kinds()));
         QCOMPARE(ReadBytes(f.doc.Bodies().GetPath()), StoredBytes(f.doc.Bodies()));
         QVERIFY(ReadBytes(f.doc.Bodies().GetPath()) != f.bodies_file);

@@ -384,7 +384,7 @@ private slots:
         for (std::size_t i = 0; i < 2; ++i) {
             const ErrorEntry& error = errors[i == 0 ? 2 : 6];
             QCOMPARE(records[i],
-                     CorrectRecord(error.NumberInBase, error.Kind, error.Item, error.ErrorDate));
+                     (CorrectRecord{error.NumberInBase, error.Kind, error.Item, error.ErrorDate}));
         }
         // A later check drops exactly these two errors.
         CheckResults& results = fixture.doc.Results();
@@ -402,9 +402,9 @@ private slots:
         QVERIFY(ui::ShowErrorDetail(fixture.doc, rows, 4, {}, nullptr));
         const auto& records = fixture.doc.CorrectRecords().Records();
         QCOMPARE(records.size(), std::size_t{1});
-        QCOMPARE(records[0].Kind(), ExtraDate);
-        QCOMPARE(records[0].Item(), std::string());
-        QCOMPARE(records[0].ErrorDate(), fixture.doc.Results().AllErrors()[4].ErrorDate);
+        QCOMPARE(records[0].kind, ExtraDate);
+        QCOMPARE(records[0].item, std::string());
+        QCOMPARE(records[0].error_date, fixture.doc.Results().AllErrors()[4].ErrorDate);
     }
 
     void sizeIsLimitedAndGeometryKept() {

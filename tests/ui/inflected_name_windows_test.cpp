@@ -206,7 +206,7 @@ void InflectedNameWindowsTest::writesOnlyAfterOkWithAChange() {
     DocumentKindDictionary expected;
     const DocumentKindDictionary all = Sorted(ThreeKinds());
     for (const DocumentKindRecord& record : all.Records()) {
-        if (kept.contains(Q(record.GetCases().GetForm(1)))) {
+        if (kept.contains(Q(record.cases.GetForm(1)))) {
             expected.Add(record);
         }
     }
@@ -248,7 +248,7 @@ void InflectedNameWindowsTest::findNarrowsToNamesAndAliases() {
     });
     ui::EditDictionary(f.doc, kKindsSlot, nullptr);
     QCOMPARE(f.doc.Kinds().GetCount(), 2);
-    QCOMPARE(Q(f.doc.Kinds().Records()[1].GetCases().GetForm(1)), Q("ПРИКАЗ"_cp));
+    QCOMPARE(Q(f.doc.Kinds().Records()[1].cases.GetForm(1)), Q("ПРИКАЗ"_cp));
 }
 
 void InflectedNameWindowsTest::clearAsksFirst_data() {

@@ -20,12 +20,10 @@ namespace {
 KindCombination Combination(
     std::string_view phrase,
     std::initializer_list<std::pair<std::string_view, std::string_view>> pairs) {
-    KindCombination record{std::string(phrase)};
-    std::vector<CombPair> list;
+    KindCombination record{std::string(phrase), {}};
     for (const auto& [kind, extracted] : pairs) {
-        list.push_back({std::string(kind), std::string(extracted)});
+        record.pairs.push_back({std::string(kind), std::string(extracted)});
     }
-    record.SetPairs(std::move(list));
     return record;
 }
 
@@ -147,8 +145,8 @@ void KindCombinationWindowTest::addsCombinationsAndPairs() {
     ui::EditDictionary(f.doc, kCombinationsSlot, nullptr);
     QVERIFY(f.prompts.messages.empty());
     KindCombinationDictionary expected = TwoCombinations();
-    expected.GetAt(1).SetPairs({{std::string("РЕШЕНИЕ"_cp), std::string("РЕШЕНИЕ"_cp)},
-                                {std::string("АКТ СЕССИИ"_cp), std::string("АКТ"_cp)}});
+    expected.GetAt(1).pairs = {{std::string("РЕШЕНИЕ"_cp), std::string("РЕШЕНИЕ"_cp)},
+                               {std::string("АКТ СЕССИИ"_cp), std::string("АКТ"_cp)}};
     expected.Add(Combination("ТИПОВОЙ"_cp, {{"ПОЛОЖЕНИЕ"_cp, ""}}));
     QCOMPARE(ReadBytes(path), StoredBytes(SortedByPhrase(expected)));
 }

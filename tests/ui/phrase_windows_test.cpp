@@ -21,18 +21,15 @@ namespace {
 
 DateFormatDictionary ThreeFormats() {
     DateFormatDictionary dict;
-    dict.Add(DateFormatRecord("DD.MM.YYYY", kYearWordG | kYearWordGoda));
-    dict.Add(DateFormatRecord("DD.MM.YY", 0));
-    dict.Add(DateFormatRecord("D MMMM YYYY", kYearWordGDot));
+    dict.Add(DateFormatRecord{"DD.MM.YYYY", kYearWordG | kYearWordGoda});
+    dict.Add(DateFormatRecord{"DD.MM.YY", 0});
+    dict.Add(DateFormatRecord{"D MMMM YYYY", kYearWordGDot});
     return dict;
 }
 
 BracketPhrase Phrase(std::string_view phrase, std::vector<std::string> formats,
                      std::int32_t flags) {
-    BracketPhrase record{std::string(phrase)};
-    record.SetDateFormats(std::move(formats));
-    record.SetYearFlags(flags);
-    return record;
+    return BracketPhrase{std::string(phrase), std::move(formats), flags};
 }
 
 BracketPhraseDictionary TwoPhrases() {
@@ -113,9 +110,9 @@ void PhraseWindowsTest::yearWordBoxesFollowTheirRules() {
     });
     ui::EditDictionary(f.doc, kDateFormatsSlot, nullptr);
     DateFormatDictionary expected = ThreeFormats();
-    expected.GetAt(0).SetYearFlags(0);
-    expected.GetAt(1).SetYearFlags(kYearWordG | kYearWordGDot);
-    expected.GetAt(2).SetYearFlags(kYearWordGDot | kYearWordGoda);
+    expected.GetAt(0).year_flags = 0;
+    expected.GetAt(1).year_flags = kYearWordG | kYearWordGDot;
+    expected.GetAt(2).year_flags = kYearWordGDot | kYearWordGoda;
     QCOMPARE(ReadBytes(path), StoredBytes(expected));
 }
 
@@ -157,7 +154,7 @@ void PhraseWindowsTest::dateFormatsWindowAddsFormats() {
              (std::vector<std::string>{std::string("Формат даты DD.MM.YY уже есть в словаре!"_cp),
                                        std::string("Вы должны ввести непустой формат даты!"_cp)}));
     DateFormatDictionary expected = ThreeFormats();
-    expected.Add(DateFormatRecord("D.M.YYYY", 0));
+    expected.Add(DateFormatRecord{"D.M.YYYY", 0});
     QCOMPARE(ReadBytes(path), StoredBytes(expected));
 }
 
@@ -304,7 +301,7 @@ void PhraseWindowsTest::editsPhraseOnlyWhenSomethingChanged() {
         return;
     }
     BracketPhraseDictionary expected = TwoPhrases();
-    expected.GetAt(0).RemoveDateFormat(1);
+    RemoveDateFormat(expected.GetAt(0), 1);
     QCOMPARE(ReadBytes(path), StoredBytes(expected));
 }
 

@@ -36,7 +36,7 @@ bool IsBodyError(ErrorKind kind) {
 template <class Dict>
 int FindNominative(const Dict& dict, const std::string& nominative) {
     for (int i = 0; i < dict.GetCount(); ++i) {
-        if (dict.GetAt(i).GetCases().GetForm(CaseForms::kNominative) == nominative) {
+        if (dict.GetAt(i).cases.GetForm(CaseForms::kNominative) == nominative) {
             return i;
         }
     }
@@ -149,11 +149,11 @@ bool AddNewRecord(CheckWorkspace& doc, Dict& dict, bool bodies, const std::strin
         return false;
     }
     typename Dict::RecordType record;
-    record.SetForm(nominative, CaseForms::kNominative);
+    record.cases.SetForm(nominative, CaseForms::kNominative);
     NameForms proposed = ProposedForms(doc.Universal(), nominative);
-    record.SetForm(std::move(proposed.instrumental), CaseForms::kInstrumental);
+    record.cases.SetForm(std::move(proposed.instrumental), CaseForms::kInstrumental);
     // A kind's record window has no genitive field; the record keeps the proposal all the same.
-    record.SetForm(std::move(proposed.genitive), CaseForms::kGenitive);
+    record.cases.SetForm(std::move(proposed.genitive), CaseForms::kGenitive);
     CaseRecordDialog dialog(record, bodies, doc.Universal(), prompts, parent);
     // The caption "Отмена" belongs to the body record window opened from the dictionary; here
     // the window adds a record, as window 107 adds an alias.
@@ -179,7 +179,7 @@ bool AddAliasToRecord(CheckWorkspace& doc, Dict& dict, bool bodies, const ErrorE
     std::vector<std::string> nominatives;
     nominatives.reserve(static_cast<std::size_t>(dict.GetCount()));
     for (int i = 0; i < dict.GetCount(); ++i) {
-        nominatives.push_back(dict.GetAt(i).GetCases().GetForm(CaseForms::kNominative));
+        nominatives.push_back(dict.GetAt(i).cases.GetForm(CaseForms::kNominative));
     }
     AliasTargetDialog choice(bodies, alias, std::move(nominatives), ProposedTarget(error, bodies),
                              parent);
@@ -190,11 +190,11 @@ bool AddAliasToRecord(CheckWorkspace& doc, Dict& dict, bool bodies, const ErrorE
     if (index < 0) {
         return false;
     }
-    std::vector<CaseForms> aliases = dict.GetAt(index).GetAliases();
+    std::vector<CaseForms> aliases = dict.GetAt(index).aliases;
     if (!AskAndAddAlias(aliases, bodies, choice.Alias(), doc.Universal(), doc.Prompts(), parent)) {
         return false;
     }
-    dict.GetAt(index).SetAliases(std::move(aliases));
+    dict.GetAt(index).aliases = std::move(aliases);
     SaveOrWarn(dict, doc.Prompts());
     return true;
 }

@@ -118,12 +118,12 @@ CaseRecordDialog::CaseRecordDialog(const InflectedNameRecord& record, bool bodie
       bodies_(bodies),
       universal_(universal),
       prompts_(prompts),
-      aliases_(record.GetAliases()) {
+      aliases_(record.aliases) {
     setObjectName(QStringLiteral("recordWindow"));
     // The issuing-body record window carries the caption "Отмена" (sic), as it always has.
     setWindowTitle(bodies ? QStringLiteral("Отмена") : QStringLiteral("Дополнительно"));
     setSizeGripEnabled(true);
-    const CaseForms& main = record.GetCases();
+    const CaseForms& main = record.cases;
 
     auto* fields = new QGridLayout;
     int row = 0;
@@ -255,16 +255,16 @@ bool AskAndAddAlias(std::vector<CaseForms>& aliases, bool bodies, const std::str
                     const CaseFormDictionary& universal, UserPrompts& prompts, QWidget* parent) {
     if (!bodies) {
         DocumentKindRecord record;
-        record.SetAliases(aliases);
+        record.aliases = aliases;
         const auto ask = [parent](const std::string& nominative, const std::string& suggestion) {
             std::optional<NameForms> forms =
                 AskNameForms(QStringLiteral("Внести в словарь видов документов"), nominative,
                              std::nullopt, suggestion, parent);
             return forms ? std::optional<std::string>(forms->instrumental) : std::nullopt;
         };
-        switch (record.AddAlias(text, universal, ask)) {
+        switch (AddAlias(record, text, universal, ask)) {
             case AddAliasResult::kAdded:
-                aliases = record.GetAliases();
+                aliases = record.aliases;
                 return true;
             case AddAliasResult::kEmpty:
                 prompts.Warn(Message(QStringLiteral("Вы должны ввести непустую фразу!")));

@@ -22,7 +22,7 @@ DateFormatsWindow::DateFormatsWindow(DateFormatDictionary& copy, UserPrompts& pr
     years_->OnClicked([this](std::int32_t flags) {
         const std::vector<int> rows = SelectedRows();
         if (rows.size() == 1) {
-            dict_.GetAt(rows.front()).SetYearFlags(flags);
+            dict_.GetAt(rows.front()).year_flags = flags;
             MarkChanged();
         }
     });
@@ -52,7 +52,7 @@ DateFormatsWindow::DateFormatsWindow(DateFormatDictionary& copy, UserPrompts& pr
 }
 
 std::string DateFormatsWindow::CellText(int row, int column) const {
-    return column == 0 ? RowNumber(row) : dict_.GetAt(row).GetFormat();
+    return column == 0 ? RowNumber(row) : dict_.GetAt(row).format;
 }
 
 void DateFormatsWindow::UpdateControls() {
@@ -60,7 +60,7 @@ void DateFormatsWindow::UpdateControls() {
     const std::vector<int> rows = SelectedRows();
     years_->setEnabled(rows.size() == 1);
     if (rows.size() == 1) {
-        years_->Show(dict_.GetAt(rows.front()).GetYearFlags());
+        years_->Show(dict_.GetAt(rows.front()).year_flags);
     }
 }
 

@@ -150,7 +150,7 @@ std::vector<std::string> SortedNominatives(const CaseDict& dict) {
     std::vector<std::string> texts;
     texts.reserve(dict.Records().size());
     for (const auto& record : dict.Records()) {
-        texts.push_back(record.GetCases().GetForm(1));
+        texts.push_back(record.cases.GetForm(1));
     }
     SortTexts(texts);
     return texts;

@@ -65,10 +65,10 @@ protected:
             case 0:
                 return RowNumber(row);
             case 1:
-                return record.GetCases().GetForm(CaseForms::kNominative);
+                return record.cases.GetForm(CaseForms::kNominative);
             default: {
                 std::string aliases;
-                for (const CaseForms& alias : record.GetAliases()) {
+                for (const CaseForms& alias : record.aliases) {
                     if (!aliases.empty()) {
                         aliases += ", ";
                     }
@@ -108,7 +108,7 @@ protected:
 
 private:
     const std::string& Nominative(int row) const {
-        return dict_.GetAt(row).GetCases().GetForm(CaseForms::kNominative);
+        return dict_.GetAt(row).cases.GetForm(CaseForms::kNominative);
     }
 
     // "Внести" confirms the proposed forms in window 107; "Добавить" opens the whole record
@@ -120,7 +120,7 @@ private:
             return;
         }
         for (const auto& record : dict_.Records()) {
-            if (record.GetCases().GetForm(CaseForms::kNominative) == nominative) {
+            if (record.cases.GetForm(CaseForms::kNominative) == nominative) {
                 prompts_.Warn(FormatText(
                     FromQt(kBodies ? QStringLiteral("Принявший орган %s уже есть в словаре!")
                                    : QStringLiteral("Вид документа %s уже есть в словаре!")),
@@ -129,10 +129,10 @@ private:
             }
         }
         typename Dict::RecordType record;
-        record.SetForm(nominative, CaseForms::kNominative);
+        record.cases.SetForm(nominative, CaseForms::kNominative);
         NameForms proposed = ProposedForms(universal_, nominative);
-        record.SetForm(std::move(proposed.instrumental), CaseForms::kInstrumental);
-        record.SetForm(std::move(proposed.genitive), CaseForms::kGenitive);
+        record.cases.SetForm(std::move(proposed.instrumental), CaseForms::kInstrumental);
+        record.cases.SetForm(std::move(proposed.genitive), CaseForms::kGenitive);
         if (whole_record) {
             CaseRecordDialog dialog(record, kBodies, universal_, prompts_, this);
             if (dialog.exec() != QDialog::Accepted) {
@@ -142,18 +142,18 @@ private:
         } else {
             std::optional<std::string> genitive;
             if (kBodies) {
-                genitive = record.GetCases().GetForm(CaseForms::kGenitive);
+                genitive = record.cases.GetForm(CaseForms::kGenitive);
             }
             const std::optional<NameForms> forms = AskNameForms(
                 kBodies ? QStringLiteral("Внести в словарь принявших органов")
                         : QStringLiteral("Внести в словарь видов документов"),
-                nominative, genitive, record.GetCases().GetForm(CaseForms::kInstrumental), this);
+                nominative, genitive, record.cases.GetForm(CaseForms::kInstrumental), this);
             if (!forms) {
                 return;
             }
-            record.SetForm(NormalizedCopy(forms->instrumental), CaseForms::kInstrumental);
+            record.cases.SetForm(NormalizedCopy(forms->instrumental), CaseForms::kInstrumental);
             if (kBodies) {
-                record.SetForm(NormalizedCopy(forms->genitive), CaseForms::kGenitive);
+                record.cases.SetForm(NormalizedCopy(forms->genitive), CaseForms::kGenitive);
             }
         }
         dict_.Add(std::move(record));

@@ -65,7 +65,7 @@ void KindCombinationWindow::SortForRefill() {
     rows_.clear();
     for (int record = 0; record < dict_.GetCount(); ++record) {
         rows_.emplace_back(record, -1);
-        for (int pair = 0; pair < dict_.GetAt(record).GetPairCount(); ++pair) {
+        for (int pair = 0; pair < static_cast<int>(dict_.GetAt(record).pairs.size()); ++pair) {
             rows_.emplace_back(record, pair);
         }
     }
@@ -75,7 +75,7 @@ void KindCombinationWindow::AfterRefill() {
     std::vector<std::string> phrases;
     phrases.reserve(static_cast<std::size_t>(dict_.GetCount()));
     for (const KindCombination& record : dict_.Records()) {
-        phrases.push_back(record.GetPhrase());
+        phrases.push_back(record.phrase);
     }
     FillCombo(phrase_, phrases);
 }
@@ -84,9 +84,10 @@ std::string KindCombinationWindow::CellText(int row, int column) const {
     const auto [record, pair] = rows_[static_cast<std::size_t>(row)];
     const KindCombination& combination = dict_.GetAt(record);
     if (pair < 0) {
-        return column == 0 ? combination.GetPhrase() : std::string();
+        return column == 0 ? combination.phrase : std::string();
     }
-    return column == 0 ? combination.GetKindInText(pair) : combination.GetExtractedKind(pair);
+    const CombPair& shown = combination.pairs.at(static_cast<std::size_t>(pair));
+    return column == 0 ? shown.kind_in_text : shown.extracted_kind;
 }
 
 void KindCombinationWindow::RemoveRow(int row) {
@@ -94,7 +95,7 @@ void KindCombinationWindow::RemoveRow(int row) {
     if (pair < 0) {
         dict_.RemoveAt(record);
     } else {
-        dict_.GetAt(record).RemovePair(pair);
+        RemovePair(dict_.GetAt(record), pair);
     }
 }
 

@@ -136,9 +136,9 @@ std::string CorrectRecordWindow::CellText(int row, int column) const {
         case 0:
             return RowNumber(row);
         case 1:
-            return std::to_string(record.NumberInBase());
+            return std::to_string(record.number_in_base);
         default:
-            return record.GetDescription();
+            return ErrorDescription(record);
     }
 }
 

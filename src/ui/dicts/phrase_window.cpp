@@ -41,7 +41,7 @@ PhraseDialog::PhraseDialog(const BracketPhrase& record, UserPrompts& prompts, QW
     setObjectName(QStringLiteral("phraseWindow"));
     setWindowTitle(QStringLiteral("Дополнительно"));
 
-    auto* phrase = new QLineEdit(ToQt(record_.GetPhrase()), this);
+    auto* phrase = new QLineEdit(ToQt(record_.phrase), this);
     phrase->setObjectName(QStringLiteral("phraseEdit"));
     phrase->setReadOnly(true);
 
@@ -65,9 +65,9 @@ PhraseDialog::PhraseDialog(const BracketPhrase& record, UserPrompts& prompts, QW
             [this] { remove_->setEnabled(!formats_->selectionModel()->selectedRows().isEmpty()); });
 
     years_ = new YearWordBoxes(this);
-    years_->Show(record_.GetYearFlags());
+    years_->Show(record_.year_flags);
     years_->OnClicked([this](std::int32_t flags) {
-        record_.SetYearFlags(flags);
+        record_.year_flags = flags;
         changed_ = true;
     });
 
@@ -111,7 +111,7 @@ PhraseDialog::PhraseDialog(const BracketPhrase& record, UserPrompts& prompts, QW
 }
 
 void PhraseDialog::FillFormats() {
-    const std::vector<std::string>& formats = record_.GetDateFormats();
+    const std::vector<std::string>& formats = record_.date_formats;
     formats_->setRowCount(static_cast<int>(formats.size()));
     for (std::size_t i = 0; i < formats.size(); ++i) {
         const int row = static_cast<int>(i);
@@ -131,7 +131,7 @@ void PhraseDialog::RemoveSelected() {
     }
     std::sort(rows.rbegin(), rows.rend());
     for (int row : rows) {
-        record_.RemoveDateFormat(row);
+        RemoveDateFormat(record_, row);
     }
     changed_ = true;
     FillFormats();
@@ -143,7 +143,7 @@ void PhraseDialog::AddFormat() {
         prompts_.Warn(FromQt(QStringLiteral("Вы должны ввести непустой формат даты!")));
         return;
     }
-    if (!record_.AddDateFormat(format)) {
+    if (!AddDateFormat(record_, format)) {
         prompts_.Warn(FormatText(FromQt(QStringLiteral("Формат даты %s уже введён!")), format));
         return;
     }
@@ -186,11 +186,11 @@ std::string PhraseWindow::CellText(int row, int column) const {
         case 0:
             return RowNumber(row);
         case 1:
-            return record.GetPhrase();
+            return record.phrase;
         case 2:
-            return Joined(record.GetDateFormats());
+            return Joined(record.date_formats);
         default:
-            return Joined(record.GetYearWords());
+            return Joined(YearWordsOf(record.year_flags));
     }
 }
 
@@ -207,8 +207,8 @@ bool PhraseWindow::EditRow(int row) {
         return false;
     }
     BracketPhrase& record = dict_.GetAt(row);
-    record.SetYearFlags(dialog.Record().GetYearFlags());
-    record.SetDateFormats(dialog.Record().GetDateFormats());
+    record.year_flags = dialog.Record().year_flags;
+    record.date_formats = dialog.Record().date_formats;
     return true;
 }
 

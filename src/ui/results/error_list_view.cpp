@@ -269,7 +269,7 @@ bool ErrorListView::UndoLastMark() {
     if (index >= 0 && index < static_cast<int>(errors.size())) {
         const ErrorEntry& error = errors[static_cast<std::size_t>(index)];
         CorrectRecordList& records = doc_.CorrectRecords();
-        const CorrectRecord marked(error.NumberInBase, error.Kind, error.Item, error.ErrorDate);
+        const CorrectRecord marked{error.NumberInBase, error.Kind, error.Item, error.ErrorDate};
         for (int i = records.GetCount() - 1; i >= 0; --i) {
             if (records.GetAt(i) == marked) {
                 records.RemoveAt(i);
