@@ -32,12 +32,12 @@ std::string FindDatesIn(const DateCase& c) {
 }
 
 TEST(DateStage, ReadsTheShapesItsFormatsDescribe) {
-    const DateFormatRecord dd_mm_yyyy("DD.MM.YYYY");
-    const DateFormatRecord dd_mm_yy("DD.MM.YY");
-    const DateFormatRecord d_m_yyyy("D.M.YYYY");
-    const DateFormatRecord month_name("D MMMM YYYY");
-    const DateFormatRecord month_name_goda("D MMMM YYYY", kYearWordGoda);
-    const DateFormatRecord month_name_g("D MMMM YYYY", kYearWordG | kYearWordGDot);
+    const DateFormatRecord dd_mm_yyyy{"DD.MM.YYYY"};
+    const DateFormatRecord dd_mm_yy{"DD.MM.YY"};
+    const DateFormatRecord d_m_yyyy{"D.M.YYYY"};
+    const DateFormatRecord month_name{"D MMMM YYYY"};
+    const DateFormatRecord month_name_goda{"D MMMM YYYY", kYearWordGoda};
+    const DateFormatRecord month_name_g{"D MMMM YYYY", kYearWordG | kYearWordGDot};
     const DateCase cases[] = {
         {{dd_mm_yyyy}, false, true, " ОТ 01.02.2002 N 12 ", "dates: 01.02.2002"},
         {{dd_mm_yyyy}, true, true, " ОТ 01.02.2002 N 12 ", "dates: 01.02.2002"},
