@@ -124,7 +124,8 @@ RecordTableWindow::RecordTableWindow(const Dictionary& dict, UserPrompts& prompt
     main->addLayout(left, 1);
     main->addLayout(buttons);
 
-    resize(std::min(columns_width + 220, 1200), 560);
+    // The application fits it to a smaller screen when it is shown.
+    resize(std::clamp(columns_width + 220, 600, 1200), 560);
     UpdateLabels();
     UpdateControls();
 }
