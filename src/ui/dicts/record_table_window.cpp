@@ -136,6 +136,11 @@ void RecordTableWindow::ApplyTo(Dictionary& dict) const {
 }
 
 void RecordTableWindow::accept() {
+    // Nothing typed, nothing to take back: OK on a large dictionary does not parse it again.
+    if (!changed_) {
+        QDialog::accept();
+        return;
+    }
     // The rows are parsed into a dictionary of their own, so that a malformed one leaves
     // nothing half taken.
     const std::unique_ptr<Dictionary> parsed = kind_.make();
