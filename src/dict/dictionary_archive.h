@@ -37,6 +37,8 @@ public:
     explicit DictionaryArchive(std::string_view expected);
 
     bool IsLoading() const { return input_ != nullptr; }
+    // A loading archive's bytes not read yet: fields added at the end of a file are optional.
+    std::int64_t Remaining() const { return remaining_; }
 
     std::int32_t ReadInt32();
     std::string ReadString();

@@ -1,5 +1,6 @@
 #include "dict/dictionary_kinds.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dict/bracket_phrase_dictionary.h"
@@ -26,6 +27,39 @@ constexpr std::string_view kCaseColumns =
     "then the same six forms for each alias";
 constexpr std::string_view kSaveFailed = "Ошибка сохранения файла"_cp;
 
+// The column titles of the generic editing window, one per text-form field.
+constexpr std::array<std::string_view, 12> kInflectedTitles = {
+    "Именительный падеж"_cp,      "Родительный падеж"_cp,       "Дательный падеж"_cp,
+    "Винительный падеж"_cp,       "Творительный падеж"_cp,      "Предложный падеж"_cp,
+    "Псевдоним, именительный"_cp, "Псевдоним, родительный"_cp,  "Псевдоним, дательный"_cp,
+    "Псевдоним, винительный"_cp,  "Псевдоним, творительный"_cp, "Псевдоним, предложный"_cp,
+};
+constexpr std::span<const std::string_view> kCaseTitles{kInflectedTitles.data(), 6};
+constexpr std::array<std::string_view, 10> kDefaultBodyTitles = {
+    "Заменяемый орган в родительном падеже"_cp,
+    "Заменяющий орган"_cp,
+    "Вид документа"_cp,
+    "До даты"_cp,
+    "После даты"_cp,
+    "Заменяем до"_cp,
+    "Заменяем после"_cp,
+    "Заменяем между"_cp,
+    "Между: от"_cp,
+    "Между: до"_cp,
+};
+constexpr std::array<std::string_view, 4> kCorrectRecordTitles = {
+    "Номер в базе"_cp, "Вид ошибки"_cp, "Ошибка"_cp, "Дата ошибки"_cp};
+constexpr std::array<std::string_view, 3> kCombinationTitles = {
+    "Фраза"_cp, "Вид документа в тексте"_cp, "Извлекаемый вид документа"_cp};
+constexpr std::array<std::string_view, 1> kUncheckedKindTitles = {"Виды документов"_cp};
+constexpr std::array<std::string_view, 1> kUncheckedBodyTitles = {"Принявшие органы"_cp};
+constexpr std::array<std::string_view, 3> kPhraseTitles = {"Фраза"_cp, "Форматы года"_cp,
+                                                           "Формат даты"_cp};
+constexpr std::array<std::string_view, 1> kHiddenErrorTitles = {"Неотображаемые ошибки"_cp};
+constexpr std::array<std::string_view, 1> kAcceptingWordTitles = {"\"принимающие\" слова"_cp};
+constexpr std::array<std::string_view, 2> kDateFormatTitles = {"Формат даты"_cp, "Форматы года"_cp};
+constexpr std::array<std::string_view, 1> kIgnoredBracketTitles = {"Фраза"_cp};
+
 // The menu commands' numbers are the ones every earlier version used; the accelerator table of
 // the main window refers to the same numbers.
 const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
@@ -34,6 +68,8 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "dcd",
         .file_type = "Словарь видов документов"_cp,
         .columns = kCaseColumns,
+        .field_titles = kInflectedTitles,
+        .repeated_titles = 6,
         .open_rank = 1,
         .save_rank = 0,
         .io_error = "Ошибка операции ввода/вывода словаря видов документов!"_cp,
@@ -54,6 +90,8 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "dco",
         .file_type = "Словарь принявших органов"_cp,
         .columns = kCaseColumns,
+        .field_titles = kInflectedTitles,
+        .repeated_titles = 6,
         .open_rank = 2,
         .save_rank = 1,
         .io_error = "Ошибка операции ввода/вывода словаря принявших органов!"_cp,
@@ -74,6 +112,8 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .columns = "replaced body (genitive), replacing body, document kind, before date, after "
                    "date, check before, check after, check between; then start and end of each "
                    "date range",
+        .field_titles = kDefaultBodyTitles,
+        .repeated_titles = 2,
         .open_rank = 6,
         .save_rank = 2,
         .io_error = "Ошибка операции ввода/вывода словаря принявших органов по умолчанию!"_cp,
@@ -91,6 +131,7 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "dcn",
         .file_type = "Словарь правильных номеров записей"_cp,
         .columns = "number in base, error kind, item, error date",
+        .field_titles = kCorrectRecordTitles,
         .open_rank = 8,
         .save_rank = 7,
         .io_error = "Ошибка операции ввода/вывода словаря правильных записей!"_cp,
@@ -111,6 +152,8 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "dcc",
         .file_type = "Словарь комбинаций видов документов"_cp,
         .columns = "phrase; then kind in text and extracted kind of each pair",
+        .field_titles = kCombinationTitles,
+        .repeated_titles = 2,
         .open_rank = 7,
         .save_rank = 8,
         .io_error = "Ошибка операции ввода/вывода словаря комбинаций видов документов!"_cp,
@@ -131,6 +174,7 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "ded",
         .file_type = "Словарь непроверяемых видов документов"_cp,
         .columns = "unchecked document kind",
+        .field_titles = kUncheckedKindTitles,
         .open_rank = 3,
         .save_rank = 3,
         .io_error = "Ошибка операции ввода/вывода словаря исключений!"_cp,
@@ -149,6 +193,7 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "deo",
         .file_type = "Словарь непроверяемых принявших органов"_cp,
         .columns = "unchecked issuing body",
+        .field_titles = kUncheckedBodyTitles,
         .open_rank = 4,
         .save_rank = 4,
         .io_error = "Ошибка операции ввода/вывода словаря исключений!"_cp,
@@ -165,6 +210,7 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "dfr",
         .file_type = "Словарь фраз"_cp,
         .columns = "phrase, year-word flags (1 Г, 2 Г., 4 ГОДА); then each date format",
+        .field_titles = kPhraseTitles,
         .open_rank = 5,
         .save_rank = 6,
         .io_error = "Ошибка операции ввода/вывода словаря фраз для проверки в скобках!"_cp,
@@ -186,6 +232,7 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "dns",
         .file_type = "Словарь неотображаемых ошибок"_cp,
         .columns = "non-displayed error item",
+        .field_titles = kHiddenErrorTitles,
         .open_rank = 9,
         .save_rank = 9,
         .io_error = "Ошибка операции ввода/вывода словаря неотображаемых ошибок!"_cp,
@@ -206,6 +253,7 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "daw",
         .file_type = "Словарь \"принимающих\" слов"_cp,
         .columns = "accepting word",
+        .field_titles = kAcceptingWordTitles,
         .open_rank = 10,
         .save_rank = 10,
         .io_error = "Ошибка операции ввода/вывода словаря \"принимающих\" слов!"_cp,
@@ -226,6 +274,7 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "ddt",
         .file_type = "Словарь форматов дат"_cp,
         .columns = "date format, year-word flags (1 Г, 2 Г., 4 ГОДА)",
+        .field_titles = kDateFormatTitles,
         .open_rank = 11,
         .save_rank = 11,
         .io_error = "Ошибка операции ввода/вывода словаря форматов дат!"_cp,
@@ -238,6 +287,7 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "dib",
         .file_type = "Словарь игнорируемых скобок"_cp,
         .columns = "ignored bracket phrase",
+        .field_titles = kIgnoredBracketTitles,
         .open_rank = 12,
         .save_rank = 12,
         .io_error = "Ошибка операции ввода/вывода словаря игнорируемых скобок!"_cp,
@@ -253,6 +303,7 @@ const std::array<DictionaryKind, kDictSlotCount> kKinds = {{
         .extension = "udc",
         .file_type = "Универсальный словарь"_cp,
         .columns = "nominative, genitive, dative, accusative, instrumental, prepositional",
+        .field_titles = kCaseTitles,
         .open_rank = 0,
         .save_rank = 5,
         .io_error = "Ошибка операции ввода/вывода универсального словаря!"_cp,
@@ -281,6 +332,18 @@ const DictionaryKind& KindOf(DictSlot slot) {
         return index;
     }();
     return *by_slot.at(static_cast<std::size_t>(slot));
+}
+
+std::string_view FieldTitle(const DictionaryKind& kind, std::size_t field) {
+    const std::span<const std::string_view> titles = kind.field_titles;
+    if (titles.empty()) {
+        return {};
+    }
+    if (field < titles.size()) {
+        return titles[field];
+    }
+    const std::size_t group = std::clamp<std::size_t>(kind.repeated_titles, 1, titles.size());
+    return titles[titles.size() - group + (field - titles.size()) % group];
 }
 
 const DictionaryKind* DictionaryKindForFile(std::string_view file_name) {

@@ -1,14 +1,19 @@
 #pragma once
 
-// The thirteen kinds of dictionary, each described once: its file, its text form, the dialogs,
+// The kinds of dictionary, each described once: its file, its text form, the dialogs,
 // messages and menu entries that name it, and how to make one. Everything that tells the kinds
 // apart by data rather than by behaviour reads this list: the workspace's open and save order,
 // lorvane.ini's default paths, lorvane-dict, the menus, the command table and the windows.
 //
 // A new kind is a record struct (dict/records.h), its RecordFormat (dict/record_format.h: the
-// file layout and the text row), a slot and one entry in dictionary_kinds.cpp whose `make` gives
-// a RecordDictionary<Record>; a subclass is needed only for searches, edits or a text report.
+// file layout and the text row), a slot enumerator added last, before kDictSlotCount, and one
+// entry in dictionary_kinds.cpp whose `make` gives a RecordDictionary<Record>; a subclass is
+// needed only for searches, edits or a text report. Its `field_titles` head the columns of
+// RecordTableWindow, the editing window of every kind without one of its own
+// (ui/dicts/edit_dictionary.cpp lists those); lorvane.ini keeps its path after the fields of the
+// thirteen kinds before it.
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -21,7 +26,8 @@ class Dictionary;
 
 inline constexpr std::string_view kDictionarySaveError = "Ошибка сохранения словаря!"_cp;
 
-// The dictionaries in the order lorvane.ini stores their paths.
+// The dictionaries in the order lorvane.ini stores their paths. A new slot goes last: the first
+// thirteen paths stand ahead of the file's other fields, later ones after them.
 enum DictSlot {
     kKindsSlot,
     kBodiesSlot,
@@ -53,6 +59,10 @@ struct DictionaryKind {
     std::string_view extension = {};  // without the dot; the default file is "default." + extension
     std::string_view file_type = {};  // the dialogs' filter: "<file_type> (*.ext)|*.ext||"
     std::string_view columns = {};    // the text form's columns, for people reading it
+    // The text form's fields as the generic editing window heads its columns. A row longer than
+    // the titles repeats the last `repeated_titles` of them in turn (aliases, date ranges).
+    std::span<const std::string_view> field_titles = {};
+    std::size_t repeated_titles = 1;
 
     // Startup reads the case forms first (the others' windows offer them); shutdown writes the
     // kinds and bodies first. Each is a rank from 0.
@@ -86,6 +96,8 @@ struct DictionaryKind {
 // In menu order.
 std::span<const DictionaryKind> DictionaryKinds();
 const DictionaryKind& KindOf(DictSlot slot);
+// The title of a text-form field (from 0) by `field_titles`; empty when the kind has none.
+std::string_view FieldTitle(const DictionaryKind& kind, std::size_t field);
 // The kind for a file name or extension ("default.dcd", "dcd"), or nothing.
 const DictionaryKind* DictionaryKindForFile(std::string_view file_name);
 

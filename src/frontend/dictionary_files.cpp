@@ -14,6 +14,27 @@ bool LoadOrWarn(Dictionary& dict, UserPrompts& prompts) {
     return loaded.opened;
 }
 
+std::unique_ptr<Dictionary> LoadChosenFile(const Dictionary& dict, UserPrompts& prompts) {
+    const DictionaryKind& kind = dict.Kind();
+    const std::optional<FileDialogRequest> request = dict.LoadDialog();
+    if (!request || kind.make == nullptr) {
+        return nullptr;
+    }
+    const std::optional<std::string> path = prompts.ChooseFileToOpen(*request);
+    if (!path) {
+        return nullptr;
+    }
+    std::unique_ptr<Dictionary> loaded = kind.make();
+    loaded->SetPath(*path);
+    if (!LoadOrWarn(*loaded, prompts)) {
+        if (!kind.load_failure.empty()) {
+            prompts.ShowMessage(kind.load_failure, MessageIcon::kError, MessageButtons::kOk);
+        }
+        return nullptr;
+    }
+    return loaded;
+}
+
 bool CreateNewFile(Dictionary& dict, UserPrompts& prompts) {
     std::optional<FileDialogRequest> request = dict.CreateDialog();
     if (!request) {

@@ -4,6 +4,7 @@
 // file and tell the user when a load or a save fails. The dictionaries themselves only hand the
 // failures back.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,12 @@ bool ChooseFileToLoad(Dict& dict, UserPrompts& prompts) {
     dict = std::move(loaded);
     return true;
 }
+
+// "Загрузить" for a window that knows the dictionary only as a Dictionary: asks for another file
+// of its kind and loads it into a fresh dictionary of that kind, which it returns. Nothing, after
+// the same warnings as ChooseFileToLoad, when there is no such dialog, the user cancelled or the
+// file could not be opened.
+std::unique_ptr<Dictionary> LoadChosenFile(const Dictionary& dict, UserPrompts& prompts);
 
 // "Создать": asks for a new file, empties the dictionary and gives it that path; nothing is
 // written.

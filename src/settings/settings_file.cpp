@@ -1,5 +1,6 @@
 #include "settings/settings_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <new>
@@ -33,15 +34,23 @@ Settings Settings::Defaults(const std::string& directory) {
 
 namespace {
 
+// Paths are stored in code page 1251, as every text of the file.
+void SerializePath(DictionaryArchive& archive, std::string& path) {
+    if (archive.IsLoading()) {
+        path = Cp1251ToUtf8(archive.ReadString());
+    } else {
+        archive.WriteString(Utf8ToCp1251(path));
+    }
+}
+
+std::span<std::string> TailOf(std::array<std::string, kDictSlotCount>& paths) {
+    return std::span<std::string>(paths).subspan(kIniHeadSlotCount);
+}
+
 // Reads or writes every field up to the attribute names.
 void SerializeHead(DictionaryArchive& archive, Settings& settings) {
-    // Paths are stored in code page 1251, as every text of the file.
-    for (std::string& path : settings.dict_paths) {
-        if (archive.IsLoading()) {
-            path = Cp1251ToUtf8(archive.ReadString());
-        } else {
-            archive.WriteString(Utf8ToCp1251(path));
-        }
+    for (int slot = 0; slot < kIniHeadSlotCount; ++slot) {
+        SerializePath(archive, settings.dict_paths[slot]);
     }
     archive.Serialize(settings.main_window.width);
     archive.Serialize(settings.main_window.height);
@@ -79,6 +88,21 @@ void SerializeFilter(DictionaryArchive& archive, DisplayFilter& filter) {
 
 }  // namespace
 
+void WriteTailPaths(DictionaryArchive& archive, std::span<const std::string> paths) {
+    for (std::string path : paths) {
+        SerializePath(archive, path);
+    }
+}
+
+void ReadTailPaths(DictionaryArchive& archive, std::span<std::string> paths) {
+    for (std::string& path : paths) {
+        if (archive.Remaining() == 0) {
+            return;
+        }
+        SerializePath(archive, path);
+    }
+}
+
 SettingsRead ReadSettingsFile(const std::string& path, Settings& out) {
     constexpr std::string_view kReadFailed = "Ошибка чтения файла настроек!"_cp;
     SettingsRead result;
@@ -103,6 +127,15 @@ SettingsRead ReadSettingsFile(const std::string& path, Settings& out) {
         SerializeHead(archive, out);
         result.options_failure = SerializeOptions(archive, out.recognition);
         SerializeFilter(archive, out.display);
+        std::span<std::string> tail = TailOf(out.dict_paths);
+        if (!tail.empty()) {
+            const std::size_t slash = path.find_last_of('/');
+            const Settings beside =
+                Settings::Defaults(slash == std::string::npos ? "" : path.substr(0, slash + 1));
+            std::copy(beside.dict_paths.begin() + kIniHeadSlotCount, beside.dict_paths.end(),
+                      tail.begin());
+            ReadTailPaths(archive, tail);
+        }
     } catch (const ArchiveError&) {
         result.failure = FileError{std::string(kReadFailed), path, std::string(kDamagedFileReason)};
         return result;
@@ -121,6 +154,7 @@ FileResult WriteSettingsFile(const std::string& path, const Settings& settings) 
     // Writing into memory cannot fail.
     SerializeOptions(archive, copy.recognition);
     SerializeFilter(archive, copy.display);
+    WriteTailPaths(archive, TailOf(copy.dict_paths));
     int error = 0;
     if (WriteFileAtomically(path, archive.Bytes(), &error) != WriteResult::kOk) {
         return FileError::FromErrno("Ошибка сохранения файла настроек!"_cp, path, error);

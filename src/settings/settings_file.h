@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "base/file_error.h"
@@ -14,6 +15,14 @@
 #include "settings/check_options.h"
 
 namespace lorvane {
+
+class DictionaryArchive;
+
+// lorvane.ini holds the paths of the first thirteen kinds ahead of every other field. The paths
+// of kinds added after them follow the last field, in slot order, so that the fields of files
+// written before them stay where they were.
+inline constexpr int kIniHeadSlotCount = 13;
+static_assert(kIniHeadSlotCount <= kDictSlotCount, "a kind's slot was removed from lorvane.ini");
 
 // "default.dcd" and so on, by slot.
 const std::array<std::string, kDictSlotCount>& DefaultDictFileNames();
@@ -51,7 +60,14 @@ struct SettingsRead {
     FileResult failure;
 };
 
-// Bytes after the last field are ignored.
+// The paths of the slots from kIniHeadSlotCount on, at the end of the file.
+void WriteTailPaths(DictionaryArchive& archive, std::span<const std::string> paths);
+// Reads as many of `paths` as the file still holds, from the first on; the others keep their
+// value. Throws ArchiveError when a path is cut short.
+void ReadTailPaths(DictionaryArchive& archive, std::span<std::string> paths);
+
+// Bytes after the last field are ignored. The paths of slots the file does not hold yet are the
+// default files beside it.
 SettingsRead ReadSettingsFile(const std::string& path, Settings& out);
 // Writes the file atomically; "Ошибка сохранения файла настроек!" on failure.
 FileResult WriteSettingsFile(const std::string& path, const Settings& settings);

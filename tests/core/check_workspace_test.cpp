@@ -31,9 +31,10 @@ std::string String(std::string_view text) {
 
 // The settings file as a first start writes it, for the folder `dir` (ending in "/").
 std::string DefaultSettingsBytes(const std::string& dir) {
+    const auto& names = DefaultDictFileNames();
     std::string bytes;
-    for (const std::string& name : DefaultDictFileNames()) {
-        bytes += String(dir + name);
+    for (int slot = 0; slot < kIniHeadSlotCount; ++slot) {
+        bytes += String(dir + names[slot]);
     }
     for (int value : {550, 450, 590, 450, 100, 100, 200, 200}) {
         bytes += Int32(value);
@@ -44,6 +45,10 @@ std::string DefaultSettingsBytes(const std::string& dir) {
     }
     for (int value : {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0}) {
         bytes += Int32(value);
+    }
+    // Kinds added after the first thirteen keep their paths after every older field.
+    for (int slot = kIniHeadSlotCount; slot < kDictSlotCount; ++slot) {
+        bytes += String(dir + names[slot]);
     }
     return bytes;
 }

@@ -1,12 +1,13 @@
 // The descriptions of the dictionary kinds: everything that reads them relies on one kind per
 // slot, distinct files and commands, and orders that name every kind once.
 
+#include "dict/dictionary_kinds.h"
+
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 
 #include "dict/dictionary.h"
-#include "dict/dictionary_kinds.h"
 #include "settings/settings_file.h"
 
 namespace lorvane {
@@ -32,6 +33,10 @@ TEST(DictionaryKinds, EachSlotIsDescribedOnceAndMakesItsOwnKind) {
         EXPECT_NE(kind.edit.command, 0) << kind.extension;
         EXPECT_FALSE(kind.caption.empty()) << kind.extension;
         EXPECT_FALSE(kind.io_error.empty()) << kind.extension;
+        // The generic editing window heads its columns with these.
+        EXPECT_FALSE(kind.field_titles.empty()) << kind.extension;
+        EXPECT_GE(kind.repeated_titles, 1u) << kind.extension;
+        EXPECT_LE(kind.repeated_titles, kind.field_titles.size()) << kind.extension;
         // A report needs both its proposed name and its failure message.
         EXPECT_EQ(kind.report_name.empty(), kind.report_write_failure.empty()) << kind.extension;
         // The dictionary a kind makes answers with that same kind: the messages, dialogs and
@@ -73,6 +78,36 @@ TEST(DictionaryKinds, DialogsFollowTheDescription) {
     const std::optional<FileDialogRequest> dates = KindOf(kDateFormatsSlot).make()->LoadDialog();
     EXPECT_EQ(dates->filter, std::string("Словарь форматов дат (*.ddt)|*.ddt||"_cp));
     EXPECT_EQ(dates->default_extension, "ddt");
+}
+
+// Rows run on past the titles with aliases, date ranges or date formats: the titles of the
+// repeating group come round again in turn.
+TEST(DictionaryKinds, FieldTitlesRepeatTheirLastGroup) {
+    struct Case {
+        DictSlot slot;
+        std::size_t field;
+        std::string title;
+    };
+    const Case cases[] = {
+        {kKindsSlot, 0, std::string("Именительный падеж"_cp)},
+        {kKindsSlot, 6, std::string("Псевдоним, именительный"_cp)},
+        {kKindsSlot, 17, std::string("Псевдоним, предложный"_cp)},
+        {kKindsSlot, 18, std::string("Псевдоним, именительный"_cp)},
+        {kBodiesSlot, 13, std::string("Псевдоним, родительный"_cp)},
+        {kDefaultBodiesSlot, 7, std::string("Заменяем между"_cp)},
+        {kDefaultBodiesSlot, 10, std::string("Между: от"_cp)},
+        {kDefaultBodiesSlot, 13, std::string("Между: до"_cp)},
+        {kCombinationsSlot, 3, std::string("Вид документа в тексте"_cp)},
+        {kCombinationsSlot, 4, std::string("Извлекаемый вид документа"_cp)},
+        {kPhrasesSlot, 1, std::string("Форматы года"_cp)},
+        {kPhrasesSlot, 5, std::string("Формат даты"_cp)},
+        {kDateFormatsSlot, 2, std::string("Форматы года"_cp)},
+        {kCorrectRecordsSlot, 3, std::string("Дата ошибки"_cp)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FieldTitle(KindOf(c.slot), c.field), c.title) << c.slot << " " << c.field;
+    }
+    EXPECT_EQ(FieldTitle(DictionaryKind{}, 0), "");
 }
 
 }  // namespace

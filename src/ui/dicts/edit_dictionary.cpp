@@ -11,6 +11,7 @@
 #include "ui/dicts/kind_combination_window.h"
 #include "ui/dicts/list_windows.h"
 #include "ui/dicts/phrase_window.h"
+#include "ui/dicts/record_table_window.h"
 
 namespace lorvane::ui {
 namespace {
@@ -151,6 +152,10 @@ void EditDictionary(CheckWorkspace& doc, DictSlot slot, QWidget* parent) {
             return;
         }
         case kDictSlotCount:
+            return;
+        default:
+            // A kind without a window of its own is edited in its text form.
+            EditAsRecordTable(doc.DictAt(slot), prompts, parent);
             return;
     }
 }
