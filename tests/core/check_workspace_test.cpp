@@ -29,6 +29,15 @@ std::string String(std::string_view text) {
     return static_cast<char>(text.size()) + std::string(text);
 }
 
+// Kinds added after the first thirteen keep their paths after every older field.
+std::string DefaultTailBytes(const std::string& dir) {
+    std::string bytes;
+    for (int slot = kIniHeadSlotCount; slot < kDictSlotCount; ++slot) {
+        bytes += String(dir + DefaultDictFileNames()[slot]);
+    }
+    return bytes;
+}
+
 // The settings file as a first start writes it, for the folder `dir` (ending in "/").
 std::string DefaultSettingsBytes(const std::string& dir) {
     const auto& names = DefaultDictFileNames();
@@ -46,11 +55,7 @@ std::string DefaultSettingsBytes(const std::string& dir) {
     for (int value : {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0}) {
         bytes += Int32(value);
     }
-    // Kinds added after the first thirteen keep their paths after every older field.
-    for (int slot = kIniHeadSlotCount; slot < kDictSlotCount; ++slot) {
-        bytes += String(dir + names[slot]);
-    }
-    return bytes;
+    return bytes + DefaultTailBytes(dir);
 }
 
 TEST(CheckWorkspaceStartup, FirstStartWritesDefaultsAndCreatesEveryDictionary) {
@@ -88,7 +93,7 @@ TEST(CheckWorkspaceStartup, DamagedSettingsFallBackToDefaults) {
     const std::string folder = dir.Path().string() + "/";
     const std::string defaults = DefaultSettingsBytes(folder);
     // Cut right after the attribute names: the options fail first, then the whole file.
-    const std::size_t options_at = defaults.size() - 13 * 4;
+    const std::size_t options_at = defaults.size() - DefaultTailBytes(folder).size() - 13 * 4;
     std::string damaged = defaults.substr(0, options_at);
     damaged.replace(damaged.find("default.dcd"), 11, "changed.dcd");
     WriteBytes(folder + "lorvane.ini", damaged);
