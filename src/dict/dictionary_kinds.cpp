@@ -11,6 +11,7 @@
 #include "dict/document_kind_dictionary.h"
 #include "dict/issuing_body_dictionary.h"
 #include "dict/kind_combination_dictionary.h"
+#include "dict/record_dictionary.h"
 #include "dict/unchecked_lists.h"
 #include "dict/word_lists.h"
 
@@ -20,6 +21,12 @@ namespace {
 template <class Dict>
 std::unique_ptr<Dictionary> Make() {
     return std::make_unique<Dict>();
+}
+
+// A kind whose dictionary needs no class of its own: the plain record list.
+template <class Record, DictSlot kSlot>
+std::unique_ptr<Dictionary> MakeRecordDictionary() {
+    return std::make_unique<RecordDictionary<Record>>(kSlot);
 }
 
 constexpr std::string_view kCaseColumns =

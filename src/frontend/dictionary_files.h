@@ -19,37 +19,26 @@ bool SaveOrWarn(Dictionary& dict, UserPrompts& prompts);
 // as it was). A damaged file is warned about and still counts as loaded.
 bool LoadOrWarn(Dictionary& dict, UserPrompts& prompts);
 
-// "Загрузить": asks for another file of the dictionary's kind, loads it into a fresh dictionary
-// and, when that succeeded, takes over its records and path. False, with nothing changed,
-// otherwise.
+// "Загрузить" for a window that knows the dictionary only as a Dictionary: asks for another file
+// of its kind and loads it into a fresh dictionary of that kind, which it returns. Nothing when
+// there is no such dialog or the user cancelled; nothing, after a warning and the kind's
+// `load_failure` message, when the file could not be opened.
+std::unique_ptr<Dictionary> LoadChosenFile(const Dictionary& dict, UserPrompts& prompts);
+
+// "Загрузить": the same, and when it succeeded the dictionary takes over the loaded records and
+// path. False, with nothing changed, otherwise.
 template <class Dict>
 bool ChooseFileToLoad(Dict& dict, UserPrompts& prompts) {
-    const std::optional<FileDialogRequest> request = dict.LoadDialog();
-    if (!request) {
+    std::unique_ptr<Dictionary> loaded = LoadChosenFile(dict, prompts);
+    // The kind makes dictionaries of its own class; the check keeps a wrongly described kind
+    // from being read as another class.
+    auto* typed = dynamic_cast<Dict*>(loaded.get());
+    if (typed == nullptr) {
         return false;
     }
-    const std::optional<std::string> path = prompts.ChooseFileToOpen(*request);
-    if (!path) {
-        return false;
-    }
-    Dict loaded;
-    loaded.SetPath(*path);
-    if (!LoadOrWarn(loaded, prompts)) {
-        const std::string_view failure = dict.Kind().load_failure;
-        if (!failure.empty()) {
-            prompts.ShowMessage(failure, MessageIcon::kError, MessageButtons::kOk);
-        }
-        return false;
-    }
-    dict = std::move(loaded);
+    dict = std::move(*typed);
     return true;
 }
-
-// "Загрузить" for a window that knows the dictionary only as a Dictionary: asks for another file
-// of its kind and loads it into a fresh dictionary of that kind, which it returns. Nothing, after
-// the same warnings as ChooseFileToLoad, when there is no such dialog, the user cancelled or the
-// file could not be opened.
-std::unique_ptr<Dictionary> LoadChosenFile(const Dictionary& dict, UserPrompts& prompts);
 
 // "Создать": asks for a new file, empties the dictionary and gives it that path; nothing is
 // written.
