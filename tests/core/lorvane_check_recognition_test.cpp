@@ -2,14 +2,14 @@
 // a folder, lorvane-check run on it, the report compared byte for byte.
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
-#include "dict/case_form_dictionary.h"
-#include "dict/correct_record_list.h"
-#include "dict/unchecked_lists.h"
+#include "dict/dictionary_kinds.h"
 #include "recognizer_fixture.h"
 #include "settings/settings_file.h"
 #include "support/recording_prompts.h"
@@ -61,16 +61,13 @@ protected:
         Store(accepting_words_, kAcceptingWordsSlot);
         Store(date_formats_, kDateFormatsSlot);
         Store(ignored_brackets_, kIgnoredBracketsSlot);
-        CorrectRecordList correct;
-        UncheckedKindList unchecked_kinds;
-        UncheckedBodyList unchecked_bodies;
-        CaseFormDictionary universal;
-        HiddenErrorList hidden;
-        Store(correct, kCorrectRecordsSlot);
-        Store(unchecked_kinds, kUncheckedKindsSlot);
-        Store(unchecked_bodies, kUncheckedBodiesSlot);
-        Store(universal, kCaseFormsSlot);
-        Store(hidden, kHiddenErrorsSlot);
+        // Every other kind, as the descriptions list them, empty.
+        for (const DictionaryKind& kind : DictionaryKinds()) {
+            if (!std::filesystem::exists(dir_.File(DefaultDictFileNames()[kind.slot]))) {
+                std::unique_ptr<Dictionary> empty = kind.make();
+                Store(*empty, kind.slot);
+            }
+        }
         if (!(options_ == RecognitionOptions{})) {
             Settings settings = Settings::Defaults(dir_.Path().string() + "/");
             settings.recognition = options_;
