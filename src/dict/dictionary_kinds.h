@@ -7,11 +7,12 @@
 //
 // A new kind is a record struct (dict/records.h), its RecordFormat (dict/record_format.h: the
 // file layout and the text row), a slot enumerator added last, before kDictSlotCount, and one
-// entry in dictionary_kinds.cpp whose `make` gives a RecordDictionary<Record>; a subclass is
-// needed only for searches, edits or a text report. Its `field_titles` head the columns of
-// RecordTableWindow, the editing window of every kind without one of its own
-// (ui/dicts/edit_dictionary.cpp lists those); lorvane.ini keeps its path after the fields of the
-// thirteen kinds before it.
+// entry in dictionary_kinds.cpp whose `make` gives a RecordDictionary<Record>
+// (MakeRecordDictionary); a subclass is needed only for searches, edits or a text report. Its
+// `field_titles` head the columns of RecordTableWindow, the editing window of every kind without
+// one of its own (ui/dicts/edit_dictionary.cpp lists those); lorvane.ini keeps its path after
+// the fields of the thirteen kinds before it; its default file is built from
+// data/default.<ext>.tsv.
 
 #include <cstddef>
 #include <memory>
