@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/check_workspace.h"
+#include "dict/dictionary_kinds.h"
 #include "dict/text_list_dictionary.h"
 #include "frontend/dictionary_files.h"
 #include "ui/dicts/date_formats_window.h"
@@ -12,6 +13,7 @@
 #include "ui/dicts/list_windows.h"
 #include "ui/dicts/phrase_window.h"
 #include "ui/dicts/record_table_window.h"
+#include "ui/qt_text.h"
 
 namespace lorvane::ui {
 namespace {
@@ -49,6 +51,13 @@ void RunOnCopy(Dict& dict, UserPrompts& prompts, TakeBack rule, Make make) {
     }
     dict = copy;
     SaveOrWarn(dict, prompts);
+}
+
+// A text list's one column is headed by the single field title of its description.
+TextListSetup SetupFor(const Dictionary& dict) {
+    TextListSetup setup;
+    setup.column = ToQt(dict.Kind().field_titles.front());
+    return setup;
 }
 
 template <class Dict>
@@ -112,38 +121,33 @@ void EditDictionary(CheckWorkspace& doc, DictSlot slot, QWidget* parent) {
             });
             return;
         case kUncheckedKindsSlot: {
-            TextListSetup setup;
-            setup.column = QStringLiteral("Виды документов");
+            TextListSetup setup = SetupFor(doc.UncheckedKinds());
             setup.offered = SortedNominatives(doc.Kinds());
             EditTextList(doc.UncheckedKinds(), prompts, kOnChange, setup, parent);
             return;
         }
         case kUncheckedBodiesSlot: {
-            TextListSetup setup;
-            setup.column = QStringLiteral("Принявшие органы");
+            TextListSetup setup = SetupFor(doc.UncheckedBodies());
             setup.offered = SortedNominatives(doc.Bodies());
             EditTextList(doc.UncheckedBodies(), prompts, kOnChange, setup, parent);
             return;
         }
         case kHiddenErrorsSlot: {
-            TextListSetup setup;
-            setup.column = QStringLiteral("Неотображаемые ошибки");
+            TextListSetup setup = SetupFor(doc.HiddenErrors());
             setup.number_width = 40;
             setup.sort_after_add = true;
             EditTextList(doc.HiddenErrors(), prompts, kOnChange, setup, parent);
             return;
         }
         case kAcceptingWordsSlot: {
-            TextListSetup setup;
-            setup.column = QStringLiteral("\"принимающие\" слова");
+            TextListSetup setup = SetupFor(doc.AcceptingWords());
             setup.number_width = 40;
             setup.sort_after_add = true;
             EditTextList(doc.AcceptingWords(), prompts, kOnChange, setup, parent);
             return;
         }
         case kIgnoredBracketsSlot: {
-            TextListSetup setup;
-            setup.column = QStringLiteral("Фраза");
+            TextListSetup setup = SetupFor(doc.IgnoredBrackets());
             setup.number_width = 50;
             setup.number_right_aligned = false;
             setup.count_title = QStringLiteral("Количество фраз:");
