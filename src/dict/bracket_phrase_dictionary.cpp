@@ -34,28 +34,25 @@ int PhraseWordCount(std::string_view phrase) {
     return count;
 }
 
-bool BracketPhraseDictionary::AddPhrase(std::string_view text, UserPrompts& prompts,
-                                        const PhraseEditor& edit) {
+AddOutcome BracketPhraseDictionary::AddPhrase(std::string_view text, const PhraseEditor& edit) {
     std::string phrase = NormalizedCopy(std::string(text));
     if (phrase.empty()) {
-        prompts.Warn("Вы должны ввести непустое слово!"_cp);
-        return false;
+        return AddOutcome::Refused("Вы должны ввести непустое слово!"_cp);
     }
     for (const BracketPhrase& record : records_) {
         if (record.phrase == phrase) {
-            prompts.Warn(FormatText("Слово %s уже есть в словаре!"_cp, phrase));
-            return false;
+            return AddOutcome::Refused(FormatText("Слово %s уже есть в словаре!"_cp, phrase));
         }
     }
     std::optional<BracketPhrase> edited = edit(BracketPhrase{phrase, {}});
     if (!edited) {
-        return false;
+        return AddOutcome::Cancelled();
     }
     // The window shows the phrase but cannot change it; keeping the key here keeps phrases
     // unique whatever the editor returns.
     edited->phrase = std::move(phrase);
     records_.push_back(std::move(*edited));
-    return true;
+    return AddOutcome::Added();
 }
 
 void BracketPhraseDictionary::SortByPhrase() {

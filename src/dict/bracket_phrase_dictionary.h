@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/user_prompts.h"
+#include "dict/add_outcome.h"
 #include "dict/record_dictionary.h"
 
 namespace lorvane {
@@ -26,9 +26,9 @@ public:
     // nothing when the user cancelled.
     using PhraseEditor = std::function<std::optional<BracketPhrase>(const BracketPhrase&)>;
 
-    // What "Внести" of the phrases window does. Refuses an empty or known phrase with a message
-    // before the editor is asked.
-    bool AddPhrase(std::string_view text, UserPrompts& prompts, const PhraseEditor& edit);
+    // What "Внести" of the phrases window does. Refuses an empty or known phrase, saying why,
+    // before the editor is asked; when the editor cancels, nothing is added and nothing said.
+    AddOutcome AddPhrase(std::string_view text, const PhraseEditor& edit);
     void SortByPhrase();
     // Ascending by PhraseWordCount; equal counts keep the order the exchanges leave them in.
     void SortByWordCount();

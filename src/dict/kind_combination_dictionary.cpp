@@ -21,24 +21,22 @@ int KindCombinationDictionary::FindPhrase(std::string_view text) const {
     return -1;
 }
 
-bool KindCombinationDictionary::AddCombination(std::string_view phrase,
-                                               std::string_view kind_in_text,
-                                               std::string_view extracted_kind,
-                                               UserPrompts& prompts) {
+AddOutcome KindCombinationDictionary::AddCombination(std::string_view phrase,
+                                                     std::string_view kind_in_text,
+                                                     std::string_view extracted_kind) {
     std::string key = NormalizedCopy(std::string(phrase));
     if (key.empty() || NormalizedCopy(std::string(kind_in_text)).empty()) {
-        prompts.Warn(kEmptyPhraseMessage);
-        return false;
+        return AddOutcome::Refused(kEmptyPhraseMessage);
     }
     const int index = FindPhrase(key);
     if (index >= 0) {
-        return AddPair(records_[static_cast<std::size_t>(index)], kind_in_text, extracted_kind,
-                       prompts);
+        return AddPair(records_[static_cast<std::size_t>(index)], kind_in_text, extracted_kind);
     }
+    // A new record has no pair yet, and the kind in text is not empty: this pair goes in.
     KindCombination record{std::move(key), {}};
-    AddPair(record, kind_in_text, extracted_kind, prompts);
+    AddPair(record, kind_in_text, extracted_kind);
     records_.push_back(std::move(record));
-    return true;
+    return AddOutcome::Added();
 }
 
 void KindCombinationDictionary::SortByPhrase() {

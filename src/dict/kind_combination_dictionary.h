@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/user_prompts.h"
+#include "dict/add_outcome.h"
 #include "dict/record_dictionary.h"
 
 namespace lorvane {
@@ -19,9 +19,9 @@ public:
     // Index of the first record whose phrase equals the normalised text, or -1.
     int FindPhrase(std::string_view text) const;
     // What "Внести" of the combinations window does: a new record for an unknown phrase, else a
-    // new pair of the phrase's record. Refusals show a message and change nothing.
-    bool AddCombination(std::string_view phrase, std::string_view kind_in_text,
-                        std::string_view extracted_kind, UserPrompts& prompts);
+    // new pair of the phrase's record. A refusal says why and changes nothing.
+    AddOutcome AddCombination(std::string_view phrase, std::string_view kind_in_text,
+                              std::string_view extracted_kind);
     void SortByPhrase();
 
     std::optional<std::string> BuildTextReport() override;

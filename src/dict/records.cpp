@@ -28,21 +28,19 @@ void RemoveAlias(InflectedNameRecord& record, int index) {
     }
 }
 
-bool AddPair(KindCombination& record, std::string_view kind_in_text,
-             std::string_view extracted_kind, UserPrompts& prompts) {
+AddOutcome AddPair(KindCombination& record, std::string_view kind_in_text,
+                   std::string_view extracted_kind) {
     std::string kind = NormalizedCopy(std::string(kind_in_text));
     if (kind.empty()) {
-        prompts.Warn("Вы должны ввести непустую фразу!"_cp);
-        return false;
+        return AddOutcome::Refused("Вы должны ввести непустую фразу!"_cp);
     }
     for (const CombPair& pair : record.pairs) {
         if (pair.kind_in_text == kind) {
-            prompts.Warn(FormatText("Вид документа %s уже введён!"_cp, kind));
-            return false;
+            return AddOutcome::Refused(FormatText("Вид документа %s уже введён!"_cp, kind));
         }
     }
     record.pairs.push_back({std::move(kind), std::string(extracted_kind)});
-    return true;
+    return AddOutcome::Added();
 }
 
 void RemovePair(KindCombination& record, int index) {

@@ -14,7 +14,7 @@
 
 #include "base/error_kind.h"
 #include "base/ole_date.h"
-#include "base/user_prompts.h"
+#include "dict/add_outcome.h"
 
 namespace lorvane {
 
@@ -102,10 +102,10 @@ struct KindCombination {
     friend bool operator==(const KindCombination&, const KindCombination&) = default;
 };
 
-// Normalises the kind in text; refuses, with a message, an empty one and one the record already
-// has. The extracted kind is stored as given.
-bool AddPair(KindCombination& record, std::string_view kind_in_text,
-             std::string_view extracted_kind, UserPrompts& prompts);
+// Normalises the kind in text; refuses, saying why, an empty one and one the record already has.
+// The extracted kind is stored as given.
+AddOutcome AddPair(KindCombination& record, std::string_view kind_in_text,
+                   std::string_view extracted_kind);
 // An index outside the list changes nothing.
 void RemovePair(KindCombination& record, int index);
 

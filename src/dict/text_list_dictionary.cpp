@@ -12,18 +12,16 @@ bool TextListDictionary::Contains(std::string_view text) const {
     return std::find(records_.begin(), records_.end(), text) != records_.end();
 }
 
-bool TextListDictionary::AddEntry(std::string_view text, UserPrompts& prompts) {
+AddOutcome TextListDictionary::AddEntry(std::string_view text) {
     std::string entry = NormalizedCopy(std::string(text));
     if (entry.empty()) {
-        prompts.Warn("Вы должны ввести непустое слово!"_cp);
-        return false;
+        return AddOutcome::Refused("Вы должны ввести непустое слово!"_cp);
     }
     if (Contains(entry)) {
-        prompts.Warn(FormatText("Слово %s уже есть в словаре!"_cp, entry));
-        return false;
+        return AddOutcome::Refused(FormatText("Слово %s уже есть в словаре!"_cp, entry));
     }
     records_.push_back(std::move(entry));
-    return true;
+    return AddOutcome::Added();
 }
 
 void TextListDictionary::SortEntries() {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/user_prompts.h"
+#include "dict/add_outcome.h"
 #include "dict/record_dictionary.h"
 
 namespace lorvane {
@@ -19,8 +19,8 @@ public:
     bool Contains(std::string_view text) const;
 
     // What "Внести" of the list windows does: stores the normalised text at the end. An empty
-    // text or one already present is refused with a message and changes nothing.
-    bool AddEntry(std::string_view text, UserPrompts& prompts);
+    // text or one already present is refused, saying why, and changes nothing.
+    AddOutcome AddEntry(std::string_view text);
 
     // Byte order, by the selection sort every list of the system uses.
     void SortEntries();

@@ -89,7 +89,7 @@ TEST(BracketPhraseDictionary, TruncatedFilesKeepCompleteRecords) {
 
 TEST(BracketPhraseDictionary, AddPhraseAsksTheEditorForNewPhrasesOnly) {
     BracketPhraseDictionary dict;
-    RecordingPrompts prompts;
+    std::vector<std::string> refusals;
     std::vector<BracketPhrase> shown;
     const auto accept = [&](const BracketPhrase& record) -> std::optional<BracketPhrase> {
         shown.push_back(record);
@@ -103,21 +103,30 @@ TEST(BracketPhraseDictionary, AddPhraseAsksTheEditorForNewPhrasesOnly) {
         return std::nullopt;
     };
 
-    EXPECT_TRUE(dict.AddPhrase("  в   редакции\t"_cp, prompts, accept));
+    // Refusals are kept; a cancel adds nothing and says nothing.
+    const auto add = [&](std::string_view text, const auto& edit) {
+        AddOutcome outcome = dict.AddPhrase(text, edit);
+        if (!outcome.refusal.empty()) {
+            refusals.push_back(outcome.refusal);
+        }
+        return outcome.added;
+    };
+
+    EXPECT_TRUE(add("  в   редакции\t"_cp, accept));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], Phrase(Cp("В РЕДАКЦИИ"_cp)));
     ASSERT_EQ(dict.GetCount(), 1);
     EXPECT_EQ(dict.GetAt(0), Phrase(Cp("В РЕДАКЦИИ"_cp), 4, {"DD.MM.YYYY"}));
 
-    EXPECT_FALSE(dict.AddPhrase("В редакции"_cp, prompts, accept));
-    EXPECT_FALSE(dict.AddPhrase("   ", prompts, accept));
+    EXPECT_FALSE(add("В редакции"_cp, accept));
+    EXPECT_FALSE(add("   ", accept));
     EXPECT_EQ(shown.size(), 1u);
 
-    EXPECT_FALSE(dict.AddPhrase("от"_cp, prompts, cancel));
+    EXPECT_FALSE(add("от"_cp, cancel));
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(dict.GetCount(), 1);
 
-    EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{
+    EXPECT_EQ(refusals, (std::vector<std::string>{
                                    Cp("Слово В РЕДАКЦИИ уже есть в словаре!"_cp),
                                    Cp("Вы должны ввести непустое слово!"_cp),
                                }));

@@ -61,49 +61,53 @@ TEST(KindCombinationDictionary, TruncatedFileKeepsCompleteRecords) {
 TEST(KindCombinationDictionary, AddCombinationNormalisesAndRefuses) {
     const std::string empty_message = Cp("Вы должны ввести непустую фразу!"_cp);
     KindCombinationDictionary dict;
-    RecordingPrompts prompts;
+    std::vector<std::string> refusals;
+    const auto add = [&](std::string_view phrase, std::string_view kind_in_text,
+                         std::string_view extracted_kind) {
+        AddOutcome outcome = dict.AddCombination(phrase, kind_in_text, extracted_kind);
+        EXPECT_NE(outcome.added, !outcome.refusal.empty()) << phrase;
+        if (!outcome.added) {
+            refusals.push_back(outcome.refusal);
+        }
+        return outcome.added;
+    };
 
-    EXPECT_TRUE(dict.AddCombination("  о   порядке "_cp, " постановление "_cp, "ПОСТАНОВЛЕНИЕ"_cp,
-                                    prompts));
+    EXPECT_TRUE(add("  о   порядке "_cp, " постановление "_cp, "ПОСТАНОВЛЕНИЕ"_cp));
     ASSERT_EQ(dict.GetCount(), 1);
     EXPECT_EQ(dict.GetAt(0).phrase, Cp("О ПОРЯДКЕ"_cp));
     EXPECT_EQ(dict.GetAt(0).pairs.at(0).kind_in_text, Cp("ПОСТАНОВЛЕНИЕ"_cp));
 
     // The same phrase in lower case finds the record; the extracted kind is kept as given.
-    EXPECT_TRUE(dict.AddCombination("о порядке"_cp, "приказ"_cp, "Приказ"_cp, prompts));
+    EXPECT_TRUE(add("о порядке"_cp, "приказ"_cp, "Приказ"_cp));
     ASSERT_EQ(dict.GetCount(), 1);
     EXPECT_EQ(dict.GetAt(0).pairs,
               (std::vector<CombPair>{{Cp("ПОСТАНОВЛЕНИЕ"_cp), Cp("ПОСТАНОВЛЕНИЕ"_cp)},
                                      {Cp("ПРИКАЗ"_cp), Cp("Приказ"_cp)}}));
-    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(refusals.empty());
 
-    EXPECT_FALSE(dict.AddCombination("О ПОРЯДКЕ"_cp, "Приказ"_cp, "", prompts));
+    EXPECT_FALSE(add("О ПОРЯДКЕ"_cp, "Приказ"_cp, ""));
     // The same kind under another phrase is a new combination.
-    EXPECT_TRUE(dict.AddCombination("об утверждении"_cp, "приказ"_cp, "", prompts));
-    EXPECT_FALSE(dict.AddCombination("   ", "приказ"_cp, "", prompts));
-    EXPECT_FALSE(dict.AddCombination("о порядке"_cp, "   ", "X", prompts));
+    EXPECT_TRUE(add("об утверждении"_cp, "приказ"_cp, ""));
+    EXPECT_FALSE(add("   ", "приказ"_cp, ""));
+    EXPECT_FALSE(add("о порядке"_cp, "   ", "X"));
     EXPECT_EQ(dict.GetAt(0).pairs.size(), 2u);
 
     EXPECT_EQ(dict.GetCount(), 2);
     EXPECT_EQ(dict.GetAt(1).pairs.size(), 1u);
-    EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{
-                                   Cp("Вид документа ПРИКАЗ уже введён!"_cp),
-                                   empty_message,
-                                   empty_message,
-                               }));
-    for (const auto& message : prompts.messages) {
-        EXPECT_EQ(message.icon, MessageIcon::kWarning);
-    }
+    EXPECT_EQ(refusals, (std::vector<std::string>{
+                            Cp("Вид документа ПРИКАЗ уже введён!"_cp),
+                            empty_message,
+                            empty_message,
+                        }));
 }
 
 TEST(KindCombination, AddPairAndRemovePair) {
     KindCombination record{"P", {}};
-    RecordingPrompts prompts;
-    EXPECT_TRUE(AddPair(record, "a", "X", prompts));
-    EXPECT_TRUE(AddPair(record, "b", "Y", prompts));
-    EXPECT_FALSE(AddPair(record, "   ", "Z", prompts));
-    EXPECT_EQ(prompts.Texts(),
-              (std::vector<std::string>{Cp("Вы должны ввести непустую фразу!"_cp)}));
+    EXPECT_TRUE(AddPair(record, "a", "X"));
+    EXPECT_TRUE(AddPair(record, "b", "Y"));
+    const AddOutcome empty = AddPair(record, "   ", "Z");
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(empty.refusal, Cp("Вы должны ввести непустую фразу!"_cp));
 
     RemovePair(record, 2);
     RemovePair(record, -1);

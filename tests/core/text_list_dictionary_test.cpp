@@ -108,16 +108,25 @@ TEST(IgnoredBracketList, CountNotMatchingTheStringsReadsToTheEnd) {
 }
 
 TEST(TextListDictionary, AddEntryNormalisesAndRefuses) {
-    RecordingPrompts prompts;
     HiddenErrorList dict;
-    EXPECT_TRUE(dict.AddEntry("  приказ   фсб "_cp, prompts));
-    EXPECT_FALSE(dict.AddEntry("ПРИКАЗ ФСБ"_cp, prompts));
-    EXPECT_FALSE(dict.AddEntry(" \t ", prompts));
-    EXPECT_FALSE(dict.AddEntry("", prompts));
-    EXPECT_TRUE(dict.AddEntry("приказ"_cp, prompts));
+    std::vector<std::string> refusals;
+    const auto add = [&](std::string_view text) {
+        AddOutcome outcome = dict.AddEntry(text);
+        // Added or refused with a reason: a list has no dialog to cancel.
+        EXPECT_NE(outcome.added, !outcome.refusal.empty()) << text;
+        if (!outcome.added) {
+            refusals.push_back(outcome.refusal);
+        }
+        return outcome.added;
+    };
+    EXPECT_TRUE(add("  приказ   фсб "_cp));
+    EXPECT_FALSE(add("ПРИКАЗ ФСБ"_cp));
+    EXPECT_FALSE(add(" \t "));
+    EXPECT_FALSE(add(""));
+    EXPECT_TRUE(add("приказ"_cp));
 
     EXPECT_EQ(dict.Records(), (std::vector<std::string>{Cp("ПРИКАЗ ФСБ"_cp), Cp("ПРИКАЗ"_cp)}));
-    EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{
+    EXPECT_EQ(refusals, (std::vector<std::string>{
                                    Cp("Слово ПРИКАЗ ФСБ уже есть в словаре!"_cp),
                                    Cp("Вы должны ввести непустое слово!"_cp),
                                    Cp("Вы должны ввести непустое слово!"_cp),

@@ -91,6 +91,13 @@ std::string FieldText(const QString& text) {
     return FromQt(text.trimmed());
 }
 
+bool AddedOrWarned(const AddOutcome& outcome, UserPrompts& prompts) {
+    if (!outcome.refusal.empty()) {
+        prompts.Warn(outcome.refusal);
+    }
+    return outcome.added;
+}
+
 QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);

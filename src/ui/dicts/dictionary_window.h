@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "base/user_prompts.h"
+#include "dict/add_outcome.h"
 #include "dict/dictionary.h"
 #include "text/normalize.h"
 #include "ui/dicts/dictionary_table_model.h"
@@ -129,6 +130,9 @@ int NumberColumnWidth(const QTableView* view);
 // A field's text as the add operations take it. Trimmed here because NormalizeText leaves texts
 // of one or two bytes untrimmed: a field holding two spaces would otherwise add a blank entry.
 std::string FieldText(const QString& text);
+
+// True when the entry went in; a refusal is shown as a warning.
+bool AddedOrWarned(const AddOutcome& outcome, UserPrompts& prompts);
 
 // A push button with the text and object name, added to nothing yet.
 QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent);

@@ -102,8 +102,9 @@ void KindCombinationWindow::RemoveRow(int row) {
 void KindCombinationWindow::Add() {
     const std::string extracted =
         extracted_->currentIndex() >= 0 ? FromQt(extracted_->currentText()) : std::string();
-    if (!dict_.AddCombination(FieldText(phrase_->currentText()), FieldText(kind_in_text_->text()),
-                              extracted, prompts_)) {
+    if (!AddedOrWarned(dict_.AddCombination(FieldText(phrase_->currentText()),
+                                            FieldText(kind_in_text_->text()), extracted),
+                       prompts_)) {
         return;
     }
     MarkChanged();

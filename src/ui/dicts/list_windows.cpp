@@ -105,7 +105,7 @@ void TextListWindow::ClearInput() {
 }
 
 void TextListWindow::Add() {
-    if (!dict_.AddEntry(FieldText(InputText()), prompts_)) {
+    if (!AddedOrWarned(dict_.AddEntry(FieldText(InputText())), prompts_)) {
         return;
     }
     const std::string added = dict_.Records().back();

@@ -220,7 +220,7 @@ void PhraseWindow::Add() {
         }
         return dialog.Record();
     };
-    if (!dict_.AddPhrase(FieldText(phrase_->text()), prompts_, edit)) {
+    if (!AddedOrWarned(dict_.AddPhrase(FieldText(phrase_->text()), edit), prompts_)) {
         return;
     }
     dict_.SortByPhrase();
