@@ -56,7 +56,7 @@ void RunOnCopy(Dict& dict, UserPrompts& prompts, TakeBack rule, Make make) {
 // A text list's one column is headed by the single field title of its description.
 TextListSetup SetupFor(const Dictionary& dict) {
     TextListSetup setup;
-    setup.column = ToQt(dict.Kind().field_titles.front());
+    setup.column = ToQt(FieldTitle(dict.Kind(), 0));
     return setup;
 }
 
